@@ -88,6 +88,21 @@ public:
     }
     Rx<Rows> &odevler = liste(QStringLiteral("odevler"));
 };
+// Two cached reads whose first one's name judges freshness for both.
+class DenemeIlkTazelik : public KurumListeController
+{
+public:
+    DenemeIlkTazelik()
+    {
+        okumalar({{.liste = QStringLiteral("odevler"),
+                   .istek = [](const Ofis::Baglam &b) { return KurumEgitimApiService::odevlerGetir(b.kurumId); },
+                   .onbellek = QStringLiteral("deneme_ilk"),
+                   .tazelikHepsine = true},
+                  {.liste = QStringLiteral("notlar"),
+                   .istek = [](const Ofis::Baglam &b) { return KurumEgitimApiService::notlarGetir(b.kurumId); },
+                   .onbellek = QStringLiteral("deneme_ikinci")}});
+    }
+};
 // One read whose reply fills a list from "data", a list from "gecmis" and
 // the map "ozet", so the service is asked once.
 class DenemeHedefler : public KurumListeController
@@ -422,6 +437,32 @@ private Q_SLOTS:
         QTRY_COMPARE(f.service->requests().size(), 2); // the add and a forced reload
         QTRY_VERIFY(!again->yukleniyor());
         f.finishLeftoverWork();
+    }
+
+    // With `tazelikHepsine` the first name alone judges: fresh, both lists
+    // show their copies and nothing is asked (the second copy is old); the
+    // first stale, both are asked (the second copy is fresh).
+    void firstNameJudgesFreshness()
+    {
+        m_now = QDateTime(QDate(2025, 3, 14), QTime(10, 0));
+        Clock::setSource([this] { return m_now; });
+        const QString kNotlar = QStringLiteral("kurum/kurum/kurum_notlar.php");
+        CacheService::setList(12, QStringLiteral("deneme_ilk"), {Json{{"id", 1}, {"baslik", "kayıtlı"}}});
+        CacheService::setList(12, QStringLiteral("deneme_ikinci"), {Json{{"id", 2}, {"baslik", "eski"}}});
+        CacheService::markFetch(12, QStringLiteral("deneme_ilk"));
+        auto c = makeController<DenemeIlkTazelik>();
+        f.run(c->load());
+        QCOMPARE(f.service->count(kOdev) + f.service->count(kNotlar), 0);
+        QCOMPARE(firstTitle(c->liste(QStringLiteral("notlar"))()), QStringLiteral("eski"));
+
+        m_now = m_now.addSecs(61);
+        CacheService::markFetch(12, QStringLiteral("deneme_ikinci"));
+        f.service->script(kOdev, rows(QStringLiteral("sunucu")));
+        f.service->script(kNotlar, rows(QStringLiteral("not")));
+        f.run(c->load());
+        QCOMPARE(f.service->count(kOdev), 1);
+        QCOMPARE(f.service->count(kNotlar), 1);
+        QCOMPARE(firstTitle(c->liste(QStringLiteral("notlar"))()), QStringLiteral("not"));
     }
 
     // The cache name is worked out per load (here per month), the copy is

@@ -20,6 +20,9 @@
 #include "modules/kurum/controllers/kurum_odev_controller.h"
 #include "modules/kurum/controllers/kurum_personel_controller.h"
 #include "modules/kurum/controllers/kurum_personel_izin_controller.h"
+#include "modules/kurum/controllers/kurum_personel_maas_controller.h"
+#include "modules/kurum/controllers/kurum_personel_mesai_controller.h"
+#include "modules/kurum/controllers/kurum_personel_sigorta_controller.h"
 #include "modules/kurum/controllers/kurum_sinav_takvimi_controller.h"
 #include "modules/kurum/controllers/kurum_toplanti_controller.h"
 #include "modules/kurum/controllers/kurum_toplu_bildirim_controller.h"
@@ -39,6 +42,21 @@ void lazily()
         c->init();
         return c;
     });
+}
+
+// A personnel sub-controller joins the hub once, by the lookup of the registered one.
+template<typename T>
+void altController()
+{
+    lazily<T>();
+    static const bool katildi = [] {
+        PersonelModuleController::katil([]() -> std::shared_ptr<PersonelAltController> {
+            Di &di = Di::instance();
+            return di.isRegistered<T>() ? di.find<T>() : nullptr;
+        });
+        return true;
+    }();
+    Q_UNUSED(katildi);
 }
 } // namespace
 
@@ -68,6 +86,9 @@ void dependencies()
     lazily<KurumPersonelController>();
     lazily<KurumPersonelIzinController>();
     lazily<PersonelModuleController>();
+    altController<KurumPersonelMesaiController>();
+    altController<KurumPersonelMaasController>();
+    altController<KurumPersonelSigortaController>();
     lazily<KurumGelirController>();
     lazily<KurumGiderController>();
     lazily<KurumFinansRaporController>();

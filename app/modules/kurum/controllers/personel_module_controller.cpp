@@ -4,6 +4,7 @@
 #include "kurum_personel_izin_controller.h"
 
 #include "core/guarded.h"
+#include "ofis/ofis_bildirim.h"
 #include "modules/kurum/models/ofis/kod_tablosu.h"
 #include "services/cache_service.h"
 
@@ -232,7 +233,54 @@ QList<Json> PersonelModuleController::departmanOzetleri() const
     return out;
 }
 
+QList<const RxSignal *> PersonelModuleController::altDegisimler() const
+{
+    QList<const RxSignal *> out;
+    for (const std::shared_ptr<PersonelAltController> &a : altlar())
+        out.append(a->degisimler());
+    return out;
+}
+
 Json PersonelModuleController::dashboardOzet() const
 {
     return personel()->dashboardOzet();
 }
+
+namespace PersonelAlt {
+
+qint64 personelId(const Json &satir)
+{
+    return std::max<qint64>(0, json::toInt(json::member(satir, "personel_id")));
+}
+
+int kaydiOlmayanAktifler(const QList<Json> &kayitlar)
+{
+    QSet<qint64> olan;
+    for (const Json &r : kayitlar)
+        olan.insert(personelId(r));
+    int eksik = 0;
+    for (const Json &p : personel()->personeller()) {
+        if (Bayrak::etkin(p) && !olan.contains(Ofis::satirId(p)))
+            ++eksik;
+    }
+    return eksik;
+}
+
+Ofis::Yazma yazim(std::function<QCoro::Task<ApiResponse>(qint64, const Json &)> cagri)
+{
+    return [cagri = std::move(cagri)](const Json &govde) {
+        Json alanlar = govde;
+        alanlar.erase("kurum_id");
+        return cagri(json::toInt(json::member(govde, "kurum_id")), alanlar);
+    };
+}
+
+bool personelSecili(const Json &govde)
+{
+    if (personelId(govde) > 0)
+        return true;
+    OfisBildirim::goster(Ofis::Bildirim::kontrol, OfisBildirim::Tur::uyari, QStringLiteral("Personel seçiniz"));
+    return false;
+}
+
+} // namespace PersonelAlt

@@ -35,7 +35,21 @@ public:
     virtual std::optional<double> netMaas(qint64 /*personelId*/) const { return std::nullopt; }
     // Whether this part keeps a staff member from clocking in now.
     virtual bool mesaiEngeli(qint64 /*personelId*/) const { return false; }
+    // The state its warnings and detail keys are worked out from.
+    virtual QList<const RxSignal *> degisimler() const { return {}; }
 };
+
+// What the sub-controllers share: a staff member's id in a row, read
+// leniently (0 when none); the active staff with no row in `kayitlar`; a
+// module write whose call takes the institution and the fields (the body's
+// kurum_id goes as the institution); and the "Uyarı" of a body without a
+// staff member.
+namespace PersonelAlt {
+qint64 personelId(const Json &satir);
+int kaydiOlmayanAktifler(const QList<Json> &kayitlar);
+Ofis::Yazma yazim(std::function<QCoro::Task<ApiResponse>(qint64 kurumId, const Json &alanlar)> cagri);
+bool personelSecili(const Json &govde);
+} // namespace PersonelAlt
 
 // The personnel module's hub: the chosen tab, a forced reload of every
 // personnel controller on demand and when the institution changes (the
@@ -77,6 +91,8 @@ public:
     // departman, departmanAdi, renk, toplamPersonel, toplamMaas; most staff first.
     QList<Json> departmanOzetleri() const;
     Json dashboardOzet() const;
+    // What the joined sub-controllers' warnings and details follow.
+    QList<const RxSignal *> altDegisimler() const;
 
 protected:
     void onInit() override;

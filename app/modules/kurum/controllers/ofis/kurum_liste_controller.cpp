@@ -383,8 +383,17 @@ QCoro::Task<> KurumListeController::okut(bool zorla, QList<int> hangileri)
     auto self = shared_from_this();
     const Nesil nesil = simdikiNesil();
     const quint64 baglamNesli = m_baglamNesli;
-    Mesgul busy = mesgul();
     const Ofis::Baglam b = baglam();
+    if (!hangileri.isEmpty() && m_okumalar[hangileri.front()].tazelikHepsine) {
+        if (!zorla && ilkTaze(m_okumalar[hangileri.front()], b)) {
+            for (int i : hangileri)
+                kayitliGoster(m_okumalar[i], b);
+            sonuc({}, hangileri.size());
+            co_return;
+        }
+        zorla = true;
+    }
+    Mesgul busy = mesgul();
     std::vector<quint64> nesiller;
     nesiller.reserve(size_t(hangileri.size()));
     for (int i : hangileri)
@@ -416,6 +425,22 @@ QCoro::Task<> KurumListeController::okut(bool zorla, QList<int> hangileri)
     }
     if (hepsiGecti && baglamNesli == m_baglamNesli)
         sonuc(hatalar, hangileri.size());
+}
+
+bool KurumListeController::ilkTaze(const Okuma &o, const Ofis::Baglam &b) const
+{
+    const QString ad = o.onbellekAdi ? o.onbellekAdi(b) : o.onbellek;
+    return !ad.isEmpty() && !CacheService::getList(b.kurumId, ad).isEmpty()
+           && CacheService::isFresh(b.kurumId, ad, o.tazelik.count());
+}
+
+void KurumListeController::kayitliGoster(const Okuma &o, const Ofis::Baglam &b)
+{
+    const QString ad = o.onbellekAdi ? o.onbellekAdi(b) : o.onbellek;
+    if (ad.isEmpty() || o.liste.isEmpty() || o.kaynak == Kaynak::butun || o.parametreli)
+        return;
+    if (Rows kayitli = CacheService::getList(b.kurumId, ad); !kayitli.isEmpty())
+        liste(o.liste).set(std::move(kayitli));
 }
 
 void KurumListeController::sonuc(const QStringList &hatalar, qsizetype okumaSayisi)

@@ -147,6 +147,10 @@ private:
     // The failure (or none) of every list and map read `o` fills.
     void hatalariKoy(const Okuma &o, const QString &metin);
     void sonuc(const QStringList &hatalar, qsizetype okumaSayisi);
+    // `o`'s stored copy is there and fetched within its freshness window.
+    bool ilkTaze(const Okuma &o, const Ofis::Baglam &b) const;
+    // `o`'s stored copy, when it has one, shown in its list.
+    void kayitliGoster(const Okuma &o, const Ofis::Baglam &b);
 
     QList<Okuma> m_okumalar;
     std::vector<quint64> m_okumaNesilleri; // one per read

@@ -127,6 +127,10 @@ struct Okuma
     // Done to each row as read, before it is shown or stored (a secret
     // member taken out).
     std::function<void(Json &satir)> satir;
+    // On a controller's first read: its cache name alone judges freshness
+    // for the whole load. Fresh (and not forced), every cached read shows
+    // its stored copy and nothing is asked; else every read is asked.
+    bool tazelikHepsine = false;
 };
 
 // The one send: "send, report, reload".

@@ -3,13 +3,19 @@
 #include "core/guarded.h"
 #include "modules/kurum/controllers/kurum_personel_controller.h"
 #include "modules/kurum/controllers/kurum_personel_izin_controller.h"
+#include "modules/kurum/controllers/kurum_personel_maas_controller.h"
+#include "modules/kurum/controllers/kurum_personel_mesai_controller.h"
+#include "modules/kurum/controllers/kurum_personel_sigorta_controller.h"
 #include "modules/kurum/controllers/ofis/ofis_bildirim.h"
 #include "modules/kurum/controllers/personel_module_controller.h"
 #include "modules/kurum/views/ofis/ofis_modul_view.h"
+#include "tabs/maas_giderleri_tab.h"
+#include "tabs/mesai_tab.h"
 #include "tabs/personel_dashboard_tab.h"
 #include "tabs/personel_izinleri_tab.h"
 #include "tabs/personel_listesi_tab.h"
 #include "tabs/personel_organizasyon_tabs.h"
+#include "tabs/sigorta_tab.h"
 #include "theme/renkler.h"
 
 using namespace Ofis;
@@ -43,9 +49,22 @@ QList<PersonelModuluView::Sekme> PersonelModuluView::sekmeler()
                                              parent);
           },
           "İzin Raporu"),
-        t("Mesai Takibi", MaterialIcon::accessTime, {}, "Mesai Raporu"),
-        t("Maaş & Giderler", MaterialIcon::payments, {}, "Maaş & Bordro Raporu"),
-        t("Sigorta", MaterialIcon::healthAndSafety, {}, "Sigorta Raporu"),
+        t("Mesai Takibi", MaterialIcon::accessTime,
+          [](QWidget *parent) {
+              return new MesaiTab(KurumPersonelMesaiController::bul(), KurumPersonelController::bul(),
+                                  PersonelModuleController::bul(), parent);
+          },
+          "Mesai Raporu"),
+        t("Maaş & Giderler", MaterialIcon::payments,
+          [](QWidget *parent) {
+              return new MaasGiderleriTab(KurumPersonelMaasController::bul(), KurumPersonelController::bul(), parent);
+          },
+          "Maaş & Bordro Raporu"),
+        t("Sigorta", MaterialIcon::healthAndSafety,
+          [](QWidget *parent) {
+              return new SigortaTab(KurumPersonelSigortaController::bul(), KurumPersonelController::bul(), parent);
+          },
+          "Sigorta Raporu"),
         t("İşten Çıkarma", MaterialIcon::logout, {}, "İşten Çıkarma Raporu"),
         t("Performans", MaterialIcon::trendingUp, {}, "Performans Raporu"),
         t("Eğitim & Belgeler", MaterialIcon::school, {}, "Eğitim & Belgeler Raporu"),

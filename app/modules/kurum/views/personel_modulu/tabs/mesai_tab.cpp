@@ -1,0 +1,280 @@
+#include "mesai_tab.h"
+
+#include "personel_sekme_ortak.h"
+
+#include "core/turkish_format.h"
+#include "modules/kurum/controllers/kurum_personel_controller.h"
+#include "modules/kurum/controllers/kurum_personel_izin_controller.h"
+#include "modules/kurum/controllers/kurum_personel_mesai_controller.h"
+#include "modules/kurum/controllers/personel_module_controller.h"
+#include "modules/kurum/models/ofis/kod_tablosu.h"
+#include "modules/kurum/views/personel_modulu/personel_labels.h"
+
+using namespace Ofis;
+
+namespace {
+const QColor kMesaiYesil{0xFF7AA340};
+const QColor kMesaiAcik{0xFF99C45B};
+const QColor kMesaiGri{0xFFB0AB9C};
+const QColor kMesaiGriYazi{0xFF8A8678};
+const QColor kMesaiAmber{0xFFE3A857};
+const QColor kMesaiKirmizi{0xFFC56C5B};
+const QColor kMesaiMavi{0xFF6FA8B8};
+const QColor kVardiyaZemin{0xFFF3F7D0};
+
+const std::pair<const char *, const char *> kGunler[] = {
+    {"pazartesi", "Pazartesi"},
+    {"sali", "Salı"},
+    {"carsamba", "Çarşamba"},
+    {"persembe", "Perşembe"},
+    {"cuma", "Cuma"},
+    {"cumartesi", "Cumartesi"},
+    {"pazar", "Pazar"},
+};
+
+QString vardiyaUcu(const Json &v)
+{
+    const QString s = json::toString(v).trimmed();
+    return s.isEmpty() ? QStringLiteral("—") : s;
+}
+
+Kart vardiyaKarti(const Json &r)
+{
+    Kart k;
+    k.id = satirId(r);
+    k.baslikIkonu = MaterialIcon::event;
+    k.baslikIkonRenk = kMesaiGriYazi;
+    k.baslik = QStringLiteral("%1 %2-%3")
+                   .arg(MesaiTab::gunTr(json::member(r, "gun")),
+                        vardiyaUcu(json::member(r, "baslangic")),
+                        vardiyaUcu(json::member(r, "bitis")));
+    k.zemin = kVardiyaZemin;
+    k.dugme = MaterialIcon::close;
+    k.dugmeRenk = kMesaiKirmizi;
+    k.dugmeIpucu = QStringLiteral("Vardiyayı sil");
+    k.dugmeEylemi = QStringLiteral("vardiyaSil");
+    return k;
+}
+
+Form vardiyaFormu()
+{
+    QList<Secenek> gunler;
+    for (const auto &[kod, ad] : kGunler)
+        gunler.append({QString::fromLatin1(kod), QString::fromUtf8(ad)});
+    QList<Secenek> tipler;
+    for (const char *kod : {"sabah", "aksam", "gece", "tam_gun"})
+        tipler.append({QString::fromLatin1(kod), PersonelLabel::vardiya(Json(kod))});
+    Form f;
+    f.baslik = QStringLiteral("Vardiya Tanımla");
+    f.onay = QStringLiteral("Kaydet");
+    f.onayRengi = kMesaiYesil;
+    f.alanlar = {
+        {.tur = AlanTuru::secim,
+         .anahtar = QStringLiteral("gun"),
+         .etiket = QStringLiteral("Gün"),
+         .baslangic = QStringLiteral("pazartesi"),
+         .secenekler = gunler},
+        {.tur = AlanTuru::saat,
+         .anahtar = QStringLiteral("baslangic"),
+         .etiket = QStringLiteral("Başlangıç"),
+         .baslangic = QStringLiteral("09:00")},
+        {.tur = AlanTuru::saat,
+         .anahtar = QStringLiteral("bitis"),
+         .etiket = QStringLiteral("Bitiş"),
+         .baslangic = QStringLiteral("18:00"),
+         .yanYana = true},
+        {.tur = AlanTuru::secim,
+         .anahtar = QStringLiteral("tip"),
+         .etiket = QStringLiteral("Tip"),
+         .baslangic = QStringLiteral("sabah"),
+         .secenekler = tipler},
+    };
+    f.ustMetin = [](const Json &r) {
+        return json::stringAt(r, "ad_soyad");
+    };
+    return f;
+}
+} // namespace
+
+QString MesaiTab::gunTr(const Json &gun)
+{
+    const QString kod = json::toString(gun);
+    for (const auto &[k, ad] : kGunler) {
+        if (kod == QLatin1String(k))
+            return QString::fromUtf8(ad);
+    }
+    return PersonelLabel::prettify(gun.is_null() ? QString() : kod);
+}
+
+Json MesaiTab::veri(const KurumPersonelMesaiController &mesai,
+                    const KurumPersonelController &personel,
+                    const PersonelModuleController &hub)
+{
+    Json satirlar = Json::array();
+    int icerde = 0;
+    int aktif = 0;
+    for (const Json &p : personel.personeller()) {
+        if (!Bayrak::etkin(p))
+            continue;
+        const qint64 id = satirId(p);
+        const bool mesaide = mesai.mesaide(id);
+        const KurumOfisController::Rows vardiyalar = mesai.personelVardiyalari(id);
+        ++aktif;
+        icerde += mesaide ? 1 : 0;
+        Json r = Json::object();
+        r["id"] = id;
+        r["tur"] = "personel";
+        r["ad_soyad"] = json::member(p, "ad_soyad");
+        r["pozisyon"] = json::member(p, "pozisyon");
+        r["mesaide"] = mesaide;
+        r["izinli"] = hub.personelBugunIzinli(id);
+        r["dakika"] = mesai.bugunDakika(id);
+        r["aylik"] = mesai.aylikSaat(id);
+        r["vardiya"] = vardiyalar.size();
+        satirlar.push_back(std::move(r));
+        for (Json v : vardiyalar) {
+            v["tur"] = "vardiya";
+            v["ad_soyad"] = json::member(p, "ad_soyad");
+            satirlar.push_back(std::move(v));
+        }
+    }
+    return Json{{"satirlar", satirlar},
+                {"ozet", {{"mesaide", icerde}, {"aktif", aktif}, {"disarda", aktif - icerde}}}};
+}
+
+Kart MesaiTab::kart(const Json &r)
+{
+    if (json::stringAt(r, "tur") == u"vardiya")
+        return vardiyaKarti(r);
+    Kart k;
+    k.id = satirId(r);
+    const bool mesaide = json::boolAt(r, "mesaide");
+    const bool izinli = json::boolAt(r, "izinli");
+    const QString ad = json::stringAt(r, "ad_soyad");
+    k.basHarfler = ad.trimmed().isEmpty() ? QStringLiteral("?") : TurkishFormat::firstLetter(ad);
+    k.fotoRenk = mesaide ? kMesaiYesil : kMesaiGri;
+    k.baslik = ad.isEmpty() ? QStringLiteral("-") : ad;
+    if (izinli) {
+        k.satirlar.append({{{MaterialIcon::beachAccess,
+                             QStringLiteral("Bugün izinli — mesai başlatılamaz"),
+                             kMesaiAmber}}});
+        k.kenar = kMesaiAmber;
+        k.kenarKalinligi = 1.5;
+    }
+    k.satirlar.append({{{{}, metinYaDaTire(r, "pozisyon"), kMesaiGriYazi}}});
+    k.cip = mesaide ? QStringLiteral("MESAİDE") : QStringLiteral("DIŞARDA");
+    k.cipRenk = mesaide ? kMesaiYesil : kMesaiGriYazi;
+    k.cipler = {
+        {MaterialIcon::schedule,
+         QStringLiteral("Bugün %1 sa").arg(PersonelSekme::saat(json::doubleAt(r, "dakika") / 60.0)),
+         kMesaiGriYazi},
+        {MaterialIcon::calendarMonth,
+         QStringLiteral("Bu ay %1 sa").arg(PersonelSekme::saat(json::doubleAt(r, "aylik"))),
+         kMesaiGriYazi},
+        {MaterialIcon::event,
+         QStringLiteral("%1 vardiya").arg(json::intAt(r, "vardiya")),
+         kMesaiGriYazi},
+    };
+    const QColor saatRengi = izinli ? kMesaiGri : mesaide ? kMesaiKirmizi : kMesaiYesil;
+    k.altDugmeler = {
+        {mesaide ? QStringLiteral("Mesaiyi Bitir") : QStringLiteral("Mesai Başlat"),
+         mesaide ? MaterialIcon::timer : MaterialIcon::playArrow,
+         saatRengi,
+         QStringLiteral("saat")},
+        {QStringLiteral("Vardiya"), MaterialIcon::event, kMesaiYesil, QStringLiteral("vardiya")},
+    };
+    return k;
+}
+
+Sayfa MesaiTab::sayfa(const std::shared_ptr<KurumPersonelMesaiController> &mesai)
+{
+    Sayfa s;
+    s.baslik = QStringLiteral("Mesai Takibi");
+    s.cerceve = false;
+    s.zeminsiz = true;
+    s.ustKayar = true;
+    s.liste = QStringLiteral("satirlar");
+    s.kart = &kart;
+    s.ozetSutunu = 3;
+    s.ozet = {PersonelSekme::stat("Mesaide", "mesaide", MaterialIcon::work, kMesaiAcik),
+              PersonelSekme::stat("Aktif", "aktif", MaterialIcon::people, kMesaiMavi),
+              PersonelSekme::stat("Dışarda", "disarda", MaterialIcon::logout, kMesaiAmber)};
+    const std::weak_ptr<KurumPersonelMesaiController> w = mesai;
+    SatirEylemi saat;
+    saat.calistir = [w](const Json &r) -> QCoro::Task<bool> {
+        const auto c = w.lock();
+        if (!c)
+            co_return false;
+        const qint64 id = satirId(r);
+        if (c->mesaide(id))
+            co_return co_await c->mesaiBitir(id);
+        co_return co_await c->mesaiBaslat(id);
+    };
+    SatirEylemi vardiya;
+    vardiya.form = vardiyaFormu();
+    vardiya.kaydet = [w](Json govde) -> QCoro::Task<bool> {
+        const auto c = w.lock();
+        if (!c)
+            co_return false;
+        Json kayit = Json::object();
+        kayit["personel_id"] = satirId(govde);
+        for (const char *k : {"gun", "baslangic", "bitis", "tip"})
+            kayit[k] = json::member(govde, k);
+        co_return co_await c->vardiyaEkle(std::move(kayit));
+    };
+    SatirEylemi sil;
+    sil.soru = {QStringLiteral("Vardiyayı Sil"),
+                [](const Json &r) {
+                    return QStringLiteral("\"%1\" personelinin %2 %3-%4 vardiyası silinsin mi?")
+                        .arg(json::stringAt(r, "ad_soyad"),
+                             gunTr(json::member(r, "gun")),
+                             vardiyaUcu(json::member(r, "baslangic")),
+                             vardiyaUcu(json::member(r, "bitis")));
+                },
+                QStringLiteral("Sil"),
+                true};
+    sil.calistir = [w](const Json &r) -> QCoro::Task<bool> {
+        const auto c = w.lock();
+        co_return c &&co_await c->vardiyaSil(satirId(r));
+    };
+    s.satirEylemleri = {{QStringLiteral("saat"), saat},
+                        {QStringLiteral("vardiya"), vardiya},
+                        {QStringLiteral("vardiyaSil"), sil}};
+    // Shown again: the lists as their caches allow (the header reloads all).
+    s.yukle = PersonelSekme::yukleme(w.lock());
+    s.yukleniyor = [w](const KurumListeController &) {
+        const auto c = w.lock();
+        return c && c->yukleniyor() && c->mesaiKayitlari().isEmpty() && c->bugunMesai().isEmpty();
+    };
+    return s;
+}
+
+MesaiTab::MesaiTab(std::shared_ptr<KurumPersonelMesaiController> mesai,
+                   std::shared_ptr<KurumPersonelController> personel,
+                   std::shared_ptr<PersonelModuleController> hub,
+                   QWidget *parent)
+    : OfisSayfaView(sayfa(mesai), parent)
+    , m_mesai(mesai)
+    , m_personel(personel)
+    , m_hub(hub)
+{
+    setObjectName(QStringLiteral("mesaiTab"));
+    PersonelSekme::izle(this,
+                        {personel->personeller.notifier(),
+                         KurumPersonelIzinController::bul()->izinler.notifier(),
+                         mesai->vardiyalar.notifier(),
+                         mesai->bugunMesai.notifier(),
+                         mesai->aylikSaatler.notifier()},
+                        [this] { doldur(); });
+}
+
+void MesaiTab::doldur()
+{
+    const auto mesai = m_mesai.lock();
+    const auto personel = m_personel.lock();
+    const auto hub = m_hub.lock();
+    if (!mesai || !personel || !hub)
+        return;
+    const Json v = veri(*mesai, *personel, *hub);
+    PersonelSekme::koy(*controller(), v, {"satirlar"});
+}

@@ -1,0 +1,58 @@
+#include "personel_sekme_ortak.h"
+
+#include "core/rx.h"
+#include "modules/kurum/controllers/ofis/kurum_liste_controller.h"
+#include "widgets/coalesced_update.h"
+
+namespace PersonelSekme {
+
+Ofis::OzetKart stat(const char *etiket, const char *yol, IconGlyph ikon, QColor renk)
+{
+    Ofis::OzetKart k;
+    k.etiket = QString::fromUtf8(etiket);
+    k.renk = renk;
+    k.ikon = ikon;
+    k.yol = QString::fromLatin1(yol);
+    k.harita = QStringLiteral("ozet");
+    return k;
+}
+
+QString saat(double s)
+{
+    return QString::number(s, 'f', 1);
+}
+
+QList<Json> satirlar(const Json &veri, const char *ad)
+{
+    QList<Json> out;
+    for (const Json &r : json::member(veri, ad))
+        out.append(r);
+    return out;
+}
+
+void izle(QObject *sayfa, const QList<const RxSignal *> &degisimler, std::function<void()> doldur)
+{
+    auto *tazele = new CoalescedUpdate(sayfa, doldur);
+    for (const RxSignal *d : degisimler)
+        QObject::connect(d, &RxSignal::changed, sayfa, tazele->requester());
+    doldur();
+}
+
+void koy(KurumListeController &sayfa,
+         const Json &veri,
+         std::initializer_list<const char *> listeler)
+{
+    sayfa.harita(QStringLiteral("ozet")) = json::member(veri, "ozet");
+    for (const char *ad : listeler)
+        sayfa.liste(QString::fromLatin1(ad)) = satirlar(veri, ad);
+}
+
+std::function<QCoro::Task<>(KurumListeController &)> yukleme(std::weak_ptr<KurumListeController> w)
+{
+    return [w = std::move(w)](KurumListeController &) -> QCoro::Task<> {
+        if (const auto c = w.lock())
+            co_await c->load();
+    };
+}
+
+} // namespace PersonelSekme

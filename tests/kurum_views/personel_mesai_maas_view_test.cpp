@@ -1,0 +1,225 @@
+// The personnel module's working-time, pay and insurance tabs over the
+// scenario: tiles and a card per active staff member, clocking in and out,
+// the pay period's payslips only, the paid rule, the insurance save, and the
+// second institution seeing none of the first's rows.
+#include "kurum_sayfa_fixture.h"
+#include "personel_sekme.h"
+#include "support/screenshots.h"
+#include "support/test_main.h"
+
+#include "modules/kurum/controllers/kurum_personel_controller.h"
+#include "modules/kurum/controllers/kurum_personel_maas_controller.h"
+#include "modules/kurum/controllers/kurum_personel_mesai_controller.h"
+#include "modules/kurum/controllers/kurum_personel_sigorta_controller.h"
+#include "modules/kurum/views/personel_modulu/tabs/maas_giderleri_tab.h"
+#include "modules/kurum/views/personel_modulu/tabs/mesai_tab.h"
+#include "modules/kurum/views/personel_modulu/tabs/sigorta_tab.h"
+
+
+class PersonelMesaiMaasViewTest : public QObject, KurumSayfaFixture
+{
+    Q_OBJECT
+
+    // The tab once the staff are in and worked into its rows.
+    template<class Tab>
+    static Tab *sekme(QWidget &home, int i)
+    {
+        return personelSekmesi<Tab>(home, i, [](const Tab &tab) {
+            return json::intAt(tab.controller()->harita(QStringLiteral("ozet"))(), "aktif") > 0
+                   || json::intAt(tab.controller()->harita(QStringLiteral("ozet"))(),
+                                  "bordroSayisi")
+                          > 0;
+        });
+    }
+    static int satiri(const OfisSayfaView &tab, qint64 id, const char *tur = nullptr)
+    {
+        for (int i = 0; i < tab.model()->rowCount(); ++i) {
+            const Json &r = tab.model()->row(i);
+            if (Ofis::satirId(r) == id && (!tur || json::stringAt(r, "tur") == QLatin1String(tur)))
+                return i;
+        }
+        return -1;
+    }
+    static QStringList eylemleri(const Ofis::Kart &k)
+    {
+        QStringList out;
+        for (const Ofis::KartEylemi &e : k.altDugmeler)
+            out << e.eylem;
+        return out;
+    }
+    static int ozet(const OfisSayfaView &tab, const char *yol)
+    {
+        return int(json::intAt(tab.controller()->harita(QStringLiteral("ozet"))(), yol));
+    }
+    QList<FakeService::Request> istekler(const QString &action) const
+    {
+        QList<FakeService::Request> out;
+        for (const FakeService::Request &r : service->requests()) {
+            if (json::stringAt(r.json, "action") == action
+                || r.queryValue(QStringLiteral("action")) == action)
+                out << r;
+        }
+        return out;
+    }
+
+private Q_SLOTS:
+    void init() { setUpSignedIn(); }
+    void cleanup() { tearDownPages(); }
+
+    // Tiles over the active staff; the one on leave who is clocked in has
+    // the banner, the amber edge and "MESAİDE"; "true" is not at work. Clock
+    // in and out go out and the card follows; the leave day refuses only the
+    // clock-in.
+    void workingTime()
+    {
+        auto home = openHome(28, 1400);
+        auto *tab = sekme<MesaiTab>(*home, 5);
+        QVERIFY(tab);
+        QTRY_COMPARE(ozet(*tab, "mesaide"), 3);
+        QCOMPARE(ozet(*tab, "aktif"), 11);
+        QCOMPARE(ozet(*tab, "disarda"), 8);
+        const Ofis::Kart ilker = tab->model()->kart(satiri(*tab, 3, "personel"));
+        QCOMPARE(ilker.cip, QStringLiteral("MESAİDE"));
+        QCOMPARE(ilker.kenar, QColor(0xFFE3A857));
+        QCOMPARE(ilker.satirlar.first().parcalar.first().metin,
+                 QStringLiteral("Bugün izinli — mesai başlatılamaz"));
+        QCOMPARE(ilker.altDugmeler.first().etiket, QStringLiteral("Mesaiyi Bitir"));
+        const Ofis::Kart ayse = tab->model()->kart(satiri(*tab, 4, "personel"));
+        QCOMPARE(ayse.cip, QStringLiteral("DIŞARDA"));
+        QTRY_COMPARE(tab->model()->kart(satiri(*tab, 1, "personel")).cipler.value(1).metin,
+                     QStringLiteral("Bu ay 96.5 sa"));
+        const Ofis::Kart selin = tab->model()->kart(satiri(*tab, 1, "personel"));
+        QCOMPARE(selin.cipler.value(0).metin, QStringLiteral("Bugün 1.6 sa"));
+        QCOMPARE(selin.cipler.value(1).metin, QStringLiteral("Bu ay 96.5 sa"));
+        QCOMPARE(selin.cipler.value(2).metin, QStringLiteral("2 vardiya"));
+        // The shift without an end shows "—".
+        QCOMPARE(tab->model()->kart(satiri(*tab, 6, "vardiya")).baslik,
+                 QStringLiteral("Tatil 08:00-—"));
+        for (int w : {500, 900, 1400})
+            TestSupport::saveScreenshot(home.get(), QStringLiteral("personel_mesai"), w, 900);
+
+        auto mesai = KurumPersonelMesaiController::bul();
+        const Ofis::Sayfa s = MesaiTab::sayfa(mesai);
+        service->clear();
+        QVERIFY(run(tab->controller()->eylem(s.satirEylemleri.value(QStringLiteral("saat")),
+                                             tab->model()->row(satiri(*tab, 2, "personel")))));
+        QCOMPARE(istekler(QStringLiteral("mesai_giris")).size(), 1);
+        QTRY_COMPARE(tab->model()->kart(satiri(*tab, 2, "personel")).cip,
+                     QStringLiteral("MESAİDE"));
+        QVERIFY(!run(mesai->mesaiBaslat(3)));
+        QCOMPARE(istekler(QStringLiteral("mesai_giris")).size(), 1);
+        QVERIFY(run(mesai->mesaiBitir(3)));
+        QTRY_COMPARE(tab->model()->kart(satiri(*tab, 3, "personel")).cip,
+                     QStringLiteral("DIŞARDA"));
+    }
+
+    // Only the chosen period's payslips; the paid one offers neither
+    // calculation nor payment; no setting, no calculation; the minimum wage
+    // is marked.
+    void payPeriod()
+    {
+        auto home = openHome(28, 1400);
+        auto *tab = sekme<MaasGiderleriTab>(*home, 6);
+        QVERIFY(tab);
+        QTRY_COMPARE(ozet(*tab, "bordroSayisi"), 4);
+        QTRY_VERIFY(satiri(*tab, 1) >= 0);
+        const Ofis::Kart selin = tab->model()->kart(satiri(*tab, 1));
+        QCOMPARE(selin.cip, QStringLiteral("ÖDENDİ"));
+        QCOMPARE(eylemleri(selin), QStringList{QStringLiteral("ayar")});
+        QCOMPARE(eylemleri(tab->model()->kart(satiri(*tab, 9))),
+                 QStringList{QStringLiteral("ayar")});
+        QCOMPARE(eylemleri(tab->model()->kart(satiri(*tab, 2))),
+                 (QStringList{
+                     QStringLiteral("ayar"), QStringLiteral("hesapla"), QStringLiteral("ode")}));
+        const Ofis::Kart fatma = tab->model()->kart(satiri(*tab, 6));
+        QCOMPARE(fatma.satirlar.value(1).parcalar.value(2).metin,
+                 QStringLiteral("Asgari ücret altı!"));
+        QCOMPARE(fatma.cip, QStringLiteral("—"));
+        for (int w : {500, 900, 1400})
+            TestSupport::saveScreenshot(home.get(), QStringLiteral("personel_maas_liste"), w, 900);
+        tab->controller()->seciliSekme = 1;
+        QTRY_VERIFY(tab->model()->kart(0).bant.isValid());
+        for (int w : {500, 900, 1400})
+            TestSupport::saveScreenshot(home.get(), QStringLiteral("personel_maas_slip"), w, 900);
+        tab->controller()->seciliSekme = 2;
+        for (int w : {500, 900, 1400})
+            TestSupport::saveScreenshot(home.get(), QStringLiteral("personel_maas_analiz"), w, 900);
+
+        // Last month: its five payslips only.
+        auto maas = KurumPersonelMaasController::bul();
+        const QDate once = Clock::now().date().addMonths(-1);
+        maas->seciliYil = once.year();
+        maas->seciliAy = once.month();
+        QTRY_COMPARE(ozet(*tab, "bordroSayisi"), 5);
+        for (const Json &b : maas->bordrolar())
+            QCOMPARE(json::intAt(b, "ay"), once.month());
+        // A paid payslip is not asked for, from the controller either.
+        maas->seciliYil = Clock::now().date().year();
+        maas->seciliAy = Clock::now().date().month();
+        QTRY_COMPARE(ozet(*tab, "bordroSayisi"), 4);
+        service->clear();
+        QVERIFY(!run(maas->bordroOlustur(1)));
+        QVERIFY(istekler(QStringLiteral("bordro_olustur")).isEmpty());
+        QVERIFY(run(maas->bordroOlustur(2)));
+        QCOMPARE(notifier->last().message.left(24), QStringLiteral("Bordro hesaplandı (Net: "));
+    }
+
+    // The tiles count the records and who lacks one; a save for the one
+    // without gives it a card with its lines and the missing count falls.
+    void insurance()
+    {
+        auto home = openHome(28, 1400);
+        auto *tab = sekme<SigortaTab>(*home, 7);
+        QVERIFY(tab);
+        QTRY_COMPARE(ozet(*tab, "sigortali"), 11);
+        QCOMPARE(ozet(*tab, "aktif"), 11);
+        QCOMPARE(ozet(*tab, "eksik"), 1);
+        QCOMPARE(tab->model()->kart(satiri(*tab, 11)).satirlar.first().parcalar.first().metin,
+                 QStringLiteral("⚠️ Sigorta bilgisi eksik"));
+        for (int w : {500, 900, 1400})
+            TestSupport::saveScreenshot(home.get(), QStringLiteral("personel_sigorta"), w, 900);
+        auto sigorta = KurumPersonelSigortaController::bul();
+        const Ofis::Sayfa s = SigortaTab::sayfa(sigorta);
+        Json govde = tab->model()->row(satiri(*tab, 11));
+        govde.update(Json{{"tc_no", " 12345678901 "},
+                          {"sgk_no", "34"},
+                          {"ise_giris_tarihi", "2024-05-06"},
+                          {"sigorta_tipi", "stajyer"},
+                          {"prim_gun", nullptr}});
+        service->clear();
+        QVERIFY(run(s.satirEylemleri.value(QStringLiteral("kaydet")).kaydet(govde)));
+        const Json giden = istekler(QStringLiteral("sigorta_kaydet")).value(0).json;
+        QCOMPARE(json::stringAt(giden, "tc_no"), QStringLiteral("12345678901"));
+        QCOMPARE(json::intAt(giden, "prim_gun"), 30);
+        QTRY_COMPARE(ozet(*tab, "eksik"), 0);
+        QCOMPARE(tab->model()->kart(satiri(*tab, 11)).satirlar.value(1).parcalar.first().metin,
+                 QStringLiteral("Tip: Stajyer • Prim: 30 gün • İşe giriş: 2024-05-06"));
+    }
+
+    // The second institution signed in: its own rows only, at every moment.
+    void secondInstitutionSeesOnlyItsOwn()
+    {
+        auto home = openHome(28, 1400);
+        QVERIFY(sekme<MesaiTab>(*home, 5));
+        signInSecond();
+        auto mesai = KurumPersonelMesaiController::bul();
+        auto maas = KurumPersonelMaasController::bul();
+        QTRY_VERIFY(mesai->mesaide(22));
+        const auto birinciYok = [&] {
+            for (qint64 id : {1, 2, 3, 8})
+                if (mesai->mesaide(id) || maas->ayarGetir(id))
+                    return false;
+            for (const Json &b : maas->bordrolar())
+                if (json::intAt(b, "kurum_id") != 2)
+                    return false;
+            return true;
+        };
+        QVERIFY(birinciYok());
+        QTest::qWait(300);
+        QVERIFY(birinciYok());
+        QTRY_VERIFY(maas->ayarGetir(21).has_value());
+    }
+};
+
+NUVELA_REGISTER_TEST(PersonelMesaiMaasViewTest);
+#include "personel_mesai_maas_view_test.moc"
