@@ -3,6 +3,7 @@
 #include "dashboard/kurum_dashboard_view.h"
 #include "deneme_sinavlari/kurum_deneme_sinav_view.h"
 #include "deneme_sinavlari/kurum_deneme_sonuclari_view.h"
+#include "deneme_sinavlari/kurum_lgs_deneme_sinav_view.h"
 #include "modules/kurum/controllers/kurum_auth_controller.h"
 #include "modules/kurum/views/ai/kurum_ai_view.h"
 #include "modules/kurum/views/kullanici_yonetimi/kurum_kullanici_yonetimi_view.h"
@@ -234,6 +235,8 @@ HomePage::Factory factoryOf(int index, const QString &title)
         return [](QWidget *in) { return new KurumDenemeSinavView(in); };
     case 15:
         return [](QWidget *in) { return new KurumDenemeSonuclariView(in); };
+    case 57:
+        return [](QWidget *in) { return new KurumLgsDenemeSinavView(in); };
     case 30:
         return [](QWidget *in) { return new KurumGelirView(in); };
     case 31:
