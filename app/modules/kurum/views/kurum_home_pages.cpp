@@ -33,6 +33,7 @@
 #include "pages/kurum_kariyer_view.h"
 #include "pages/kurum_not_girisi_view.h"
 #include "pages/kurum_ogrenci_takip_view.h"
+#include "pages/kurum_sinav_analiz_view.h"
 #include "pages/kurum_sinav_takvimi_view.h"
 #include "pages/kurum_sinif_duzeyleri_view.h"
 #include "pages/kurum_subeler_view.h"
@@ -237,6 +238,8 @@ HomePage::Factory factoryOf(int index, const QString &title)
         return [](QWidget *in) { return new KurumDenemeSonuclariView(in); };
     case 57:
         return [](QWidget *in) { return new KurumLgsDenemeSinavView(in); };
+    case 54:
+        return [](QWidget *in) { return new KurumSinavAnalizView(in); };
     case 30:
         return [](QWidget *in) { return new KurumGelirView(in); };
     case 31:
