@@ -146,9 +146,9 @@ public:
 protected:
     void onInit() override;
     void sifirla() override;
+    void iz(const QString &metin) const;
 
 private:
-    void iz(const QString &metin) const;
     void sonucYanitiGeldi();
     void dosyaSecildi(const QString &yol);
     QCoro::Task<bool> yuklemeYap();

@@ -52,6 +52,7 @@ const DenemeSonucDuzeni &DenemeSonucDuzeni::yks()
         d.secin = QStringLiteral("Sınav Seçin\nSoldaki listeden bir sınav seçerek sonuçları görüntüleyin");
         d.pdfDugmesi = QStringLiteral("PDF Görüntüle");
         d.varsayilanAd = QStringLiteral("Sınav");
+        d.raporlar = true;
         d.podyumBasligi = [](const QString &siralama) {
             return QStringLiteral("🏆 En İyi 3 (%1)").arg(DenemeSinavTabani::getSortLabel(siralama));
         };

@@ -64,6 +64,8 @@ struct DenemeSonucDuzeni
     // The exam tiles carry "Sonuçları Gör", "PDF Görüntüle" and "Sil" in a menu.
     bool sinavMenusu = false;
     bool indirme = true;
+    // The result cards' foot buttons of the reports ("Yazdır").
+    bool raporlar = false;
 
     QColor netRengi(double net) const;
 

@@ -33,6 +33,7 @@ const QColor kSonucGri = QColor::fromRgb(0xFF8A8678);
 const QString kPdfEylemi = QStringLiteral("pdf");
 const QString kSonucEylemi = QStringLiteral("sonuclar");
 const QString kSilEylemi = QStringLiteral("sil");
+const QString kYazdirEylemi = QStringLiteral("yazdir");
 
 // Place 1 to 3: the filled badge in the medal's colours with its stars, the
 // card tinted and edged in the medal colour.
@@ -279,7 +280,8 @@ Kart DenemeSonucPanelleri::sonucKarti(const Json &r, int sira, const D &d)
                                          QStringLiteral("Genel: ") + siraYazisi(r, "siralama_genel")}
                                  .join(d.siraAyraci),
                              {}}}});
-    // The foot's report buttons ("Yazdır", "Analiz PDF") come with the reports.
+    if (d.raporlar)
+        k.altDugmeler = {{QStringLiteral("Yazdır"), MaterialIcon::print, {}, kYazdirEylemi}};
     return k;
 }
 
@@ -500,6 +502,11 @@ void DenemeSonucPanelleri::kur(QWidget *sol, QWidget *sag)
     m_sonucModeli->setSirali([this](const Json &r, int konum) { return sonucKarti(r, konum + m_ilkSira - 1, m_d); });
     m_sonuclar = saydamListe(m_sonucModeli, QStringLiteral("sonucListesi"), m_sonucGovdesi);
     m_sonuclar->setIcerigeUyar(true);
+    connect(m_sonuclar, &OfisKartListesi::eylemIstendi, this, [this](int row, const QString &e) {
+        auto c = std::dynamic_pointer_cast<KurumDenemeSinavController>(m_c);
+        if (c && e == kYazdirEylemi)
+            Guarded::start(c->printOgrenciAnalizPdf(m_sonucModeli->row(row)));
+    });
     govde->addWidget(m_sonuclar);
     govde->addStretch(1);
 }

@@ -218,15 +218,9 @@ Kart KurumSinavAnalizView::sinifKarti(const Json &r)
 
 QList<Json> KurumSinavAnalizView::trendSatirlari(const QList<Json> &satirlar)
 {
-    QList<Json> out;
-    out.reserve(satirlar.size());
-    for (qsizetype i = 0; i < satirlar.size(); ++i) {
-        Json r = satirlar[i];
-        r["_sira"] = qint64(i + 1);
-        if (i > 0)
-            r["_fark"] = sayi(satirlar[i], "ort_net") - sayi(satirlar[i - 1], "ort_net");
-        out.append(std::move(r));
-    }
+    QList<Json> out = siraliSatirlar(satirlar);
+    for (qsizetype i = 1; i < out.size(); ++i)
+        out[i]["_fark"] = sayi(satirlar[i], "ort_net") - sayi(satirlar[i - 1], "ort_net");
     return out;
 }
 
