@@ -1,8 +1,12 @@
-// The institution's trial exams (sinav/deneme_sinavlari.php): the results of
-// one of its own exams with the exam record, deleting an exam with its
-// results, and the upload of a result PDF's text, which the scenario reads
-// as one "Ad Soyad;sınıf;şube;puan;net" line per student. An exam with
-// "uretilecek_sonuc" gets that many made-up results (the bench's exam).
+// The institution's trial exams (sinav/deneme_sinavlari.php, and the LGS
+// twin over the tables its route names in "exams" and "results"): the
+// results of one of its own exams with the exam record, deleting an exam
+// with its results, and the upload of a result PDF's text, which the
+// scenario reads as one "Ad Soyad;sınıf;şube;puan;net" line per student. An
+// exam with "uretilecek_sonuc" gets that many made-up results (the bench's
+// exam). An LGS upload ("lgs" set) whose text holds no result line is
+// refused with the reader's "debug" object; one whose text holds "HATA500"
+// gets a 500.
 #include "scenario_service.h"
 
 #include "core/clock.h"
@@ -33,7 +37,7 @@ bool ownExam(const Json &row, qint64 sinavId, qint64 kurumId)
            && !json::boolAt(row, "silindi");
 }
 
-Json madeUpResult(qint64 sinavId, int i)
+Json madeUpResult(qint64 sinavId, int i, bool lgs)
 {
     static const char *const ad[] = {"Ali", "Ayşe", "Mehmet", "Zeynep", "Can", "Elif", "Emre", "İrem"};
     static const char *const soyad[] = {"Yılmaz", "Kaya", "Demir", "Şahin", "Çelik", "Öztürk"};
@@ -43,6 +47,24 @@ Json madeUpResult(qint64 sinavId, int i)
     const double sosyal = (i * 5) % 20;
     const double net = turkce + mat + fen + sosyal;
     const QString sube = QStringLiteral("12-%1").arg(QChar(u'A' + i % 4));
+    if (lgs)
+        return Json{{"id", 100000 + sinavId * 10000 + i},
+                    {"sinav_id", sinavId},
+                    {"ad_soyad", QStringLiteral("%1 %2 %3").arg(QString::fromUtf8(ad[i % 8]),
+                                                                QString::fromUtf8(soyad[(i / 8) % 6]))
+                                     .arg(i + 1)
+                                     .toStdString()},
+                    {"sinif", "8"},
+                    {"sube", QStringLiteral("8-%1").arg(QChar(u'A' + i % 4)).toStdString()},
+                    {"puan", 200.0 + (turkce + mat + fen) * 3.2},
+                    {"toplam_net", (turkce + mat + fen) / 1.5},
+                    {"turkce_net", turkce / 2},
+                    {"turkce_dogru", qint64(turkce / 2)},
+                    {"turkce_yanlis", 0},
+                    {"matematik_net", mat / 2},
+                    {"fen_net", fen},
+                    {"siralama_sinif", i + 1},
+                    {"siralama_kurum", i + 1}};
     return Json{{"id", 100000 + sinavId * 10000 + i},
                 {"sinav_id", sinavId},
                 {"ad_soyad", QStringLiteral("%1 %2 %3").arg(QString::fromUtf8(ad[i % 8]),
@@ -67,25 +89,28 @@ Json madeUpResult(qint64 sinavId, int i)
 }
 } // namespace
 
-FakeService::Reply ScenarioService::trialExam(const QString &op, const Params &params)
+FakeService::Reply ScenarioService::trialExam(const QString &op, const Json &spec, const Params &params)
 {
     const qint64 kurumId = json::intAt(params, "kurum_id");
+    const QString examTable = json::stringAt(spec, "exams", QStringLiteral("deneme_sinavlari"));
+    const QString resultTable = json::stringAt(spec, "results", QStringLiteral("deneme_sonuclari"));
+    const bool lgs = json::boolAt(spec, "lgs");
     if (op == u"sonuclar") {
         const qint64 sinavId = json::intAt(params, "sinav_id");
-        const Json &exams = rows(QStringLiteral("deneme_sinavlari"));
+        const Json &exams = rows(examTable);
         const auto exam = std::find_if(exams.begin(), exams.end(), [&](const Json &r) {
             return ownExam(r, sinavId, kurumId);
         });
         if (exam == exams.end())
             return denemeRefused(404, QStringLiteral("Sınav bulunamadı"));
         std::vector<Json> out;
-        for (const Json &r : rows(QStringLiteral("deneme_sonuclari"))) {
+        for (const Json &r : rows(resultTable)) {
             if (json::intAt(r, "sinav_id") == sinavId)
                 out.push_back(r);
         }
         const qint64 madeUp = json::intAt(*exam, "uretilecek_sonuc");
         for (int i = 0; i < madeUp; ++i)
-            out.push_back(madeUpResult(sinavId, i));
+            out.push_back(madeUpResult(sinavId, i, lgs));
         std::stable_sort(out.begin(), out.end(), [](const Json &a, const Json &b) {
             return json::doubleAt(a, "puan") > json::doubleAt(b, "puan");
         });
@@ -93,14 +118,14 @@ FakeService::Reply ScenarioService::trialExam(const QString &op, const Params &p
     }
     if (op == u"sil") {
         const qint64 sinavId = json::intAt(params, "sinav_id");
-        Json &exams = rows(QStringLiteral("deneme_sinavlari"));
+        Json &exams = rows(examTable);
         const auto before = exams.size();
         exams.erase(std::remove_if(exams.begin(), exams.end(),
                                    [&](const Json &r) { return ownExam(r, sinavId, kurumId); }),
                     exams.end());
         if (before == exams.size())
             return denemeRefused(404, QStringLiteral("Sınav bulunamadı"));
-        Json &results = rows(QStringLiteral("deneme_sonuclari"));
+        Json &results = rows(resultTable);
         results.erase(std::remove_if(results.begin(), results.end(),
                                      [&](const Json &r) { return json::intAt(r, "sinav_id") == sinavId; }),
                       results.end());
@@ -119,8 +144,8 @@ FakeService::Reply ScenarioService::trialExam(const QString &op, const Params &p
             if (firstLine.isEmpty() && !l.trimmed().isEmpty() && !l.contains(u';'))
                 firstLine = l.trimmed();
         }
-        const qint64 sinavId = nextId(QStringLiteral("deneme_sinavlari"));
-        qint64 resultId = nextId(QStringLiteral("deneme_sonuclari"));
+        const qint64 sinavId = nextId(examTable);
+        qint64 resultId = nextId(resultTable);
         auto it = line.globalMatch(text);
         while (it.hasNext()) {
             const QRegularExpressionMatch m = it.next();
@@ -131,6 +156,21 @@ FakeService::Reply ScenarioService::trialExam(const QString &op, const Params &p
                               {"sube", m.captured(3).trimmed().toStdString()},
                               {"puan", m.captured(4).replace(u',', u'.').toDouble()},
                               {"toplam_net", m.captured(5).replace(u',', u'.').toDouble()}});
+        }
+        if (lgs && text.contains(QStringLiteral("HATA500")))
+            return FakeService::json({{"success", false}, {"message", ""}}, 500);
+        if (parsed.empty() && lgs) {
+            Json sample = Json::array();
+            for (const QString &l : text.split(u'\n').mid(0, 30))
+                sample.push_back(l.toStdString());
+            return FakeService::json({{"success", false},
+                                      {"message", "Öğrenci satırı bulunamadı"},
+                                      {"data",
+                                       {{"debug",
+                                         {{"sube_anchor", "ŞUBE:"},
+                                          {"freq_top5", Json::array({"Sayfa", "Toplam"})},
+                                          {"ornek_satirlar", sample}}}}}},
+                                     422);
         }
         if (parsed.empty())
             return denemeRefused(422, QStringLiteral("PDF içeriğinde öğrenci sonucu bulunamadı"));
@@ -148,14 +188,14 @@ FakeService::Reply ScenarioService::trialExam(const QString &op, const Params &p
         Json exam{{"id", sinavId},
                   {"kurum_id", kurumId},
                   {"sinav_adi", name.toStdString()},
-                  {"sinav_turu", "TYT"},
-                  {"puan_turu", "TYT"},
+                  {"sinav_turu", lgs ? "LGS" : "TYT"},
+                  {"puan_turu", lgs ? "LGS" : "TYT"},
                   {"sinav_tarihi", today.toStdString()},
                   {"toplam_katilimci", qint64(parsed.size())},
                   {"pdf_dosya", address.mid(address.lastIndexOf(u'/') + 1).toStdString()},
                   {"created_at", today.toStdString()}};
-        rows(QStringLiteral("deneme_sinavlari")).push_back(exam);
-        Json &results = rows(QStringLiteral("deneme_sonuclari"));
+        rows(examTable).push_back(exam);
+        Json &results = rows(resultTable);
         for (Json &r : parsed)
             results.push_back(std::move(r));
         const qint64 n = qint64(parsed.size());

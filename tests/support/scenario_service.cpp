@@ -475,7 +475,7 @@ FakeService::Reply ScenarioService::run(Json spec, const Params &params)
     if (op.startsWith(QLatin1String("messaging.")))
         return messaging(op.mid(10), params);
     if (op.startsWith(QLatin1String("deneme.")))
-        return trialExam(op.mid(7), params);
+        return trialExam(op.mid(7), spec, params);
     if (op.startsWith(QLatin1String("sorubankas.")))
         return questionBank(op.mid(11), params);
     if (op.startsWith(QLatin1String("subeler.")))

@@ -95,7 +95,7 @@ private:
     // the public directory of provinces and districts below "/konum" (scenario_konum.cpp)
     FakeService::Reply locationDirectory(const QString &path) const;
     // the institution's trial exams and their stored PDFs (scenario_deneme.cpp)
-    FakeService::Reply trialExam(const QString &op, const Params &params);
+    FakeService::Reply trialExam(const QString &op, const Json &spec, const Params &params);
     std::optional<FakeService::Reply> storedFile(const QString &rest) const;
     // the students' side of the question bank (scenario_sorubankas_ogrenci.cpp)
     std::optional<FakeService::Reply> studentQuestionBank(const QString &op, const Params &params);

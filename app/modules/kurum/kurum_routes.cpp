@@ -14,6 +14,7 @@
 #include "modules/kurum/views/deneme_sinavlari/kurum_deneme_sinav_view.h"
 #include "modules/kurum/views/deneme_sinavlari/deneme_pdf_sayfasi.h"
 #include "modules/kurum/views/devamsizlik/kurum_devamsizlik_view.h"
+#include "modules/kurum/views/pages/kurum_sinav_analiz_view.h"
 #include "sayfalar/shared/views/page_routes.h"
 #include "modules/kurum/views/pages/kurum_bakim_view.h"
 #include "modules/kurum/views/pages/kurum_disiplin_view.h"
@@ -97,6 +98,10 @@ QList<RouteEntry> entries()
              const QStringList a = PageRoutes::argument<QStringList>();
              return new DenemePdfSayfasi(a.value(0), a.value(1), DenemePdfSayfasi::lgsAyari());
          },
+         binding,
+         RouteTransition::slide},
+        {QStringLiteral("/kurum/sinav-analiz"),
+         [] { return new KurumSinavAnalizView; },
          binding,
          RouteTransition::slide},
         {QStringLiteral("/kurum/arac"),

@@ -395,8 +395,7 @@ QCoro::Task<bool> DenemeSinavTabani::yuklemeYap()
     if (metin.metin.trimmed().isEmpty()) {
         bitir();
         iz(QStringLiteral("❌ PDF'den metin çıkarılamadı"));
-        OfisBildirim::hata(
-            QStringLiteral("PDF dosyasından metin çıkarılamadı. Lütfen geçerli bir PDF seçin."));
+        OfisBildirim::hata(m_ayar.metinYok);
         co_return false;
     }
 
@@ -413,15 +412,21 @@ QCoro::Task<bool> DenemeSinavTabani::yuklemeYap()
            .arg(r.statusCode));
     const Json &veri = r.payload();
     if (!r.success || !veri.is_object()) {
-        const QString mesaj = !r.success && !r.message.isEmpty() ? r.message : KurumListeController::kBeklenmeyen;
+        QString mesaj = !r.success && m_ayar.yuklemeHatasi ? m_ayar.yuklemeHatasi(r) : r.message;
+        if (r.success || mesaj.isEmpty())
+            mesaj = KurumListeController::kBeklenmeyen;
         iz(QStringLiteral("❌ PDF yükleme başarısız: ") + mesaj);
-        OfisBildirim::hata(mesaj);
+        OfisBildirim::Stil stil = OfisBildirim::stil(Ofis::Bildirim::kontrol);
+        if (m_ayar.yuklemeHataSuresi.count() > 0)
+            stil.hataSuresi = m_ayar.yuklemeHataSuresi;
+        OfisBildirim::goster(stil, OfisBildirim::Tur::hata, mesaj);
         co_return false;
     }
     uploadResult = veri;
     clearSelection();
     Guarded::start(loadSinavlar());
-    OfisBildirim::goster(yuklemeStili(5s), OfisBildirim::Tur::basari, yuklemeMetni(veri));
+    OfisBildirim::goster(yuklemeStili(5s), OfisBildirim::Tur::basari,
+                         m_ayar.yuklemeBasarisi ? m_ayar.yuklemeBasarisi(veri) : yuklemeMetni(veri));
     iz(QStringLiteral("✅ PDF yükleme başarılı"));
     co_return true;
 }
@@ -433,7 +438,7 @@ void DenemeSinavTabani::sinavSil(qint64 sinavId)
         return;
     const std::weak_ptr<Controller> zayif = weak_from_this();
     n->confirm(QStringLiteral("Sınavı Sil"),
-               QStringLiteral("Bu sınav ve tüm sonuçları silinecek. Emin misiniz?"),
+               m_ayar.silmeSorusu,
                QStringLiteral("Sil"), UserNotifier::Action::destructive, [zayif, sinavId](bool evet) {
                    if (!evet)
                        return;
@@ -450,7 +455,7 @@ QCoro::Task<bool> DenemeSinavTabani::sinaviSil(qint64 sinavId)
     g.istek = [this](const Json &b) {
         return m_ayar.sil(json::intAt(b, "kurum_id"), json::intAt(b, "sinav_id"));
     };
-    g.basari = QStringLiteral("Sınav ve sonuçları silindi");
+    g.basari = m_ayar.silindi;
     g.basariBasligi = QStringLiteral("Silindi");
     QCoro::Task<bool> is = gonder(Json{{"sinav_id", sinavId}}, g);
     const bool ok = co_await std::move(is);

@@ -30,6 +30,16 @@ struct DenemeSinavAyari
     QString pdfSayfasi = QStringLiteral("/kurum/deneme-pdf");
     // The failure text of a load from the reply's message (empty: the kit's).
     std::function<QString(const ApiResponse &r)> hataMetni;
+    // An upload's success text from its data (empty: `yuklemeMetni`), its
+    // refusal text from the reply (empty: the reply's message), how long the
+    // refusal shows (0: the style's time) and the text of a PDF without text.
+    std::function<QString(const Json &veri)> yuklemeBasarisi;
+    std::function<QString(const ApiResponse &r)> yuklemeHatasi;
+    std::chrono::milliseconds yuklemeHataSuresi{0};
+    // The delete's question and its success text.
+    QString silmeSorusu = QStringLiteral("Bu sınav ve tüm sonuçları silinecek. Emin misiniz?");
+    QString silindi = QStringLiteral("Sınav ve sonuçları silindi");
+    QString metinYok = QStringLiteral("PDF dosyasından metin çıkarılamadı. Lütfen geçerli bir PDF seçin.");
     bool siralamaEtiketleri = true;
     bool indirme = true;
     bool gecmis = true;
@@ -136,9 +146,9 @@ public:
 protected:
     void onInit() override;
     void sifirla() override;
+    void iz(const QString &metin) const;
 
 private:
-    void iz(const QString &metin) const;
     void sonucYanitiGeldi();
     void dosyaSecildi(const QString &yol);
     QCoro::Task<bool> yuklemeYap();

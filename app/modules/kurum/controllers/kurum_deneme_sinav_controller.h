@@ -2,7 +2,11 @@
 
 #include "deneme_sinav_tabani.h"
 
-// The TYT/AYT trial exams of the institution.
+#include <optional>
+
+// The TYT/AYT trial exams of the institution, with the analysis reports of
+// the exam shown: one student's (saved or printed), the top three, and one
+// student's over the exams ticked in the history.
 class KurumDenemeSinavController : public DenemeSinavTabani
 {
     Q_OBJECT
@@ -12,4 +16,47 @@ public:
     {
         return bulVeyaKaydet<KurumDenemeSinavController>();
     }
+
+    // The report calls (the analysis PDF service; tests put their own).
+    struct RaporServisi
+    {
+        std::function<QCoro::Task<QString>(Json sinav, Json sonuc, Json tumSonuclar)> paylas;
+        std::function<QCoro::Task<bool>(Json sinav, Json sonuc, Json tumSonuclar)> yazdir;
+        std::function<QCoro::Task<QString>(Json sinav, Json sonuclar)> ilk3;
+        std::function<QCoro::Task<QString>(QString ad, Json sonuclar, QString sinif, QString sube)> coklu;
+    };
+    static void setRaporServisi(std::optional<RaporServisi> servis);
+
+    // Each report is made once at a time; a press while it runs starts nothing.
+    QCoro::Task<> generateOgrenciAnalizPdf(Json satir);
+    QCoro::Task<> printOgrenciAnalizPdf(Json satir);
+    QCoro::Task<> generateIlk3AnalizPdf();
+    QCoro::Task<> generateMultiExamAnalizPdf(Json satir);
+    // True while the report of `anahtar` ("ilk3", "yazdir:<id>", ...) is made.
+    bool raporSuruyor(const QString &anahtar) const { return m_raporlar.contains(anahtar); }
+    Rx<int> raporSayisi{0}; // reports being made
+
+    // The student's history: by `ogrenci_id` from 1, else by name within the
+    // institution, else nothing is asked.
+    QCoro::Task<> fetchOgrenciGecmisi(Json satir);
+    // Asked by name and answered with more than one student's rows: namesakes
+    // are mixed, and only the exam shown may be chosen.
+    bool adaslarKarisik() const { return m_adaslar; }
+    // One entry per exam of the history, in its order.
+    QList<Json> getUniqueSinavlar() const;
+    void toggleGecmisSinav(qint64 sinavId);
+    void selectAllGecmisSinavlar();
+    void deselectAllGecmisSinavlar();
+    Rows getSelectedGecmisSonuclar() const;
+
+protected:
+    void sifirla() override;
+
+private:
+    QCoro::Task<> rapor(QString anahtar, QString baslangic, QString basari, QString hataIzi, QString onek,
+                        std::function<QCoro::Task<>()> cagri);
+    Json tumSatirlar() const;
+
+    QSet<QString> m_raporlar;
+    bool m_adaslar = false;
 };

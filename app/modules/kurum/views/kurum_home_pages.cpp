@@ -4,6 +4,7 @@
 #include "deneme_sinavlari/kurum_deneme_sinav_view.h"
 #include "deneme_sinavlari/kurum_deneme_sonuclari_view.h"
 #include "devamsizlik/kurum_devamsizlik_view.h"
+#include "deneme_sinavlari/kurum_lgs_deneme_sinav_view.h"
 #include "modules/kurum/controllers/kurum_auth_controller.h"
 #include "modules/kurum/views/ai/kurum_ai_view.h"
 #include "modules/kurum/views/kullanici_yonetimi/kurum_kullanici_yonetimi_view.h"
@@ -34,6 +35,7 @@
 #include "pages/kurum_kariyer_view.h"
 #include "pages/kurum_not_girisi_view.h"
 #include "pages/kurum_ogrenci_takip_view.h"
+#include "pages/kurum_sinav_analiz_view.h"
 #include "pages/kurum_sinav_takvimi_view.h"
 #include "pages/kurum_sinif_duzeyleri_view.h"
 #include "pages/kurum_subeler_view.h"
@@ -241,6 +243,10 @@ HomePage::Factory factoryOf(int index, const QString &title)
         return [](QWidget *in) { return new KurumDenemeSonuclariView(in); };
     case 14:
         return [](QWidget *in) { return new KurumDevamsizlikView(in); };
+    case 57:
+        return [](QWidget *in) { return new KurumLgsDenemeSinavView(in); };
+    case 54:
+        return [](QWidget *in) { return new KurumSinavAnalizView(in); };
     case 30:
         return [](QWidget *in) { return new KurumGelirView(in); };
     case 31:

@@ -106,8 +106,13 @@ dersChip(const QString &etiket, const Json &net, const Json &dogru, const Json &
 
 QList<DersCipi> dersCipleri(const Json &row)
 {
+    return dersCipleri(row, dersler());
+}
+
+QList<DersCipi> dersCipleri(const Json &row, const QList<Ders> &tablo)
+{
     QList<DersCipi> list;
-    for (const Ders &ders : dersler()) {
+    for (const Ders &ders : tablo) {
         const std::string onek = ders.onek;
         const Json &net = json::member(row, onek + "_net");
         const std::optional<QString> chip = dersChip(QString::fromUtf8(ders.etiket), net,

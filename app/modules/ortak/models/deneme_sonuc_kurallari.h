@@ -38,6 +38,8 @@ struct DersCipi
     double net = 0;
 };
 QList<DersCipi> dersCipleri(const Json &row);
+// The same over another subject table (the LGS subjects).
+QList<DersCipi> dersCipleri(const Json &row, const QList<Ders> &tablo);
 // The net's band on the institution's result cards: 20 or more green,
 // 10 or more amber, below 10 grey-blue.
 QColor netRengi(double net);

@@ -348,6 +348,17 @@ struct Sayfa;
 // A tab over the list its own read fills: its cards, its empty text, or a
 // body of its own in place of the cards (a statistics tab). A failed read of
 // its list is the tab's own failure state.
+// A button of a tab's row above its cards: it runs its work, busy (and
+// deaf to presses) until the work ends.
+struct SekmeDugmesi
+{
+    QString etiket;
+    IconGlyph ikon;
+    QColor renk;
+    bool cizgili = false; // outlined in `renk`; else filled
+    std::function<QCoro::Task<>(KurumListeController &c)> calistir;
+};
+
 struct Sekme
 {
     QString baslik;
@@ -384,6 +395,13 @@ struct Sekme
     // A declared page over the page's controller as the tab's body, framed
     // by nothing (a statistics tab); unset: the tab's cards.
     std::function<Sayfa()> sayfa;
+    // The tab's own icon over its empty text; unset: the tab's icon where it
+    // has an empty button, else the page's.
+    IconGlyph bosIkonu;
+    // A row of buttons across the tab above its cards, shown while the tab
+    // shows at least `dugmeSatiriEnAz` cards (a top-three report from 3).
+    QList<SekmeDugmesi> dugmeSatiri;
+    int dugmeSatiriEnAz = 1;
 };
 
 // A handler of the page's action row, given the page's controller and the page.

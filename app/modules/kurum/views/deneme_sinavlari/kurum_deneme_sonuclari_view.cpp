@@ -31,32 +31,48 @@ namespace {
 const QColor kSonucVurgu = QColor::fromRgb(0xFF99C45B);
 const QColor kSonucGri = QColor::fromRgb(0xFF8A8678);
 const QString kPdfEylemi = QStringLiteral("pdf");
-
-struct Madalya
-{
-    QColor renk, ikinci;
-};
-// The medal colours of places 1 to 3.
-const Madalya &madalya(int sira)
-{
-    static const Madalya m[3] = {{QColor::fromRgb(0xFFFFD700), QColor::fromRgb(0xFFFFC107)},
-                                 {QColor::fromRgb(0xFFBDBDBD), QColor::fromRgb(0xFF9E9E9E)},
-                                 {QColor::fromRgb(0xFFCD7F32), QColor::fromRgb(0xFFA0522D)}};
-    return m[std::clamp(sira, 1, 3) - 1];
-}
+const QString kSonucEylemi = QStringLiteral("sonuclar");
+const QString kSilEylemi = QStringLiteral("sil");
+const QString kYazdirEylemi = QStringLiteral("yazdir");
 
 // Place 1 to 3: the filled badge in the medal's colours with its stars, the
 // card tinted and edged in the medal colour.
-void madalyaKoy(Kart &k, int sira)
+void madalyaKoy(Kart &k, int sira, const DenemeSonucDuzeni &d)
 {
-    const Madalya &m = madalya(sira);
+    const int i = std::clamp(sira, 1, 3) - 1;
     k.doluKare = true;
-    k.rozetRenk = m.renk;
-    k.rozetIkinci = m.ikinci;
+    k.rozetRenk = d.madalyalar[i];
+    k.rozetIkinci = d.madalyaIkinci[i];
     k.yildiz = 4 - sira;
-    k.zemin = m.renk;
-    k.kenar = withOpacity(m.renk, 0.30);
+    k.zemin = d.madalyalar[i];
+    k.kenar = withOpacity(d.madalyalar[i], 0.30);
     k.kenarKalinligi = 1.5;
+}
+
+// A rank as a number: only JSON numbers, or numeric text too where the layout says.
+double siraDegeri(const Json &satir, const char *anahtar, const DenemeSonucDuzeni &d)
+{
+    return d.siraMetniSayilir ? json::toDouble(json::member(satir, anahtar), 0.0)
+                              : DenemeSinavTabani::sayi(satir, anahtar);
+}
+
+QString puanYazisi(const Json &r, const DenemeSonucDuzeni &d)
+{
+    return QString::number(DenemeSinavTabani::sayi(r, "puan"), 'f', d.puanOndalik);
+}
+
+// An exam's name, the layout's own when it has none.
+QString sinavAdiYazisi(const Json &s, const DenemeSonucDuzeni &d)
+{
+    const QString ad = json::stringAt(s, "sinav_adi");
+    return ad.isEmpty() ? d.varsayilanAd : ad;
+}
+
+// "<sinav_tarihi>" up to its first blank.
+QString kisaTarih(const QString &tarih)
+{
+    const qsizetype bosluk = tarih.indexOf(u' ');
+    return bosluk < 0 ? tarih : tarih.left(bosluk);
 }
 
 QString birOndalik(double v)
@@ -72,11 +88,11 @@ QString siraYazisi(const Json &satir, const char *anahtar)
 }
 
 // The card's place line under the name: "<sinif> • <sube>".
-std::optional<Satir> sinifSatiri(const Json &r)
+std::optional<Satir> sinifSatiri(const Json &r, const DenemeSonucDuzeni &d)
 {
     const QString sinif = json::stringAt(r, "sinif");
     const QString sube = json::stringAt(r, "sube");
-    if (sinif.isEmpty() && sube.isEmpty())
+    if (sube.isEmpty() && (d.subeGerekir || sinif.isEmpty()))
         return std::nullopt;
     return Satir{{{{}, QStringLiteral("%1 • %2").arg(sinif, sube), {}}}};
 }
@@ -122,9 +138,20 @@ QWidget *beyazKart(QWidget *ebeveyn)
                                  AppTheme::css(withOpacity(AppTheme::textGray(), 0.14))));
     return kart;
 }
+
+// The exam tile's menu: its results, its stored PDF when it has one, deleting it.
+void sinavMenusu(Kart &k, const Json &s)
+{
+    k.menu.append({QStringLiteral("Sonuçları Gör"), MaterialIcon::assessment, {}, kSonucEylemi});
+    if (!json::stringAt(s, "pdf_dosya").isEmpty())
+        k.menu.append({QStringLiteral("PDF Görüntüle"), MaterialIcon::pictureAsPdf, {}, kPdfEylemi});
+    k.menu.append({QStringLiteral("Sil"), MaterialIcon::deleteOutline, Renkler::kirmizi600, kSilEylemi});
+    k.dugme = MaterialIcon::moreVert;
+    k.dugmeIpucu = QStringLiteral("Seçenekler");
+}
 } // namespace
 
-Kart DenemeSonucPanelleri::sinavKutusu(const Json &s, qint64 seciliId)
+Kart DenemeSonucPanelleri::sinavKutusu(const Json &s, qint64 seciliId, const D &d)
 {
     Kart k;
     k.id = satirId(s);
@@ -133,13 +160,21 @@ Kart DenemeSonucPanelleri::sinavKutusu(const Json &s, qint64 seciliId)
     k.rozetRenk = kSonucVurgu;
     k.plaka = !secili;
     k.doluKare = secili;
-    k.baslik = DenemeSinavTabani::sinavAdi(s);
-    k.satirlar.append({{{MaterialIcon::people, DenemeSinavTabani::katilimciMetni(s), {}}}});
-    k.isaret = json::stringAt(s, "puan_turu");
-    if (k.isaret.isEmpty())
-        k.isaret = json::stringAt(s, "sinav_turu");
-    k.isaretRenk = kSonucVurgu;
-    if (!json::stringAt(s, "pdf_dosya").isEmpty()) {
+    k.baslik = sinavAdiYazisi(s, d);
+    Satir alt{{{MaterialIcon::people, DenemeSinavTabani::katilimciMetni(s), {}}}};
+    if (d.kisaTarih && !json::stringAt(s, "sinav_tarihi").isEmpty())
+        alt.parcalar.append({MaterialIcon::calendarToday, kisaTarih(json::stringAt(s, "sinav_tarihi")), {}});
+    k.satirlar.append(alt);
+    if (d.sinavMenusu) {
+        k.rozet = MaterialIcon::description;
+        sinavMenusu(k, s);
+    } else {
+        k.isaret = json::stringAt(s, "puan_turu");
+        if (k.isaret.isEmpty())
+            k.isaret = json::stringAt(s, "sinav_turu");
+        k.isaretRenk = kSonucVurgu;
+    }
+    if (!d.sinavMenusu && !json::stringAt(s, "pdf_dosya").isEmpty()) {
         k.dugme = MaterialIcon::pictureAsPdf;
         k.dugmeRenk = Renkler::kirmizi600;
         k.dugmeIpucu = QStringLiteral("PDF Görüntüle");
@@ -153,17 +188,12 @@ Kart DenemeSonucPanelleri::sinavKutusu(const Json &s, qint64 seciliId)
     return k;
 }
 
-Siralama DenemeSonucPanelleri::siralamaSatiri(const std::shared_ptr<KurumDenemeSinavController> &c)
+Siralama DenemeSonucPanelleri::siralamaSatiri(const std::shared_ptr<DenemeSinavTabani> &c, const D &d)
 {
     Siralama s;
-    s.anahtarlar = {{QStringLiteral("puan"), QStringLiteral("Puan"), MaterialIcon::score},
-                    {QStringLiteral("toplam_net"), QStringLiteral("Net"), MaterialIcon::assessment},
-                    {QStringLiteral("ad_soyad"), QStringLiteral("İsim"), MaterialIcon::people},
-                    {QStringLiteral("tyt_turkce_net"), QStringLiteral("Türkçe"), {}},
-                    {QStringLiteral("tyt_mat_net"), QStringLiteral("Mat"), {}},
-                    {QStringLiteral("tyt_fen_net"), QStringLiteral("Fen"), {}}};
+    s.anahtarlar = d.siralama;
     s.renk = kSonucVurgu;
-    const std::weak_ptr<KurumDenemeSinavController> zayif = c;
+    const std::weak_ptr<DenemeSinavTabani> zayif = c;
     s.secili = [zayif](KurumListeController &) {
         const auto c = zayif.lock();
         return c ? c->sortCriteria() : QString();
@@ -188,15 +218,19 @@ Siralama DenemeSonucPanelleri::siralamaSatiri(const std::shared_ptr<KurumDenemeS
     return s;
 }
 
-Kart DenemeSonucPanelleri::seritKutusu(const Json &s, qint64 seciliId)
+Kart DenemeSonucPanelleri::seritKutusu(const Json &s, qint64 seciliId, const D &d)
 {
     Kart k;
     k.id = satirId(s);
-    k.baslik = DenemeSinavTabani::sinavAdi(s);
+    k.baslik = sinavAdiYazisi(s, d);
+    const QString tur = json::stringAt(s, "puan_turu");
     k.satirlar.append({{{{},
-                         QStringLiteral("%1 • %2")
-                             .arg(DenemeSinavTabani::katilimciMetni(s), json::stringAt(s, "puan_turu")),
+                         tur.isEmpty() ? DenemeSinavTabani::katilimciMetni(s)
+                                       : QStringLiteral("%1 • %2").arg(DenemeSinavTabani::katilimciMetni(s), tur),
                          {}}}});
+    // In a narrow window the strip stands for the list, menu and all.
+    if (d.sinavMenusu)
+        sinavMenusu(k, s);
     if (k.id != 0 && k.id == seciliId) {
         // The chosen exam on the accent gradient in white.
         k.bant = kSonucVurgu;
@@ -207,14 +241,22 @@ Kart DenemeSonucPanelleri::seritKutusu(const Json &s, qint64 seciliId)
     return k;
 }
 
-Kart DenemeSonucPanelleri::sonucKarti(const Json &r, int sira)
+Kart DenemeSonucPanelleri::sonucKarti(const Json &r, int sira, const D &d)
 {
     Kart k;
     k.id = satirId(r);
-    if (sira >= 1 && sira <= 3) {
-        madalyaKoy(k, sira);
+    if (sira >= 1 && sira <= 3 && d.madalyaKartlari) {
+        madalyaKoy(k, sira, d);
         k.rozet = MaterialIcon::emojiEvents;
-        k.baslikRenk = madalya(sira).ikinci;
+        k.baslikRenk = d.madalyaIkinci[sira - 1];
+    } else if (sira >= 1 && sira <= 3) {
+        // The first three on a light green card with a green number.
+        k.kutu = 44;
+        k.kutuUst = QString::number(sira);
+        k.rozetRenk = kSonucVurgu;
+        k.doluKare = true;
+        k.zemin = kSonucVurgu;
+        k.kenar = withOpacity(kSonucVurgu, 0.30);
     } else {
         k.kutu = 44;
         k.kutuUst = QString::number(sira);
@@ -222,30 +264,33 @@ Kart DenemeSonucPanelleri::sonucKarti(const Json &r, int sira)
         k.plaka = true;
     }
     k.baslik = json::stringAt(r, "ad_soyad");
-    if (const auto satir = sinifSatiri(r))
+    if (const auto satir = sinifSatiri(r, d))
         k.satirlar.append(*satir);
-    k.deger = DenemeSonucKurallari::puanMetni(r);
+    k.deger = puanYazisi(r, d);
     k.degerRenk = kSonucVurgu.darker(140);
     k.degerAlt = DenemeSonucKurallari::netMetni(r);
-    for (const DenemeSonucKurallari::DersCipi &c : DenemeSonucKurallari::dersCipleri(r))
-        k.cipler.append({{}, c.metin, DenemeSonucKurallari::netRengi(c.net)});
-    // Ranks count only as numbers above 0.
-    if (DenemeSinavTabani::sayi(r, "siralama_sinif") > 0 || DenemeSinavTabani::sayi(r, "siralama_kurum") > 0)
+    for (const DenemeSonucKurallari::DersCipi &c : DenemeSonucKurallari::dersCipleri(r, d.dersler))
+        k.cipler.append({{}, c.metin, d.netRengi(c.net)});
+    // Ranks count only above 0.
+    if (siraDegeri(r, "siralama_sinif", d) >= 1 || siraDegeri(r, "siralama_kurum", d) >= 1)
         k.satirlar.append({{{MaterialIcon::emojiEvents,
-                             QStringLiteral("Sınıf: %1 | Şube: %2 | Kurum: %3 | Genel: %4")
-                                 .arg(siraYazisi(r, "siralama_sinif"), siraYazisi(r, "siralama_sube"),
-                                      siraYazisi(r, "siralama_kurum"), siraYazisi(r, "siralama_genel")),
+                             QStringList{QStringLiteral("Sınıf: ") + siraYazisi(r, "siralama_sinif"),
+                                         QStringLiteral("Şube: ") + siraYazisi(r, "siralama_sube"),
+                                         QStringLiteral("Kurum: ") + siraYazisi(r, "siralama_kurum"),
+                                         QStringLiteral("Genel: ") + siraYazisi(r, "siralama_genel")}
+                                 .join(d.siraAyraci),
                              {}}}});
-    // The foot's report buttons ("Yazdır", "Analiz PDF") come with the reports.
+    if (d.raporlar)
+        k.altDugmeler = {{QStringLiteral("Yazdır"), MaterialIcon::print, {}, kYazdirEylemi}};
     return k;
 }
 
-Kart DenemeSonucPanelleri::podyumKarti(const Json &r, int sira)
+Kart DenemeSonucPanelleri::podyumKarti(const Json &r, int sira, const D &d)
 {
     Kart k;
     k.id = satirId(r);
     k.ortali = true;
-    madalyaKoy(k, sira);
+    madalyaKoy(k, sira, d);
     k.doluDaire = true;
     if (sira == 1)
         k.rozet = MaterialIcon::emojiEvents;
@@ -253,21 +298,23 @@ Kart DenemeSonucPanelleri::podyumKarti(const Json &r, int sira)
         k.kutuUst = QString::number(sira);
     k.baslik = json::stringAt(r, "ad_soyad");
     k.baslikSatiri = 2;
-    k.satirlar.append({{{{}, DenemeSonucKurallari::puanMetni(r), kSonucVurgu.darker(140)}}});
+    k.satirlar.append({{{{}, puanYazisi(r, d), kSonucVurgu.darker(140)}}});
     k.satirlar.append({{{{}, DenemeSonucKurallari::netMetni(r), {}}}});
     return k;
 }
 
-DenemeSonucPanelleri::DenemeSonucPanelleri(std::shared_ptr<KurumDenemeSinavController> c, QWidget *parent)
+DenemeSonucPanelleri::DenemeSonucPanelleri(std::shared_ptr<DenemeSinavTabani> c, const DenemeSonucDuzeni &d,
+                                           QWidget *parent)
     : QWidget(parent)
     , m_c(std::move(c))
+    , m_d(d)
 {
     setObjectName(QStringLiteral("denemeSonucPanelleri"));
     auto *kolon = new QVBoxLayout(this);
     kolon->setContentsMargins(16, 12, 16, 0);
     OfisIkiPanel::Duzen duzen;
     duzen.esik = 1024;
-    duzen.birinciGenislik = 320;
+    duzen.birinciGenislik = m_d.listeGenisligi;
     duzen.birinciPay = 2;
     duzen.ikinciPay = 3;
     m_paneller = new OfisIkiPanel(duzen, this);
@@ -298,7 +345,7 @@ void DenemeSonucPanelleri::kur(QWidget *sol, QWidget *sag)
     solIc->setSpacing(6);
     auto *solBaslik = new QHBoxLayout;
     solBaslik->setContentsMargins(16, 0, 16, 0);
-    solBaslik->addWidget(yazi(QStringLiteral("Sınav Listesi"), 15, 700, AppTheme::textDark(), solKart));
+    solBaslik->addWidget(yazi(m_d.listeBasligi, 15, 700, AppTheme::textDark(), solKart));
     solBaslik->addStretch(1);
     m_sinavSayisi = yazi({}, 13, 700, kSonucVurgu.darker(130), solKart);
     m_sinavSayisi->setObjectName(QStringLiteral("sinavSayisi"));
@@ -308,24 +355,34 @@ void DenemeSonucPanelleri::kur(QWidget *sol, QWidget *sag)
     solIc->addWidget(m_sinavAlani);
     m_sinavModeli = new OfisKartModel([this](const Json &s) {
         const std::optional<Json> secili = m_c->selectedSinav();
-        return sinavKutusu(s, secili ? satirId(*secili) : 0);
+        return sinavKutusu(s, secili ? satirId(*secili) : 0, m_d);
     }, this);
     m_sinavlar = saydamListe(m_sinavModeli, QStringLiteral("sinavListesi"), m_sinavAlani);
     m_sinavlar->setIcerigeUyar(true);
     const auto sec = [this](OfisKartModel *model) {
         return [this, model](int row) {
-            Guarded::start([](std::shared_ptr<KurumDenemeSinavController> c, qint64 id) -> QCoro::Task<> {
+            Guarded::start([](std::shared_ptr<DenemeSinavTabani> c, qint64 id) -> QCoro::Task<> {
                 co_await c->loadSonuclar(id);
             }(m_c, satirId(model->row(row))));
         };
     };
     connect(m_sinavlar, &OfisKartListesi::dokunuldu, this, sec(m_sinavModeli));
-    connect(m_sinavlar, &OfisKartListesi::eylemIstendi, this, [this](int row, const QString &eylem) {
-        if (eylem == kPdfEylemi)
-            Guarded::start(m_c->openPdf(m_sinavModeli->row(row)));
-    });
+    const auto eylem = [this](OfisKartModel *model) {
+        return [this, model](int row, const QString &e) {
+            const Json sinav = model->row(row);
+            if (e == kPdfEylemi)
+                Guarded::start(m_c->openPdf(sinav));
+            else if (e == kSonucEylemi)
+                Guarded::start([](std::shared_ptr<DenemeSinavTabani> c, qint64 id) -> QCoro::Task<> {
+                    co_await c->loadSonuclar(id);
+                }(m_c, satirId(sinav)));
+            else if (e == kSilEylemi)
+                m_c->sinavSil(satirId(sinav));
+        };
+    };
+    connect(m_sinavlar, &OfisKartListesi::eylemIstendi, this, eylem(m_sinavModeli));
     m_sinavAlani->addWidget(m_sinavlar);
-    m_sinavYok = new EmptyState(QStringLiteral("Henüz sınav yok"), MaterialIcon::info, m_sinavAlani);
+    m_sinavYok = new EmptyState(m_d.listeBos, MaterialIcon::quiz, m_sinavAlani);
     m_sinavAlani->addWidget(m_sinavYok);
 
     // The results; below the panes' width the strip of exams over them.
@@ -337,22 +394,23 @@ void DenemeSonucPanelleri::kur(QWidget *sol, QWidget *sag)
     auto *seritKolonu = new QVBoxLayout(m_seritAlani);
     seritKolonu->setContentsMargins(0, 0, 0, 0);
     seritKolonu->setSpacing(8);
-    seritKolonu->addWidget(yazi(QStringLiteral("Sınav Seçin"), 15, 700, AppTheme::textDark(), m_seritAlani));
+    seritKolonu->addWidget(yazi(m_d.seritBasligi, 15, 700, AppTheme::textDark(), m_seritAlani));
     m_seritModeli = new OfisKartModel([this](const Json &s) {
         const std::optional<Json> secili = m_c->selectedSinav();
-        return seritKutusu(s, secili ? satirId(*secili) : 0);
+        return seritKutusu(s, secili ? satirId(*secili) : 0, m_d);
     }, this);
     m_serit = saydamListe(m_seritModeli, QStringLiteral("seritListesi"), m_seritAlani);
     m_serit->setSerit(180);
     m_serit->viewport()->setAutoFillBackground(false);
     seritKolonu->addWidget(m_serit);
-    m_seritBos = new EmptyState(QStringLiteral("Henüz sınav yok"), MaterialIcon::info, m_seritAlani);
+    m_seritBos = new EmptyState(m_d.seritBos, MaterialIcon::quiz, m_seritAlani);
     m_seritBos->setObjectName(QStringLiteral("seritBos"));
     seritKolonu->addWidget(m_seritBos);
     // As tall as what it shows; the results take the rest.
     m_seritAlani->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     sagKolon->addWidget(m_seritAlani);
     connect(m_serit, &OfisKartListesi::dokunuldu, this, sec(m_seritModeli));
+    connect(m_serit, &OfisKartListesi::eylemIstendi, this, eylem(m_seritModeli));
     QWidget *sagKart = beyazKart(sag);
     sagKolon->addWidget(sagKart, 1);
     sagKolon->addStretch(0);
@@ -360,8 +418,7 @@ void DenemeSonucPanelleri::kur(QWidget *sol, QWidget *sag)
     sagIc->setContentsMargins(0, 0, 0, 0);
     m_sonucAlani = new QStackedWidget(sagKart);
     sagIc->addWidget(m_sonucAlani);
-    m_sec = new EmptyState(QStringLiteral("Sınav Seçin\nSoldaki listeden bir sınav seçerek sonuçları görüntüleyin"),
-                           MaterialIcon::info, m_sonucAlani);
+    m_sec = new EmptyState(m_d.secin, MaterialIcon::touchApp, m_sonucAlani);
     m_sec->setObjectName(QStringLiteral("sinavSecin"));
     m_sonucAlani->addWidget(m_sec);
     m_sonucGovdesi = new QWidget(m_sonucAlani);
@@ -383,7 +440,7 @@ void DenemeSonucPanelleri::kur(QWidget *sol, QWidget *sag)
     m_sonucEtiketleri->setObjectName(QStringLiteral("sonucEtiketleri"));
     baslikKolonu->addWidget(m_sonucEtiketleri);
     baslikSatiri->addLayout(baslikKolonu, 1);
-    m_pdf = pdfDugmesi(QStringLiteral("PDF Görüntüle"), MaterialIcon::pictureAsPdf, Renkler::kirmizi600,
+    m_pdf = pdfDugmesi(m_d.pdfDugmesi, MaterialIcon::pictureAsPdf, Renkler::kirmizi600,
                        m_sonucGovdesi);
     m_pdf->setObjectName(QStringLiteral("pdfGoruntule"));
     connect(m_pdf, &QPushButton::clicked, this, [this] {
@@ -406,25 +463,14 @@ void DenemeSonucPanelleri::kur(QWidget *sol, QWidget *sag)
     auto *akis = new FlowLayout(istatistik, 10, 10);
     akis->setContentsMargins(16, 0, 16, 0);
     akis->setItemWidth(130);
-    const struct
-    {
-        const char *etiket;
-        IconGlyph ikon;
-        QColor renk;
-    } kartlar[] = {{"Öğrenci", MaterialIcon::people, QColor::fromRgb(0xFF1E88E5)},
-                   {"Ort. Puan", MaterialIcon::score, kSonucVurgu},
-                   {"Ort. Net", MaterialIcon::assessment, QColor::fromRgb(0xFF8E24AA)},
-                   {"En Yüksek", MaterialIcon::arrowUpward, QColor::fromRgb(0xFF43A047)},
-                   {"En Düşük", MaterialIcon::arrowDownward, Renkler::kirmizi600},
-                   {"Medyan", MaterialIcon::sort, QColor::fromRgb(0xFFFB8C00)}};
-    for (const auto &k : kartlar) {
-        auto *kart = new StatCard(QStringLiteral("0"), QString::fromUtf8(k.etiket), k.ikon, k.renk, istatistik);
+    for (const DenemeSonucDuzeni::Istatistik &k : m_d.istatistikler) {
+        auto *kart = new StatCard(QStringLiteral("0"), k.etiket, k.ikon, k.renk, istatistik);
         akis->addWidget(kart);
         m_istatistikler.append(kart);
     }
     govde->addWidget(istatistik);
 
-    m_siralama = new OfisSiralama(siralamaSatiri(m_c), m_c, m_sonucGovdesi);
+    m_siralama = new OfisSiralama(siralamaSatiri(m_c, m_d), m_c, m_sonucGovdesi);
     m_siralama->setContentsMargins(16, 0, 16, 0);
     govde->addWidget(m_siralama);
 
@@ -443,16 +489,24 @@ void DenemeSonucPanelleri::kur(QWidget *sol, QWidget *sag)
     govde->addLayout(aramaSatiri);
 
     // The podium heads the result cards.
-    m_podyum = new OfisPodyum({.renk = QColor::fromRgb(0xFFFFD700), .kart = &podyumKarti}, m_sonucGovdesi);
+    OfisPodyum::Duzen podyum{.renk = m_d.madalyalar[0],
+                             .kart = [d = &m_d](const Json &r, int sira) { return podyumKarti(r, sira, *d); }};
+    std::copy(std::begin(m_d.podyumBoylari), std::end(m_d.podyumBoylari), podyum.boylar);
+    m_podyum = new OfisPodyum(podyum, m_sonucGovdesi);
     auto *podyumSatiri = new QHBoxLayout;
     podyumSatiri->setContentsMargins(16, 0, 16, 0);
     podyumSatiri->addWidget(m_podyum);
     govde->addLayout(podyumSatiri);
 
     m_sonucModeli = new OfisKartModel([](const Json &) { return Kart{}; }, this);
-    m_sonucModeli->setSirali([this](const Json &r, int konum) { return sonucKarti(r, konum + m_ilkSira - 1); });
+    m_sonucModeli->setSirali([this](const Json &r, int konum) { return sonucKarti(r, konum + m_ilkSira - 1, m_d); });
     m_sonuclar = saydamListe(m_sonucModeli, QStringLiteral("sonucListesi"), m_sonucGovdesi);
     m_sonuclar->setIcerigeUyar(true);
+    connect(m_sonuclar, &OfisKartListesi::eylemIstendi, this, [this](int row, const QString &e) {
+        auto c = std::dynamic_pointer_cast<KurumDenemeSinavController>(m_c);
+        if (c && e == kYazdirEylemi)
+            Guarded::start(c->printOgrenciAnalizPdf(m_sonucModeli->row(row)));
+    });
     govde->addWidget(m_sonuclar);
     govde->addStretch(1);
 }
@@ -478,14 +532,11 @@ void DenemeSonucPanelleri::sonuclarDegisti()
     const QList<Json> &sonuclar = m_c->sonuclar();
     m_dizin.kur(sonuclar, {"ad_soyad", "sinif", "sube"});
     const Json st = DenemeSinavTabani::istatistik(sonuclar);
-    const QStringList degerler{QString::number(json::intAt(st, "ogrenci_sayisi")),
-                               birOndalik(json::doubleAt(st, "ort_puan")),
-                               birOndalik(json::doubleAt(st, "ort_net")),
-                               birOndalik(json::doubleAt(st, "max_puan")),
-                               birOndalik(json::doubleAt(st, "min_puan")),
-                               birOndalik(json::doubleAt(st, "medyan_puan"))};
-    for (qsizetype i = 0; i < m_istatistikler.size(); ++i)
-        m_istatistikler[i]->setValue(degerler.value(i));
+    for (qsizetype i = 0; i < m_istatistikler.size(); ++i) {
+        const DenemeSonucDuzeni::Istatistik &k = m_d.istatistikler[i];
+        m_istatistikler[i]->setValue(k.tamSayi ? QString::number(json::intAt(st, k.anahtar))
+                                               : birOndalik(json::doubleAt(st, k.anahtar)));
+    }
     m_sonucAlani->setCurrentWidget(sonuclar.isEmpty() ? static_cast<QWidget *>(m_sec) : m_sonucGovdesi);
     sonuclariGoster();
     seciliDegisti();
@@ -526,18 +577,17 @@ void DenemeSonucPanelleri::seciliDegisti()
     m_sonucBasligi->setText(ad.isEmpty() ? QStringLiteral("Sonuçlar") : ad);
     QStringList etiketler{QStringLiteral("%1 öğrenci").arg(m_c->sonuclar().size())};
     if (s) {
-        for (const char *anahtar : {"puan_turu", "sinav_tarihi"}) {
+        for (const char *anahtar : m_d.etiketler) {
             const QString v = json::stringAt(*s, anahtar);
             if (!v.isEmpty())
-                etiketler.append(v);
+                etiketler.append(m_d.kisaTarih && qstrcmp(anahtar, "sinav_tarihi") == 0 ? kisaTarih(v) : v);
         }
     }
     m_sonucEtiketleri->setText(etiketler.join(QStringLiteral("  •  ")));
     const bool pdfVar = s && !json::stringAt(*s, "pdf_dosya").isEmpty();
     m_pdf->setVisible(pdfVar);
-    m_indir->setVisible(pdfVar);
-    m_podyum->setBaslik(
-        QStringLiteral("🏆 En İyi 3 (%1)").arg(DenemeSinavTabani::getSortLabel(m_c->sortCriteria())));
+    m_indir->setVisible(pdfVar && m_d.indirme);
+    m_podyum->setBaslik(m_d.podyumBasligi(m_c->sortCriteria()));
 }
 
 void DenemeSonucPanelleri::showEvent(QShowEvent *event)
@@ -564,27 +614,37 @@ Sayfa KurumDenemeSonuclariView::sayfa(std::shared_ptr<KurumDenemeSinavController
     s.ust.eylemli = true;
     s.ust.donen = true;
     s.ust.listeler = {DenemeSinavTabani::kSinavlar, DenemeSinavTabani::kSonuclar};
-    const std::weak_ptr<KurumDenemeSinavController> zayif = c;
-    // The counts, or a stored PDF's progress while one comes.
-    s.ust.metin = [zayif](KurumListeController &) {
+    DenemeSonucPanelleri::ustSatiri(s, c, [](const DenemeSinavTabani &c) {
+        return QStringLiteral("%1 sınav • %2 sonuç gösteriliyor").arg(c.sinavlar().size()).arg(c.sonuclar().size());
+    });
+    s.govde = DenemeSonucPanelleri::govde(DenemeSonucDuzeni::yks());
+    return s;
+}
+
+void DenemeSonucPanelleri::ustSatiri(Sayfa &s, const std::shared_ptr<DenemeSinavTabani> &c,
+                                     std::function<QString(const DenemeSinavTabani &c)> sayim)
+{
+    const std::weak_ptr<DenemeSinavTabani> zayif = c;
+    s.ust.metin = [zayif, sayim = std::move(sayim)](KurumListeController &) {
         const auto c = zayif.lock();
         if (!c)
             return QString();
         const QString pdf = c->pdfIlerlemesi();
-        return pdf.isEmpty() ? QStringLiteral("%1 sınav • %2 sonuç gösteriliyor")
-                                   .arg(c->sinavlar().size())
-                                   .arg(c->sonuclar().size())
-                             : pdf;
+        return pdf.isEmpty() ? sayim(*c) : pdf;
     };
     s.ust.tazele = [zayif](KurumListeController &) -> const RxSignal * {
         const auto c = zayif.lock();
         return c ? c->pdfIlerlemesi.notifier() : nullptr;
     };
-    s.govde = [](std::shared_ptr<KurumListeController> c, QWidget *parent) -> QWidget * {
-        auto deneme = std::dynamic_pointer_cast<KurumDenemeSinavController>(std::move(c));
-        return deneme ? new DenemeSonucPanelleri(std::move(deneme), parent) : nullptr;
+}
+
+std::function<QWidget *(std::shared_ptr<KurumListeController> c, QWidget *parent)>
+DenemeSonucPanelleri::govde(const D &d)
+{
+    return [&d](std::shared_ptr<KurumListeController> c, QWidget *parent) -> QWidget * {
+        auto deneme = std::dynamic_pointer_cast<DenemeSinavTabani>(std::move(c));
+        return deneme ? new DenemeSonucPanelleri(std::move(deneme), d, parent) : nullptr;
     };
-    return s;
 }
 
 KurumDenemeSonuclariView::KurumDenemeSonuclariView(QWidget *parent)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/json.h"
+#include "deneme_sonuc_duzeni.h"
 #include "modules/kurum/models/ofis/ofis_kart.h"
 #include "modules/kurum/views/ofis/ofis_arama.h"
 #include "modules/kurum/views/ofis/ofis_sayfa_view.h"
@@ -12,6 +13,7 @@
 
 class EmptyState;
 class FlowLayout;
+class DenemeSinavTabani;
 class KurumDenemeSinavController;
 class OfisIkiPanel;
 class OfisKartListesi;
@@ -24,23 +26,32 @@ class QStackedWidget;
 class QToolButton;
 class StatCard;
 
-// The body of the results page under its header card: the exam list, and
+// The body of a results page under its header card: the exam list, and
 // the chosen exam's results with their statistics, sort chips, search, the
-// podium of the first three and the ranked result cards. Two panes from
-// 1024 px of the window on; below, one column under a strip of exams.
+// podium of the first three and the ranked result cards, laid out as its
+// `DenemeSonucDuzeni` says. Two panes from 1024 px of the window on; below,
+// one column under a strip of exams.
 class DenemeSonucPanelleri : public QWidget
 {
     Q_OBJECT
 public:
-    DenemeSonucPanelleri(std::shared_ptr<KurumDenemeSinavController> c, QWidget *parent = nullptr);
+    DenemeSonucPanelleri(std::shared_ptr<DenemeSinavTabani> c, const DenemeSonucDuzeni &duzen,
+                         QWidget *parent = nullptr);
 
-    static Ofis::Kart sinavKutusu(const Json &sinav, qint64 seciliId);
+    using D = DenemeSonucDuzeni;
+    static Ofis::Kart sinavKutusu(const Json &sinav, qint64 seciliId, const D &d = D::yks());
     // A tile of the narrow window's sideways strip of exams.
-    static Ofis::Kart seritKutusu(const Json &sinav, qint64 seciliId);
-    static Ofis::Kart sonucKarti(const Json &satir, int sira);
-    static Ofis::Kart podyumKarti(const Json &satir, int sira);
+    static Ofis::Kart seritKutusu(const Json &sinav, qint64 seciliId, const D &d = D::yks());
+    static Ofis::Kart sonucKarti(const Json &satir, int sira, const D &d = D::yks());
+    static Ofis::Kart podyumKarti(const Json &satir, int sira, const D &d = D::yks());
+    // A results page's header line: `sayim` of the controller, or a stored
+    // PDF's progress while one comes.
+    static void ustSatiri(Ofis::Sayfa &s, const std::shared_ptr<DenemeSinavTabani> &c,
+                         std::function<QString(const DenemeSinavTabani &c)> sayim);
+    // A page's body of these panes over its trial-exam controller.
+    static std::function<QWidget *(std::shared_ptr<KurumListeController> c, QWidget *parent)> govde(const D &d);
     // The sort row's keys over the controller's sort state.
-    static Ofis::Siralama siralamaSatiri(const std::shared_ptr<KurumDenemeSinavController> &c);
+    static Ofis::Siralama siralamaSatiri(const std::shared_ptr<DenemeSinavTabani> &c, const D &d = D::yks());
 
     OfisIkiPanel *paneller() const { return m_paneller; }
     OfisKartListesi *sinavListesi() const { return m_sinavlar; }
@@ -67,7 +78,8 @@ private:
     // show only when there are any.
     void duzenDegisti();
 
-    std::shared_ptr<KurumDenemeSinavController> m_c;
+    std::shared_ptr<DenemeSinavTabani> m_c;
+    const DenemeSonucDuzeni &m_d;
     QString m_aranan;
     OfisAramaDizini m_dizin;
     OfisIkiPanel *m_paneller = nullptr;

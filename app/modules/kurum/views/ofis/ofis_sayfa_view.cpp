@@ -765,13 +765,14 @@ void OfisSayfaView::kur()
     }
     for (int i = 0; m_bos && i < s.sekmeler.size(); ++i) {
         const Sekme &t = s.sekmeler[i];
-        if (t.bosDugmesi.isEmpty())
+        if (t.bosDugmesi.isEmpty() && t.bosIkonu.isNull())
             continue;
-        auto *bos = new EmptyState(t.bosMetin, t.ikon, m_alan);
+        auto *bos = new EmptyState(t.bosMetin, t.bosIkonu.isNull() ? t.ikon : t.bosIkonu, m_alan);
         bos->setObjectName(QStringLiteral("bosDurum_%1").arg(i));
-        bos->setAction(t.bosDugmesi, t.bosDugmesiIkonu, [this, form = t.bosFormu, bilgi = t.bosBilgisi] {
-            eylemCalistir({.form = form, .bilgi = bilgi});
-        });
+        if (!t.bosDugmesi.isEmpty())
+            bos->setAction(t.bosDugmesi, t.bosDugmesiIkonu, [this, form = t.bosFormu, bilgi = t.bosBilgisi] {
+                eylemCalistir({.form = form, .bilgi = bilgi});
+            });
         m_alan->addWidget(bos);
         m_sekmeBoslari.insert(i, bos);
     }
@@ -2105,8 +2106,65 @@ void OfisSayfaView::goster()
         m_alan->setCurrentWidget(m_kartlar);
     }
     kesildiNotu();
+    dugmeSatirlariniGoster(sekme, n);
     for (const auto &g : m_guncelleyiciler)
         g();
+}
+
+void OfisSayfaView::dugmeSatirlariniGoster(int sekme, qsizetype n)
+{
+    auto *kolon = m_alan ? qobject_cast<QBoxLayout *>(m_alan->parentWidget()->layout()) : nullptr;
+    for (int i = 0; kolon && i < m_sayfa.sekmeler.size(); ++i) {
+        const Sekme &t = m_sayfa.sekmeler[i];
+        if (t.dugmeSatiri.isEmpty())
+            continue;
+        const bool gorunur = i == sekme && n >= t.dugmeSatiriEnAz && m_alan->currentWidget() == m_kartlar;
+        QWidget *satir = m_dugmeSatirlari.value(i);
+        if (!satir && !gorunur)
+            continue;
+        if (!satir) {
+            satir = dugmeSatiriKur(t);
+            m_dugmeSatirlari.insert(i, satir);
+            kolon->insertWidget(kolon->indexOf(m_alan), satir);
+        }
+        satir->setVisible(gorunur);
+    }
+}
+
+QWidget *OfisSayfaView::dugmeSatiriKur(const Sekme &t)
+{
+    auto *satir = new QWidget(m_alan->parentWidget());
+    satir->setObjectName(QStringLiteral("sekmeDugmeSatiri"));
+    auto *row = new QHBoxLayout(satir);
+    row->setContentsMargins(16, 8, 16, 4);
+    row->setSpacing(10);
+    for (const SekmeDugmesi &d : t.dugmeSatiri) {
+        const QColor yazi = d.cizgili ? d.renk : QColor(Qt::white);
+        auto *b = new BusyButton(Icons::icon(d.ikon, yazi), d.etiket, satir);
+        b->setObjectName(QStringLiteral("sekmeDugmesi"));
+        b->setCursor(Qt::PointingHandCursor);
+        if (d.cizgili) {
+            b->setStyleSheet(QStringLiteral("QPushButton { border: 1.5px solid %1; border-radius: 12px; color: %1;"
+                                            " font-weight: 700; padding: 10px 14px; background: transparent; }")
+                                 .arg(AppTheme::css(d.renk)));
+            b->setRingColor(d.renk);
+        } else {
+            b->setSolidColor(d.renk);
+        }
+        row->addWidget(b, 1);
+        connect(b, &QPushButton::clicked, b, [this, b, is = d.calistir] {
+            if (b->isBusy() || !is)
+                return;
+            b->setBusy(true);
+            Guarded::start([](std::shared_ptr<KurumListeController> c, QPointer<BusyButton> dugme,
+                              std::function<QCoro::Task<>(KurumListeController &)> is) -> QCoro::Task<> {
+                co_await is(*c);
+                if (dugme)
+                    dugme->setBusy(false);
+            }(m_c, b, is));
+        });
+    }
+    return satir;
 }
 
 void OfisSayfaView::kesildiNotu()

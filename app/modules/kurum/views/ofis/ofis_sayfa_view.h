@@ -122,6 +122,9 @@ private:
     // The body of tab `i`, made on first show; null when it declares none.
     QWidget *sekmeGovdesi(int i);
     QString gosterilenListe() const;
+    // The selected tab's button row above its `n` cards, the others' hidden.
+    void dugmeSatirlariniGoster(int sekme, qsizetype n);
+    QWidget *dugmeSatiriKur(const Ofis::Sekme &t);
 
     std::shared_ptr<KurumListeController> m_c;
     Ofis::Sayfa m_sayfa;
@@ -138,7 +141,8 @@ private:
     };
     QList<EkListe> m_ekListeler;
     EmptyState *m_bos = nullptr;
-    QHash<int, EmptyState *> m_sekmeBoslari; // tabs with a button under their empty text
+    QHash<int, EmptyState *> m_sekmeBoslari; // tabs with a button or an icon of their own when empty
+    QHash<int, QWidget *> m_dugmeSatirlari;  // made when their tab first shows enough cards
     QHash<int, QWidget *> m_sekmeGovdeleri; // made on first show
     EmptyState *m_hata = nullptr;
     OfisKartModel *m_model = nullptr;
