@@ -13,6 +13,7 @@
 #include "modules/kurum/views/pages/kurum_etkinlik_view.h"
 #include "modules/kurum/views/pages/kurum_toplanti_view.h"
 #include "modules/kurum/views/ofis/ofis_liste_dialog.h"
+#include "modules/kurum/views/ofis/ofis_detay.h"
 #include "modules/kurum/views/ofis/ofis_parcalari.h"
 #include "modules/kurum/views/pages/kurum_mesajlar_view.h"
 #include "modules/kurum/views/pages/kurum_performans_view.h"

@@ -38,10 +38,6 @@ QString tarihOf(const Json &p)
     return json::stringAt(p, "tarih");
 }
 
-QCoro::Task<> bekle(QCoro::Task<bool> is)
-{
-    co_await std::move(is);
-}
 
 Ofis::Gonderim devamsizlikGonderimi(Ofis::Yazma istek)
 {
@@ -259,7 +255,7 @@ QCoro::Task<> KurumDevamsizlikController::loadSubeler()
 
 QCoro::Task<> KurumDevamsizlikController::loadSiniflar(qint64 subeId)
 {
-    return bekle(iste(kSiniflar, subeId));
+    return Guarded::discardResult(iste(kSiniflar, subeId));
 }
 
 QCoro::Task<> KurumDevamsizlikController::loadYoklama()

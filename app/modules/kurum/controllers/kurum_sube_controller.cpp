@@ -40,10 +40,6 @@ Json ogretmen(const std::optional<qint64> &id)
     return id.value_or(0);
 }
 
-QCoro::Task<> bekle(QCoro::Task<bool> is)
-{
-    co_await std::move(is);
-}
 } // namespace
 
 KurumSubeController::KurumSubeController()
@@ -82,27 +78,27 @@ QCoro::Task<> KurumSubeController::loadOgretmenler()
 
 QCoro::Task<> KurumSubeController::loadSiniflar(qint64 subeId)
 {
-    return bekle(iste(kSiniflar, subeId));
+    return Guarded::discardResult(iste(kSiniflar, subeId));
 }
 
 QCoro::Task<> KurumSubeController::loadSubeOgrencileri(qint64 subeId)
 {
-    return bekle(iste(kSubeOgrencileri, subeId));
+    return Guarded::discardResult(iste(kSubeOgrencileri, subeId));
 }
 
 QCoro::Task<> KurumSubeController::loadSubesizOgrenciler()
 {
-    return bekle(iste(kSubesizOgrenciler, Json()));
+    return Guarded::discardResult(iste(kSubesizOgrenciler, Json()));
 }
 
 QCoro::Task<> KurumSubeController::loadSinifOgrencileri(qint64 sinifId)
 {
-    return bekle(iste(kSinifOgrencileri, sinifId));
+    return Guarded::discardResult(iste(kSinifOgrencileri, sinifId));
 }
 
 QCoro::Task<> KurumSubeController::loadSinifsizOgrenciler(qint64 subeId)
 {
-    return bekle(iste(kSinifsizOgrenciler, subeId));
+    return Guarded::discardResult(iste(kSinifsizOgrenciler, subeId));
 }
 
 void KurumSubeController::subeleriYenile()

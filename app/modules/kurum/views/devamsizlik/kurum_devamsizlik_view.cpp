@@ -6,6 +6,7 @@
 #include "core/turkish_text.h"
 #include "modules/kurum/controllers/kurum_devamsizlik_controller.h"
 #include "modules/kurum/models/ofis/ofis_secim.h"
+#include "modules/kurum/views/ofis/ofis_detay.h"
 #include "modules/kurum/views/ofis/ofis_parcalari.h"
 #include "theme/app_colors.h"
 #include "theme/renkler.h"

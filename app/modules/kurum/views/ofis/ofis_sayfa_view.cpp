@@ -62,10 +62,6 @@
 using namespace Ofis;
 
 namespace {
-QCoro::Task<> bekle(QCoro::Task<bool> is)
-{
-    co_await std::move(is);
-}
 
 // A summary card that can be clicked (a count card that toggles a filter).
 class OzetKarti : public StatCard
@@ -2425,7 +2421,7 @@ void OfisSayfaView::detayGoster(const Json &satir)
         });
         const auto iste = [zayif, ad = detay.okuma, parametre] {
             if (auto c = zayif.lock())
-                Guarded::start(bekle(c->iste(ad, parametre)));
+                Guarded::start(Guarded::discardResult(c->iste(ad, parametre)));
         };
         connect(icerik, &OfisParcalari::DetayIcerigi::tekrarIstendi, icerik, iste);
         iste();
