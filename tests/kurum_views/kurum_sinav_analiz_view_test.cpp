@@ -114,6 +114,7 @@ private Q_SLOTS:
         QCOMPARE(l->kartModeli()->kart(2).cipler.front().metin, QStringLiteral("0.0"));
         QCOMPARE(l->kartModeli()->kart(2).cipler.front().ikon, MaterialIcon::removeCircle);
         QVERIFY(raporDugmeleri(page.get()).isEmpty());
+        TestSupport::saveScreenshot(page.get(), QStringLiteral("kurum_sinav_analiz_trend_%1").arg(width), width, 900);
 
         QVERIFY(sekme(page.get(), QStringLiteral("Başarılı")));
         l = kartlar(page.get());

@@ -145,6 +145,10 @@ private Q_SLOTS:
                             << "kurumDenemeSinavView";
         QTest::newRow("15") << 15 << "Deneme Sonuçları"
                             << "kurumDenemeSonuclariView";
+        QTest::newRow("54") << 54 << "Sınav Analizi"
+                            << "kurumSinavAnalizView";
+        QTest::newRow("57") << 57 << "LGS Deneme"
+                            << "kurumLgsDenemeSinavView";
         QTest::newRow("52") << 52 << "Kariyer & Staj"
                             << "kurumKariyerView";
         QTest::newRow("20") << 20 << "Ders Programı"

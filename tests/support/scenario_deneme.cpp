@@ -47,13 +47,14 @@ Json madeUpResult(qint64 sinavId, int i, bool lgs)
     const double sosyal = (i * 5) % 20;
     const double net = turkce + mat + fen + sosyal;
     const QString sube = QStringLiteral("12-%1").arg(QChar(u'A' + i % 4));
+    const std::string adSoyad = QStringLiteral("%1 %2 %3")
+                                    .arg(QString::fromUtf8(ad[i % 8]), QString::fromUtf8(soyad[(i / 8) % 6]))
+                                    .arg(i + 1)
+                                    .toStdString();
     if (lgs)
         return Json{{"id", 100000 + sinavId * 10000 + i},
                     {"sinav_id", sinavId},
-                    {"ad_soyad", QStringLiteral("%1 %2 %3").arg(QString::fromUtf8(ad[i % 8]),
-                                                                QString::fromUtf8(soyad[(i / 8) % 6]))
-                                     .arg(i + 1)
-                                     .toStdString()},
+                    {"ad_soyad", adSoyad},
                     {"sinif", "8"},
                     {"sube", QStringLiteral("8-%1").arg(QChar(u'A' + i % 4)).toStdString()},
                     {"puan", 200.0 + (turkce + mat + fen) * 3.2},
@@ -67,10 +68,7 @@ Json madeUpResult(qint64 sinavId, int i, bool lgs)
                     {"siralama_kurum", i + 1}};
     return Json{{"id", 100000 + sinavId * 10000 + i},
                 {"sinav_id", sinavId},
-                {"ad_soyad", QStringLiteral("%1 %2 %3").arg(QString::fromUtf8(ad[i % 8]),
-                                                            QString::fromUtf8(soyad[(i / 8) % 6]))
-                                 .arg(i + 1)
-                                 .toStdString()},
+                {"ad_soyad", adSoyad},
                 {"sinif", "12"},
                 {"sube", sube.toStdString()},
                 {"puan", 150.0 + net * 3.5},
