@@ -201,9 +201,6 @@ Kart MaasGiderleriTab::slipKarti(const Json &r)
         {{{MaterialIcon::business,
            QStringLiteral("İşveren Toplam Maliyet:  ") + slipTutari(f("isveren_maliyet")),
            kMaasAmber}}});
-    k.deger = slipTutari(f("net"));
-    k.degerRenk = kMaasYesil;
-    k.degerAlt = QStringLiteral("NET ELE GEÇEN");
     const bool odendi = KurumPersonelMaasController::odendi(b);
     k.cipler = {{{},
                  odendi ? QStringLiteral("✓ ÖDENDİ") : QStringLiteral("ÖDEME BEKLİYOR"),
