@@ -69,20 +69,22 @@ private Q_SLOTS:
         QVERIFY(tab->findChild<StatCard *>(QStringLiteral("ozet_Toplam Maaş"))->isVisible());
     }
 
-    // Pending leave, a missing position and department, today's birthday
-    // and this month's anniversaries, in the fixed order; a tap opens the tab.
+    // Pending leave, a missing insurance record and salary setting, a
+    // missing position and department, today's birthday and this month's
+    // anniversaries, in the fixed order; a tap opens the tab.
     void warningsInOrderOpenTheirTab()
     {
         auto home = openHome(28, 1400);
         PersonelDashboardTab *tab = panoyuAc(*home);
         QVERIFY(tab);
-        QCOMPARE(basliklar(*tab, "uyarilar"),
-                 (QStringList{"2 bekleyen izin talebi var", "1 personelin pozisyonu atanmamış",
+        QTRY_COMPARE(basliklar(*tab, "uyarilar"),
+                 (QStringList{"2 bekleyen izin talebi var", "1 personelin sigorta kaydı eksik",
+                              "1 personelin maaş bilgisi eksik", "1 personelin pozisyonu atanmamış",
                               "1 personelin departmanı atanmamış", "1 personelin bugün doğum günü 🎂",
                               "2 personelin bu ay iş yıl dönümü"}));
         bool baslik = false;
         for (QLabel *l : tab->findChildren<QLabel *>())
-            baslik = baslik || (l->text() == u"Uyarılar (5)" && l->isVisible());
+            baslik = baslik || (l->text() == u"Uyarılar (7)" && l->isVisible());
         QVERIFY(baslik);
         auto *list = tab->findChild<OfisKartListesi *>(QStringLiteral("bolum_uyarilar"));
         QVERIFY(list);
@@ -143,7 +145,7 @@ private Q_SLOTS:
             r["durum"] = "onaylandi";
         izin->izinler = rows;
         QTRY_COMPARE(deger(*tab, QStringLiteral("Bekleyen İzin")), QStringLiteral("0"));
-        QCOMPARE(basliklar(*tab, "uyarilar").first(), QStringLiteral("1 personelin pozisyonu atanmamış"));
+        QTRY_COMPARE(basliklar(*tab, "uyarilar").first(), QStringLiteral("1 personelin sigorta kaydı eksik"));
     }
 
     // The second institution's figures only; no salary tile without staff pay.

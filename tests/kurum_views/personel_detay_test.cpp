@@ -85,8 +85,9 @@ private Q_SLOTS:
         QVERIFY(iceriyor(sheet, QStringLiteral("Kıdem 2 yıl")));
         QVERIFY(iceriyor(sheet, QStringLiteral("Yıllık İzin Hakkı: 14 gün")));
         QVERIFY(iceriyor(sheet, QStringLiteral("İzinli")));
-        QVERIFY(iceriyor(sheet, QStringLiteral("Brüt: 48.0K ₺")));
-        QVERIFY(iceriyor(sheet, QStringLiteral("Net: —")));
+        // The salary setting over the record's own pay.
+        QVERIFY(iceriyor(sheet, QStringLiteral("Brüt: 60.0K ₺")));
+        QVERIFY(iceriyor(sheet, QStringLiteral("Net: 48.0K ₺")));
         QVERIFY(iceriyor(sheet, QStringLiteral("Henüz not eklenmemiş.")));
         const auto sent = requestsTo(kDetayYolu, QStringLiteral("detay"));
         QCOMPARE(sent.size(), 1);

@@ -11,10 +11,12 @@
 #include "modules/kurum/controllers/kurum_personel_maas_controller.h"
 #include "modules/kurum/controllers/kurum_personel_mesai_controller.h"
 #include "modules/kurum/controllers/kurum_personel_sigorta_controller.h"
+#include "modules/kurum/views/ofis/ofis_form_dialog.h"
 #include "modules/kurum/views/personel_modulu/tabs/maas_giderleri_tab.h"
 #include "modules/kurum/views/personel_modulu/tabs/mesai_tab.h"
 #include "modules/kurum/views/personel_modulu/tabs/sigorta_tab.h"
 
+#include <QPointer>
 
 class PersonelMesaiMaasViewTest : public QObject, KurumSayfaFixture
 {
@@ -62,7 +64,56 @@ class PersonelMesaiMaasViewTest : public QObject, KurumSayfaFixture
         return out;
     }
 
+    // The form a card's action opens, inside the window at `width`, kept as
+    // a picture, then closed.
+    static bool
+    formuCek(OfisSayfaView &tab, int row, const QString &eylem, const QString &ad, int width)
+    {
+        tab.satirEylemiIste(row, eylem);
+        QPointer<OfisFormDialog> d;
+        const bool acildi = QTest::qWaitFor([&] {
+            for (OfisFormDialog *f : tab.window()->findChildren<OfisFormDialog *>())
+                if (f->isVisible())
+                    d = f;
+            return !d.isNull();
+        });
+        if (!acildi)
+            return false;
+        const bool sigar = d->width() <= width;
+        TestSupport::saveScreenshot(d, QStringLiteral("%1_%2").arg(ad).arg(width));
+        d->reject();
+        return QTest::qWaitFor([&] { return !d || !d->isVisible(); }) && sigar;
+    }
+
 private Q_SLOTS:
+    // The shift, salary and insurance forms fit a window 500 wide.
+    void formsFitTheWindow()
+    {
+        auto home = openHome(28, 500);
+        auto *mesai = sekme<MesaiTab>(*home, 5);
+        QVERIFY(mesai);
+        QVERIFY(formuCek(*mesai,
+                         satiri(*mesai, 1, "personel"),
+                         QStringLiteral("vardiya"),
+                         QStringLiteral("personel_vardiya_formu"),
+                         500));
+        auto *maas = sekme<MaasGiderleriTab>(*home, 6);
+        QVERIFY(maas);
+        QTRY_VERIFY(satiri(*maas, 1) >= 0);
+        QVERIFY(formuCek(*maas,
+                         satiri(*maas, 1),
+                         QStringLiteral("ayar"),
+                         QStringLiteral("personel_maas_formu"),
+                         500));
+        auto *sigorta = sekme<SigortaTab>(*home, 7);
+        QVERIFY(sigorta);
+        QVERIFY(formuCek(*sigorta,
+                         satiri(*sigorta, 1),
+                         QStringLiteral("kaydet"),
+                         QStringLiteral("personel_sigorta_formu"),
+                         500));
+    }
+
     void init() { setUpSignedIn(); }
     void cleanup() { tearDownPages(); }
 

@@ -127,8 +127,6 @@ private Q_SLOTS:
         QTest::addColumn<int>("sekme");
         QTest::addColumn<QString>("bos");
         QTest::addColumn<QString>("pdf");
-        QTest::newRow("mesai") << 5 << QStringLiteral("Mesai Takibi geliştiriliyor")
-                               << QStringLiteral("Mesai Raporu (PDF) geliştiriliyor");
         QTest::newRow("analitik") << 12 << QStringLiteral("İK Analitik geliştiriliyor")
                                   << QStringLiteral("İK Genel Özet Raporu (PDF) geliştiriliyor");
         QTest::newRow("raporlama") << 14 << QStringLiteral("Raporlama geliştiriliyor")

@@ -160,11 +160,12 @@ Kart MaasGiderleriTab::slipKarti(const Json &r)
     k.rozet = MaterialIcon::badge;
     k.rozetRenk = kMaasYesil;
     k.baslik = metinYaDaTire(r, "ad_soyad");
+    // The period in the band's line, where it reads on the gradient.
     k.satirlar.append({{{{},
-                         QStringLiteral("%1 • %2").arg(metinYaDaTire(r, "pozisyon"),
-                                                       metinYaDaTire(r, "departman")),
+                         QStringLiteral("%1 • %2 — %3")
+                             .arg(metinYaDaTire(r, "pozisyon"), metinYaDaTire(r, "departman"),
+                                  json::stringAt(r, "donem")),
                          {}}}});
-    k.sagMetin = json::stringAt(r, "donem");
     const Json &b = json::member(r, "bordro");
     if (b.is_null()) {
         k.satirlar.append({{{MaterialIcon::receiptLong,
@@ -201,9 +202,6 @@ Kart MaasGiderleriTab::slipKarti(const Json &r)
         {{{MaterialIcon::business,
            QStringLiteral("İşveren Toplam Maliyet:  ") + slipTutari(f("isveren_maliyet")),
            kMaasAmber}}});
-    k.deger = slipTutari(f("net"));
-    k.degerRenk = kMaasYesil;
-    k.degerAlt = QStringLiteral("NET ELE GEÇEN");
     const bool odendi = KurumPersonelMaasController::odendi(b);
     k.cipler = {{{},
                  odendi ? QStringLiteral("✓ ÖDENDİ") : QStringLiteral("ÖDEME BEKLİYOR"),
