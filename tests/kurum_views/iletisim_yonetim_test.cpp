@@ -610,6 +610,41 @@ private Q_SLOTS:
         QTRY_COMPARE(c->sohbetler->size(), 1);
     }
 
+    // The home's pages 24 and 50 are the parent meetings and the staff
+    // performance; 2 and 7 show one conversation list over one controller,
+    // and 8 says plainly that the statistics are not ready.
+    void homePages_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("ad");
+        QTest::newRow("2") << 2 << "kurumMesajlarView";
+        QTest::newRow("7") << 7 << "kurumMesajlarView";
+        QTest::newRow("8") << 8 << "kurumIstatistiklerView";
+        QTest::newRow("24") << 24 << "kurumVeliGorusmeView";
+        QTest::newRow("50") << 50 << "kurumPerformansView";
+    }
+    void homePages()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, ad);
+        auto home = openHome(index, 1400);
+        QPointer<QWidget> page;
+        QTRY_VERIFY((page = home->findChild<QWidget *>(ad)) && page->isVisible());
+        if (index == 8)
+            QCOMPARE(static_cast<OfisSayfaView *>(page.data())->sayfa().bolumler.last().metin(*static_cast<OfisSayfaView *>(page.data())->controller()),
+                     QStringLiteral("İstatistikler henüz hazır değil"));
+        if (index == 2) {
+            const qint64 kurum = KurumAuthController::bul()->currentKurum()->id;
+            const QString etiket = MesajlasmaController::etiket(QStringLiteral("kurum"), kurum);
+            QTRY_VERIFY(Di::instance().find<MesajlasmaController>(etiket));
+            const auto ilk = Di::instance().find<MesajlasmaController>(etiket);
+            KurumAuthController::bul()->changeTabDesktop(7);
+            QTRY_VERIFY(home->findChild<QWidget *>(ad) && home->findChild<QWidget *>(ad)->isVisible());
+            settle();
+            QCOMPARE(Di::instance().find<MesajlasmaController>(etiket), ilk);
+        }
+    }
+
     // Signed in as the second institution, the pages show only its rows.
     void secondInstitution()
     {
