@@ -144,6 +144,17 @@ QString decimal(double value, int places)
     return text;
 }
 
+QString fileSize(double bytes)
+{
+    constexpr double kib = 1024.0;
+    const std::pair<double, const char *> birimler[] = {{kib * kib * kib, " GB"}, {kib * kib, " MB"}, {kib, " KB"}};
+    for (const auto &[birim, ad] : birimler) {
+        if (bytes >= birim)
+            return decimal(bytes / birim, 1) + QLatin1String(ad);
+    }
+    return decimal(bytes, 0) + QStringLiteral(" B");
+}
+
 QString oneDecimal(double value)
 {
     return decimal(value, 1);

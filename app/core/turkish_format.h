@@ -52,6 +52,9 @@ QString serviceDate(const QString &text);
 QString decimal(double value, int places);
 // One decimal: "45.3".
 QString oneDecimal(double value);
+// A size in bytes in powers of 1024 with one decimal ("1.5 KB", "2.4 MB",
+// "5120.0 GB"), under 1024 as whole bytes ("1023 B").
+QString fileSize(double bytes);
 // The per-cent sign before the number ("%75") or after it ("75%").
 QString percentBefore(double value, int places = 0);
 QString percentAfter(double value, int places = 0);

@@ -9,7 +9,10 @@
 #include "core/di.h"
 #include "modules/kurum/views/ofis/ofis_form_dialog.h"
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
+#include "modules/kurum/views/pages/kurum_belge_view.h"
 #include "modules/kurum/views/pages/kurum_duyuru_view.h"
+#include "modules/kurum/models/ofis/kod_tablosu.h"
+#include "core/turkish_format.h"
 #include "modules/kurum/views/pages/kurum_etkinlik_view.h"
 #include "modules/kurum/views/pages/kurum_toplanti_view.h"
 #include "modules/kurum/views/ofis/ofis_liste_dialog.h"
@@ -24,6 +27,7 @@
 #include "widgets/empty_state.h"
 
 #include <QLineEdit>
+#include <QToolButton>
 #include <QPointer>
 #include <QTest>
 
@@ -40,6 +44,7 @@ class IletisimYonetimTest : public QObject, KurumSayfaFixture
     static inline const QString kEtkinlik = QStringLiteral("kurum/kurum/kurum_etkinlik.php");
     static inline const QString kToplanti = QStringLiteral("kurum/kurum/kurum_toplanti.php");
     static inline const QString kKurumsal = QStringLiteral("kurum/kurum/kurum_kurumsal.php");
+    static inline const QString kBelge = QStringLiteral("kurum/kurum/kurum_belge.php");
 
     QString sorgu(const QString &path, const QString &action) const
     {
@@ -442,6 +447,131 @@ private Q_SLOTS:
                  QStringLiteral("veli"));
     }
 
+    void fileSizes_data()
+    {
+        QTest::addColumn<double>("bayt");
+        QTest::addColumn<QString>("metin");
+        QTest::newRow("0") << 0.0 << "0 B";
+        QTest::newRow("1023") << 1023.0 << "1023 B";
+        QTest::newRow("1024") << 1024.0 << "1.0 KB";
+        QTest::newRow("1280 tie") << 1280.0 << "1.3 KB";
+        QTest::newRow("1536") << 1536.0 << "1.5 KB";
+        QTest::newRow("just under a MB") << 1048575.0 << "1024.0 KB";
+        QTest::newRow("1 MB") << 1048576.0 << "1.0 MB";
+        QTest::newRow("1 GB") << 1073741824.0 << "1.0 GB";
+        QTest::newRow("5 TB") << 5497558138880.0 << "5120.0 GB";
+    }
+    void fileSizes()
+    {
+        QFETCH(double, bayt);
+        QFETCH(QString, metin);
+        QCOMPARE(TurkishFormat::fileSize(bayt), metin);
+    }
+
+    // Extensions are compared whole in lower case.
+    void extensions_data()
+    {
+        QTest::addColumn<QString>("uzanti");
+        QTest::addColumn<QColor>("renk");
+        QTest::newRow("PDF") << "PDF" << Renkler::kirmizi;
+        QTest::newRow(".pdf") << ".pdf" << Renkler::gri;
+        QTest::newRow("pdf blank") << "pdf " << Renkler::gri;
+        QTest::newRow("docx") << "docx" << Renkler::mavi;
+        QTest::newRow("zip") << "zip" << Renkler::gri;
+        QTest::newRow("none") << "" << Renkler::gri;
+    }
+    void extensions()
+    {
+        QFETCH(QString, uzanti);
+        QFETCH(QColor, renk);
+        const Kart k = KurumBelgeView::kart(Json{{"ad", "x"}, {"uzanti", uzanti.toStdString()}, {"boyut", 1536}});
+        QCOMPARE(k.rozetRenk, renk);
+        QVERIFY(k.satirlar.value(0).parcalar.value(0).metin.startsWith(u"1.5 KB • "));
+        if (uzanti == u"PDF")
+            QVERIFY(k.rozet == MaterialIcon::pictureAsPdf);
+        if (uzanti == u".pdf")
+            QVERIFY(k.rozet == MaterialIcon::insertDriveFile);
+    }
+
+    // Two folders down, back by the path bar, a folder made there and a
+    // search: folders come before documents in one list, each request
+    // carries the folder shown, and the totals do not follow.
+    void documentFolders()
+    {
+        KurumBelgeView page;
+        QVERIFY(ac(page));
+        const qint64 kurum = page.controller()->kurumId();
+        QCOMPARE(sorgu(kBelge, QStringLiteral("klasorler")), QStringLiteral("kurum_id=%1&action=klasorler").arg(kurum));
+        QStringList b = kartBasliklari(page);
+        QCOMPARE(b.mid(0, 3), (QStringList{"#", "Etkinlikler", "Muhasebe"}));
+        QCOMPARE(b.value(3), QStringLiteral("#"));
+        const QString toplam = ozetKartDegeri(page, QStringLiteral("Belge"));
+        auto *yolCubugu = page.findChild<QWidget *>(QStringLiteral("klasorYolu"));
+        QVERIFY(yolCubugu && !yolCubugu->isVisible());
+
+        KurumBelgeView::klasoreGir(*page.controller(), page.yol(), page.model()->row(2));
+        QTRY_COMPARE(kartBasliklari(page).mid(0, 2), (QStringList{"#", "Denetimler"}));
+        QCOMPARE(requestsTo(kKurumsal).last().queryValue(QStringLiteral("klasor_id")), QStringLiteral("1"));
+        QCOMPARE(requestsTo(kBelge, QStringLiteral("klasorler")).last().queryValue(QStringLiteral("ust_klasor")), QStringLiteral("1"));
+        QTRY_VERIFY(kartBasliklari(page).contains(QStringLiteral("2025 Bütçe Planı")));
+        KurumBelgeView::klasoreGir(*page.controller(), page.yol(), page.model()->row(1));
+        QTRY_VERIFY(kartBasliklari(page).contains(QStringLiteral("Denetim Raporu")));
+        QCOMPARE(page.yol()->size(), 2);
+        QVERIFY(yolCubugu->isVisible());
+        // The path bar's first folder: back to Muhasebe.
+        QList<QToolButton *> dugmeler = yolCubugu->findChildren<QToolButton *>();
+        QToolButton *muhasebe = nullptr;
+        for (QToolButton *d : dugmeler) {
+            if (d->text() == u"Muhasebe")
+                muhasebe = d;
+        }
+        QVERIFY(muhasebe);
+        muhasebe->click();
+        QTRY_VERIFY(kartBasliklari(page).contains(QStringLiteral("2025 Bütçe Planı")));
+        QCOMPARE(page.yol()->size(), 1);
+        QCOMPARE(ozetKartDegeri(page, QStringLiteral("Belge")), toplam);
+
+        QPointer<OfisFormDialog> dialog = formuAc(page, QStringLiteral("klasor"));
+        QVERIFY(dialog);
+        dialog->onayla();
+        settle();
+        QVERIFY(requestsTo(kBelge, QStringLiteral("klasor_ekle")).isEmpty());
+        dialog->setDeger(QStringLiteral("ad"), QStringLiteral("Faturalar"));
+        dialog->onayla();
+        QTRY_VERIFY(!dialog || !dialog->isVisible());
+        QCOMPARE(json::dumpString(requestsTo(kBelge, QStringLiteral("klasor_ekle")).last().json),
+                 QStringLiteral(R"({"kurum_id":%1,"ad":"Faturalar","ust_klasor_id":1,"action":"klasor_ekle"})").arg(kurum));
+        QTRY_VERIFY(kartBasliklari(page).contains(QStringLiteral("Faturalar")));
+
+        page.controller()->sec(QStringLiteral("arama"), QStringLiteral("bütçe "));
+        QTRY_COMPARE(requestsTo(kKurumsal).last().queryValue(QStringLiteral("arama")), QStringLiteral("bütçe "));
+        KurumBelgeView::klasoreGit(*page.controller(), page.yol(), -1);
+        QTRY_VERIFY(!requestsTo(kKurumsal).last().queryKeys().contains(QStringLiteral("klasor_id")));
+        QVERIFY(!yolCubugu->isVisible());
+    }
+
+    // A folder move while the previous folder's reply is held back: only the
+    // newest folder's rows show.
+    void folderMoveNewestWins()
+    {
+        KurumBelgeView page;
+        QVERIFY(ac(page));
+        service->respond(kBelge, [this](const FakeService::Request &r) {
+            FakeService::Reply reply = scenario->answer(r);
+            if (r.queryValue(QStringLiteral("ust_klasor")) == u"2")
+                reply.delay = std::chrono::milliseconds(300);
+            return reply;
+        });
+        const Json etkinlikler = page.model()->row(1);
+        const Json muhasebe = page.model()->row(2);
+        KurumBelgeView::klasoreGir(*page.controller(), page.yol(), etkinlikler);
+        KurumBelgeView::klasoreGit(*page.controller(), page.yol(), -1);
+        KurumBelgeView::klasoreGir(*page.controller(), page.yol(), muhasebe);
+        QTest::qWait(500);
+        settle();
+        QCOMPARE(kartBasliklari(page).mid(0, 2), (QStringList{"#", "Denetimler"}));
+    }
+
     // Stepping days quickly: only the newest day's reply fills the list.
     void dayStepNewestWins()
     {
@@ -479,6 +609,41 @@ private Q_SLOTS:
         const auto c = Di::instance().find<MesajlasmaController>(MesajlasmaController::etiket(QStringLiteral("kurum"), kurum));
         QVERIFY(c);
         QTRY_COMPARE(c->sohbetler->size(), 1);
+    }
+
+    // The home's pages 24 and 50 are the parent meetings and the staff
+    // performance; 2 and 7 show one conversation list over one controller,
+    // and 8 says plainly that the statistics are not ready.
+    void homePages_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("ad");
+        QTest::newRow("2") << 2 << "kurumMesajlarView";
+        QTest::newRow("7") << 7 << "kurumMesajlarView";
+        QTest::newRow("8") << 8 << "kurumIstatistiklerView";
+        QTest::newRow("24") << 24 << "kurumVeliGorusmeView";
+        QTest::newRow("50") << 50 << "kurumPerformansView";
+    }
+    void homePages()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, ad);
+        auto home = openHome(index, 1400);
+        QPointer<QWidget> page;
+        QTRY_VERIFY((page = home->findChild<QWidget *>(ad)) && page->isVisible());
+        if (index == 8)
+            QCOMPARE(static_cast<OfisSayfaView *>(page.data())->sayfa().bolumler.last().metin(*static_cast<OfisSayfaView *>(page.data())->controller()),
+                     QStringLiteral("İstatistikler henüz hazır değil"));
+        if (index == 2) {
+            const qint64 kurum = KurumAuthController::bul()->currentKurum()->id;
+            const QString etiket = MesajlasmaController::etiket(QStringLiteral("kurum"), kurum);
+            QTRY_VERIFY(Di::instance().find<MesajlasmaController>(etiket));
+            const auto ilk = Di::instance().find<MesajlasmaController>(etiket);
+            KurumAuthController::bul()->changeTabDesktop(7);
+            QTRY_VERIFY(home->findChild<QWidget *>(ad) && home->findChild<QWidget *>(ad)->isVisible());
+            settle();
+            QCOMPARE(Di::instance().find<MesajlasmaController>(etiket), ilk);
+        }
     }
 
     // Signed in as the second institution, the pages show only its rows.
@@ -548,6 +713,14 @@ private Q_SLOTS:
         {
             KurumEtkinlikView page;
             shoot(page, QStringLiteral("iletisim_etkinlik"));
+        }
+        {
+            KurumBelgeView page;
+            shoot(page, QStringLiteral("iletisim_belge"));
+            KurumBelgeView::klasoreGir(*page.controller(), page.yol(), page.model()->row(2));
+            QTRY_VERIFY(!page.controller()->yukleniyor() && page.model()->rowCount() > 0);
+            settle();
+            TestSupport::saveScreenshot(&page, QStringLiteral("iletisim_belge_klasor"), width, 800);
         }
         {
             KurumToplantiView page;

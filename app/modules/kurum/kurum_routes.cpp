@@ -43,6 +43,7 @@
 #include "modules/kurum/views/pages/kurum_sertifika_view.h"
 #include "modules/kurum/views/pages/kurum_staj_view.h"
 #include "modules/kurum/views/pages/kurum_ayarlar_view.h"
+#include "modules/kurum/views/pages/kurum_belge_view.h"
 #include "modules/kurum/views/pages/kurum_duyuru_view.h"
 #include "modules/kurum/views/pages/kurum_etkinlik_view.h"
 #include "modules/kurum/views/pages/kurum_toplanti_view.h"
@@ -248,6 +249,10 @@ QList<RouteEntry> entries()
                    RouteTransition::slide});
     routes.append({QStringLiteral("/kurum/toplanti"),
                    [] { return new KurumYonetim::KurumToplantiView; },
+                   binding,
+                   RouteTransition::slide});
+    routes.append({QStringLiteral("/kurum/belge"),
+                   [] { return new KurumYonetim::KurumBelgeView; },
                    binding,
                    RouteTransition::slide});
     routes.append({QStringLiteral("/kurum/portfolyo"),

@@ -1,4 +1,5 @@
 #include "kurum_toplanti_view.h"
+#include "kurum_etkinlik_view.h"
 
 #include "core/clock.h"
 #include "modules/kurum/models/ofis/kod_tablosu.h"
@@ -84,15 +85,10 @@ const KodTablosu &KurumToplantiView::tipler()
     return t;
 }
 
+// The same statuses as the events'.
 const KodTablosu &KurumToplantiView::durumlar()
 {
-    static const KodTablosu t = KodTablosu::kodunKendisi({
-        {QStringLiteral("planli"), QStringLiteral("Planlı"), Renkler::mavi, {}},
-        {QStringLiteral("devam"), QStringLiteral("Devam Ediyor"), Renkler::yesil, {}},
-        {QStringLiteral("tamamlandi"), QStringLiteral("Tamamlandı"), Renkler::gri, {}},
-        {QStringLiteral("iptal"), QStringLiteral("İptal"), Renkler::kirmizi, {}},
-    });
-    return t;
+    return KurumEtkinlikView::durumlar();
 }
 
 Kart KurumToplantiView::kart(const Json &r)
