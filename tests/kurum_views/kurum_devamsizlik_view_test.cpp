@@ -8,6 +8,9 @@
 #include "modules/kurum/views/devamsizlik/kurum_devamsizlik_view.h"
 #include "modules/kurum/views/ofis/ofis_kart_listesi.h"
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
+#include "modules/kurum/kurum_routes.h"
+#include "modules/kurum/views/kurum_home_view.h"
+#include "widgets/app_shell.h"
 #include "widgets/day_stepper.h"
 #include "widgets/empty_state.h"
 
@@ -290,6 +293,65 @@ private Q_SLOTS:
         const QStringList b = devamBasliklari(*p->model());
         QVERIFY(!b.contains(QStringLiteral("Emre Demir")));
         QVERIFY(b.contains(QStringLiteral("Ece Karaca")));
+    }
+
+    // Page 14 of the home and the route show the page; the route slides in.
+    void homePageAndRoute()
+    {
+        {
+            const auto home = openHome(14, 1400, 900);
+            DV *p = nullptr;
+            QTRY_VERIFY((p = home->findChild<DV *>()) && p->isVisible());
+            QVERIFY(p->findChild<AppShell *>()->isInShell());
+            QTRY_VERIFY(p->model()->rowCount() > 0);
+        }
+        const QList<RouteEntry> routes = KurumRoutes::entries();
+        const auto it = std::find_if(routes.begin(), routes.end(),
+                                     [](const RouteEntry &e) { return e.name == u"/kurum/devamsizlik"; });
+        QVERIFY(it != routes.end());
+        QCOMPARE(it->transition, RouteTransition::slide);
+        std::unique_ptr<QWidget> page(it->page());
+        QVERIFY(qobject_cast<DV *>(page.get()));
+    }
+
+    // A service that answers HTML on a first load: the failure state with
+    // "Tekrar Dene", which asks again.
+    void failureOnFirstLoad()
+    {
+        FakeService::Reply html;
+        html.status = 200;
+        html.headers = {{"Content-Type", "text/html"}};
+        html.body = "<html><body>Bakımdayız</body></html>";
+        service->respond(kDevamViewYolu, [html](const FakeService::Request &) { return html; });
+        DV p;
+        p.resize(900, 800);
+        p.show();
+        EmptyState *hata = nullptr;
+        QTRY_VERIFY((hata = qobject_cast<EmptyState *>(p.findChild<QStackedWidget *>(QStringLiteral("listeAlani"))->currentWidget()))
+                    && hata->objectName() != u"bosDurum");
+        QVERIFY(hata->isVisible());
+        service->clear();
+        auto *tekrar = hata->findChild<QPushButton *>();
+        QVERIFY(tekrar && tekrar->text().contains(QStringLiteral("Tekrar Dene")));
+        tekrar->click();
+        QTRY_VERIFY(std::any_of(service->requests().begin(), service->requests().end(), [](const auto &r) {
+            return r.queryValue(QStringLiteral("action")) == u"sinif_devamsizlik";
+        }));
+    }
+
+    // The page closed while its roll call is held back: the reply later changes nothing it showed.
+    void closedWhileHeld()
+    {
+        auto p = page();
+        FakeService::Reply geri = data(Json::array({devamSatiri(1, nullptr)}));
+        geri.heldAs = QStringLiteral("geri");
+        service->enqueue(kDevamViewYolu, geri);
+        c()->selectDate(c()->seciliTarih().addDays(-1));
+        QTRY_COMPARE(service->heldCount(QStringLiteral("geri")), 1);
+        p.reset();
+        service->release(QStringLiteral("geri"));
+        QTRY_VERIFY(!c()->isteniyor(DC::kYoklama));
+        QCOMPARE(c()->yoklamaListesi().size(), 1);
     }
 
     // The page at three widths, each tab.
