@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ofis/kurum_liste_controller.h"
 #include "modules/kurum/models/ofis/kod_tablosu.h"
+#include "ofis/kurum_liste_controller.h"
 
 #include <QDateTime>
 
@@ -28,7 +28,8 @@ public:
     static inline const QString kYoklama = QStringLiteral("yoklamaListesi");
     static inline const QString kKayitlar = QStringLiteral("devamsizlikKayitlari");
     static inline const QString kOzet = QStringLiteral("ozet");
-    static inline const QString kOturumYok = QStringLiteral("Oturum bulunamadı, lütfen tekrar giriş yapın.");
+    static inline const QString kOturumYok
+        = QStringLiteral("Oturum bulunamadı, lütfen tekrar giriş yapın.");
     static inline const QString kSecimYok = QStringLiteral("Lütfen en az bir öğrenci seçin");
 
     // The roll call's and the summary's palette, and the record cards' one.
