@@ -99,7 +99,7 @@ private Q_SLOTS:
     {
         QFETCH(Json, rows);
         QFETCH(QList<int>, counts);
-        const DV::Sayim s = DV::say(QList<Json>(rows.begin(), rows.end()));
+        const DC::Sayim s = DC::say(QList<Json>(rows.begin(), rows.end()));
         QCOMPARE((QList<int>{s.mevcut, s.devamsiz, s.izinli, s.hasta, s.gec}), counts);
     }
 

@@ -153,11 +153,27 @@ KurumDevamsizlikController::KurumDevamsizlikController()
                   },
                   Ofis::Kaynak::butun)},
              Sira::birlikte);
+    yoklamaListesi.subscribe(this, [this] { m_sayim = say(yoklamaListesi()); });
     // A tab chosen on the page is a change of mode.
     seciliSekme.subscribe(this, [this] {
         if (!m_sekmeEsleniyor)
             changeViewMode(modlar().value(seciliSekme(), modlar().front()));
     });
+}
+
+KurumDevamsizlikController::Sayim KurumDevamsizlikController::say(const Rows &satirlar)
+{
+    Sayim s;
+    s.toplam = int(satirlar.size());
+    for (const Json &r : satirlar) {
+        const QString d = durum(r);
+        s.devamsiz += d == u"devamsiz";
+        s.izinli += d == u"izinli";
+        s.hasta += d == u"hastalikli";
+        s.gec += d == u"gecikme";
+    }
+    s.mevcut = s.toplam - s.devamsiz - s.izinli - s.hasta - s.gec;
+    return s;
 }
 
 const QStringList &KurumDevamsizlikController::modlar()
@@ -357,10 +373,11 @@ qint64 KurumDevamsizlikController::ogrenciId(const Json &satir)
     return Ofis::satirId(satir);
 }
 
-Json KurumDevamsizlikController::kayit(const Json &satir)
+const Json &KurumDevamsizlikController::kayit(const Json &satir)
 {
+    static const Json yok;
     const Json &k = json::member(satir, "devamsizlik");
-    return k.is_object() ? k : Json();
+    return k.is_object() ? k : yok;
 }
 
 qint64 KurumDevamsizlikController::kayitId(const Json &satir)
@@ -370,7 +387,7 @@ qint64 KurumDevamsizlikController::kayitId(const Json &satir)
 
 QString KurumDevamsizlikController::durum(const Json &satir)
 {
-    const Json k = kayit(satir);
+    const Json &k = kayit(satir);
     return k.is_null() ? QString() : json::stringAt(k, "durum");
 }
 

@@ -54,6 +54,14 @@ public:
     Rx<bool> topluMod{false};
     Rx<QString> kayitFiltresi;
 
+    // The roll call's counts by status, worked out once per change of the list.
+    struct Sayim
+    {
+        int toplam = 0, mevcut = 0, devamsiz = 0, izinli = 0, hasta = 0, gec = 0;
+    };
+    static Sayim say(const Rows &satirlar);
+    const Sayim &sayim() const { return m_sayim; }
+
     // The modes in the order of the page's tabs.
     static const QStringList &modlar();
 
@@ -88,7 +96,7 @@ public:
     static qint64 ogrenciId(const Json &satir);
     static qint64 kayitId(const Json &satir);
     // The record of a roll-call row; null unless it is an object.
-    static Json kayit(const Json &satir);
+    static const Json &kayit(const Json &satir);
     // The row's status code; empty when it has no record.
     static QString durum(const Json &satir);
 
@@ -107,5 +115,6 @@ private:
     void yenilemeHatasi(const QString &liste, bool ok);
 
     Json m_hazirYoklama; // the parameter of the roll call shown
+    Sayim m_sayim;
     bool m_sekmeEsleniyor = false;
 };

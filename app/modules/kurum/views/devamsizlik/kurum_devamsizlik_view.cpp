@@ -106,10 +106,8 @@ void topluSayfaAc(KurumListeController &kc, QWidget *sayfa)
     sheet->ac();
 }
 
-OzetKart sayimKarti(QString etiket,
-                    QColor renk,
-                    IconGlyph ikon,
-                    std::function<int(const KurumDevamsizlikView::Sayim &)> al)
+OzetKart
+sayimKarti(QString etiket, QColor renk, IconGlyph ikon, std::function<int(const C::Sayim &)> al)
 {
     OzetKart k;
     k.etiket = std::move(etiket);
@@ -118,7 +116,7 @@ OzetKart sayimKarti(QString etiket,
     k.liste = C::kYoklama;
     k.renkli = true;
     k.hesap = [al = std::move(al)](const KurumListeController &c) {
-        return QString::number(al(KurumDevamsizlikView::say(dc(c).yoklamaListesi())));
+        return QString::number(al(dc(c).sayim()));
     };
     k.gorunur = [](KurumListeController &c) {
         return dc(c).viewMode() == u"yoklama" && !dc(c).yoklamaListesi().isEmpty();
@@ -199,21 +197,6 @@ QString KurumDevamsizlikView::basHarfler(const QString &ad)
     if (parcalar.size() > 1)
         out += TurkishFormat::firstLetter(parcalar[1]);
     return out;
-}
-
-KurumDevamsizlikView::Sayim KurumDevamsizlikView::say(const QList<Json> &satirlar)
-{
-    Sayim s;
-    s.toplam = int(satirlar.size());
-    for (const Json &r : satirlar) {
-        const QString d = C::durum(r);
-        s.devamsiz += d == u"devamsiz";
-        s.izinli += d == u"izinli";
-        s.hasta += d == u"hastalikli";
-        s.gec += d == u"gecikme";
-    }
-    s.mevcut = s.toplam - s.devamsiz - s.izinli - s.hasta - s.gec;
-    return s;
 }
 
 Kart KurumDevamsizlikView::ogrenciKarti(const Json &r, bool toplu, bool hazir)
@@ -573,31 +556,32 @@ Sayfa KurumDevamsizlikView::sayfa(ControllerPtr c)
         return dc(k).viewMode() == u"yoklama";
     };
 
-    const auto sayim = [](const Sayim &s) {
+    const auto sayim = [](const C::Sayim &s) {
         return s.mevcut;
     };
     OzetKart mevcut
         = sayimKarti(QStringLiteral("Mevcut"), kMevcut, MaterialIcon::checkCircle, sayim);
     mevcut.hesap = [](const KurumListeController &k) {
-        const Sayim s = say(dc(k).yoklamaListesi());
+        const C::Sayim &s = dc(k).sayim();
         return QStringLiteral("%1/%2").arg(s.mevcut).arg(s.toplam);
     };
-    d.ozet = {mevcut,
-              sayimKarti(QStringLiteral("Devamsız"),
-                         kKirmizi,
-                         MaterialIcon::cancel,
-                         [](const Sayim &s) { return s.devamsiz; }),
-              sayimKarti(QStringLiteral("İzinli"),
-                         kMavi,
-                         MaterialIcon::eventBusy,
-                         [](const Sayim &s) { return s.izinli; }),
-              sayimKarti(QStringLiteral("Hasta"),
-                         kAmber,
-                         MaterialIcon::localHospital,
-                         [](const Sayim &s) { return s.hasta; }),
-              sayimKarti(QStringLiteral("Geç"), kAmber, MaterialIcon::schedule, [](const Sayim &s) {
-                  return s.gec;
-              })};
+    d.ozet
+        = {mevcut,
+           sayimKarti(QStringLiteral("Devamsız"),
+                      kKirmizi,
+                      MaterialIcon::cancel,
+                      [](const C::Sayim &s) { return s.devamsiz; }),
+           sayimKarti(QStringLiteral("İzinli"),
+                      kMavi,
+                      MaterialIcon::eventBusy,
+                      [](const C::Sayim &s) { return s.izinli; }),
+           sayimKarti(QStringLiteral("Hasta"),
+                      kAmber,
+                      MaterialIcon::localHospital,
+                      [](const C::Sayim &s) { return s.hasta; }),
+           sayimKarti(QStringLiteral("Geç"), kAmber, MaterialIcon::schedule, [](const C::Sayim &s) {
+               return s.gec;
+           })};
 
     Sekme yoklama{QStringLiteral("Yoklama"), MaterialIcon::checklist, C::kYoklama};
     yoklama.kart = [z](const Json &r) {
