@@ -48,15 +48,6 @@ Json yoklama(qint64 isaretli)
     return a;
 }
 
-double boyanana(QWidget &page, const std::function<void()> &degisiklik)
-{
-    QElapsedTimer t;
-    t.start();
-    degisiklik();
-    QCoreApplication::processEvents();
-    page.repaint();
-    return double(t.nsecsElapsed()) / 1e6;
-}
 } // namespace
 
 int main(int argc, char **argv)
@@ -112,7 +103,7 @@ int main(int argc, char **argv)
     for (const QString &t :
          {QStringLiteral("i"), QStringLiteral("ip"), QStringLiteral("ipe"), QString()}) {
         page.arama()->setText(t);
-        arama.push_back(boyanana(page, [&] { Q_EMIT page.arama()->ara(t); }));
+        arama.push_back(OfisBench::boyanana(page, [&] { Q_EMIT page.arama()->ara(t); }));
     }
     ok &= reportFrames("search keystroke to paint", arama, kKare);
     settle(200);
