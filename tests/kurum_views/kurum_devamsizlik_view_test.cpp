@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -328,10 +329,17 @@ private Q_SLOTS:
         auto p = page();
         c()->changeViewMode(QStringLiteral("ozet"));
         QTRY_VERIFY(c()->ozetVar());
+        settle(3);
+        QStringList basliklar;
+        for (QLabel *l : p->findChildren<QLabel *>(QStringLiteral("cubukBolumuBasligi")))
+            basliklar << l->text();
+        QVERIFY2(basliklar.contains(QStringLiteral("Durum Dağılımı · Toplam Kayıt 9")),
+                 qPrintable(basliklar.join(u',')));
         service->enqueue(kDevamViewYolu,
                          FakeService::json(Json{{"success", false}, {"message", "Sunucu meşgul"}}));
         c()->ozetDonemi(c()->ozetAy() == 1 ? 2 : c()->ozetAy() - 1, c()->ozetYil());
         QTRY_VERIFY(!c()->okumaHatasi(DC::kOzet).isEmpty());
+        QVERIFY(!c()->ozetVar());
         QVERIFY(!c()->ozetVar());
         auto fails = p->findChildren<EmptyState *>();
         QVERIFY(std::any_of(fails.begin(), fails.end(), [](EmptyState *e) {
