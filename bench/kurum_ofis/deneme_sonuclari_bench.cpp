@@ -68,16 +68,6 @@ Json sonuclar()
     return a;
 }
 
-// From a change to the pane's next paint.
-double boyanana(QWidget &page, const std::function<void()> &degisiklik)
-{
-    QElapsedTimer t;
-    t.start();
-    degisiklik();
-    QCoreApplication::processEvents();
-    page.repaint();
-    return double(t.nsecsElapsed()) / 1e6;
-}
 
 double it(int genislik)
 {
@@ -144,12 +134,12 @@ int main(int argc, char **argv)
         bar->setValue(0);
         std::vector<double> siralama;
         for (const QString &k : DenemeSinavTabani::siralamaAnahtarlari())
-            siralama.push_back(boyanana(page, [&] { page.siralama()->cip(k)->click(); }));
+            siralama.push_back(OfisBench::boyanana(page, [&] { page.siralama()->cip(k)->click(); }));
         ok &= reportFrames("1,000 results: a sort chip to the next paint", siralama, kKare);
         std::vector<double> arama;
         const QString yazi = QStringLiteral("öğrenci 12");
         for (int i = 1; i <= yazi.size(); ++i)
-            arama.push_back(boyanana(page, [&] { Q_EMIT page.aramaAlani()->ara(yazi.left(i)); }));
+            arama.push_back(OfisBench::boyanana(page, [&] { Q_EMIT page.aramaAlani()->ara(yazi.left(i)); }));
         ok &= reportFrames("1,000 results: a search keystroke to the next paint", arama, kKare);
         Q_EMIT page.aramaAlani()->ara(QString());
     }

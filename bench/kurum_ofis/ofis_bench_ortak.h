@@ -15,6 +15,7 @@
 #include "widgets/icons/app_fonts.h"
 
 #include <QCoreApplication>
+#include <QWidget>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
@@ -164,6 +165,17 @@ inline Bellek bellek()
             out.tepe = kb();
     }
     return out;
+}
+
+// From a change to the page's next paint, in ms.
+inline double boyanana(QWidget &page, const std::function<void()> &degisiklik)
+{
+    QElapsedTimer t;
+    t.start();
+    degisiklik();
+    QCoreApplication::processEvents();
+    page.repaint();
+    return double(t.nsecsElapsed()) / 1e6;
 }
 
 } // namespace OfisBench

@@ -43,7 +43,8 @@ class KurumDevamsizlikControllerTest : public QObject
     {
         QList<FakeService::Request> out;
         for (const auto &r : f.service->requests()) {
-            if (r.queryValue(QStringLiteral("action")) == action || json::stringAt(r.json, "action") == action)
+            if (r.queryValue(QStringLiteral("action")) == action
+                || json::stringAt(r.json, "action") == action)
                 out << r;
         }
         return out;
@@ -73,12 +74,13 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("sube");
         QTest::addColumn<qint64>("sinif");
         QTest::addColumn<QString>("query");
-        QTest::newRow("roll call, all") << "yoklama" << 0LL << 0LL
-                                        << "action=sinif_devamsizlik&kurum_id=12&tarih=2025-03-05";
-        QTest::newRow("roll call, branch and class") << "yoklama" << 3LL << 7LL
-                                                     << "action=sinif_devamsizlik&kurum_id=12&tarih=2025-03-05&sube_id=3&sinif_id=7";
-        QTest::newRow("records, branch only") << "kayitlar" << 3LL << 0LL
-                                              << "action=listele&kurum_id=12&tarih=2025-03-05&sube_id=3";
+        QTest::newRow("roll call, all")
+            << "yoklama" << 0LL << 0LL << "action=sinif_devamsizlik&kurum_id=12&tarih=2025-03-05";
+        QTest::newRow("roll call, branch and class")
+            << "yoklama" << 3LL << 7LL
+            << "action=sinif_devamsizlik&kurum_id=12&tarih=2025-03-05&sube_id=3&sinif_id=7";
+        QTest::newRow("records, branch only")
+            << "kayitlar" << 3LL << 0LL << "action=listele&kurum_id=12&tarih=2025-03-05&sube_id=3";
         QTest::newRow("summary") << "ozet" << 0LL << 0LL << "action=ozet&kurum_id=12&ay=3&yil=2025";
     }
     void readQueries()
@@ -91,7 +93,9 @@ private Q_SLOTS:
         c->seciliSubeId = sube > 0 ? std::optional<qint64>(sube) : std::nullopt;
         c->seciliSinifId = sinif > 0 ? std::optional<qint64>(sinif) : std::nullopt;
         f.service->enqueue(kDevamYolu, KurumFixture::data(Json::array()));
-        f.run(which == u"yoklama" ? c->loadYoklama() : which == u"kayitlar" ? c->loadDevamsizlikKayitlari() : c->loadOzet());
+        f.run(which == u"yoklama"    ? c->loadYoklama()
+              : which == u"kayitlar" ? c->loadDevamsizlikKayitlari()
+                                     : c->loadOzet());
         QCOMPARE(f.service->requests().size(), 1);
         QCOMPARE(f.service->requests().first().rawQuery, query);
     }
@@ -101,27 +105,36 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("which");
         QTest::addColumn<QString>("body");
-        QTest::newRow("add") << "ekle"
-                             << R"({"kurum_id":12,"ogrenci_id":42,"tarih":"2025-03-05","durum":"izinli","ekleyen_id":12,"action":"devamsizlik_ekle"})";
-        QTest::newRow("update") << "guncelle" << R"({"kurum_id":12,"id":9,"durum":"gecikme","action":"devamsizlik_guncelle"})";
-        QTest::newRow("remove a mark") << "kaldir" << R"({"action":"devamsizlik_sil","kurum_id":12,"id":9})";
-        QTest::newRow("delete a record") << "sil" << R"({"action":"devamsizlik_sil","kurum_id":12,"id":9})";
-        QTest::newRow("bulk, in the order ticked") << "toplu"
-                                                   << R"({"kurum_id":12,"ogrenci_ids":[43,41],"tarih":"2025-03-05","durum":"devamsiz","ekleyen_id":12,"action":"toplu_devamsizlik_ekle"})";
+        QTest::newRow("add")
+            << "ekle"
+            << R"({"kurum_id":12,"ogrenci_id":42,"tarih":"2025-03-05","durum":"izinli","ekleyen_id":12,"action":"devamsizlik_ekle"})";
+        QTest::newRow("update")
+            << "guncelle"
+            << R"({"kurum_id":12,"id":9,"durum":"gecikme","action":"devamsizlik_guncelle"})";
+        QTest::newRow("remove a mark") << "kaldir"
+                                       << R"({"action":"devamsizlik_sil","kurum_id":12,"id":9})";
+        QTest::newRow("delete a record") << "sil"
+                                         << R"({"action":"devamsizlik_sil","kurum_id":12,"id":9})";
+        QTest::newRow("bulk, in the order ticked")
+            << "toplu"
+            << R"({"kurum_id":12,"ogrenci_ids":[43,41],"tarih":"2025-03-05","durum":"devamsiz","ekleyen_id":12,"action":"toplu_devamsizlik_ekle"})";
     }
     void changeBodies()
     {
         QFETCH(QString, which);
         QFETCH(QString, body);
         auto c = settled();
-        rollCall(*c, Json::array({Json{{"id", "42"}, {"devamsizlik", nullptr}}, devamOgrenci(41, {{"id", 9}, {"durum", "izinli"}})}));
+        rollCall(*c,
+                 Json::array({Json{{"id", "42"}, {"devamsizlik", nullptr}},
+                              devamOgrenci(41, {{"id", 9}, {"durum", "izinli"}})}));
         const Json bos = c->yoklamaListesi()[0];
         const Json kayitli = c->yoklamaListesi()[1];
-        QCoro::Task<bool> is = which == u"ekle"       ? c->durumDegistir(bos, QStringLiteral("izinli"))
-                               : which == u"guncelle" ? c->durumDegistir(kayitli, QStringLiteral("gecikme"))
-                               : which == u"kaldir"   ? c->toggleDevamsizlik(kayitli)
-                               : which == u"sil"      ? c->devamsizlikSil(9)
-                                                      : c->topluDevamsizlikEkle({43, 41}, QStringLiteral("devamsiz"));
+        QCoro::Task<bool> is
+            = which == u"ekle"       ? c->durumDegistir(bos, QStringLiteral("izinli"))
+              : which == u"guncelle" ? c->durumDegistir(kayitli, QStringLiteral("gecikme"))
+              : which == u"kaldir"   ? c->toggleDevamsizlik(kayitli)
+              : which == u"sil"      ? c->devamsizlikSil(9)
+                                : c->topluDevamsizlikEkle({43, 41}, QStringLiteral("devamsiz"));
         QVERIFY(f.run(std::move(is)));
         QList<FakeService::Request> posts;
         for (const auto &r : f.service->requests()) {
@@ -139,28 +152,37 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("which");
         QTest::addColumn<QString>("said");
-        QTest::newRow("student id not a number") << "ogrenci" << "Hata|Öğrenci kimliği okunamadı.";
-        QTest::newRow("record id 0") << "kayit" << "Hata|Kayıt kimliği okunamadı.";
-        QTest::newRow("delete id 0") << "sil" << "Hata|Kayıt kimliği okunamadı.";
-        QTest::newRow("empty bulk") << "bos" << "Hata|Lütfen en az bir öğrenci seçin";
-        QTest::newRow("no institution") << "oturum" << "Hata|Oturum bulunamadı, lütfen tekrar giriş yapın.";
+        QTest::newRow("student id not a number") << "ogrenci"
+                                                 << "Hata|Öğrenci kimliği okunamadı.";
+        QTest::newRow("record id 0") << "kayit"
+                                     << "Hata|Kayıt kimliği okunamadı.";
+        QTest::newRow("delete id 0") << "sil"
+                                     << "Hata|Kayıt kimliği okunamadı.";
+        QTest::newRow("empty bulk") << "bos"
+                                    << "Hata|Lütfen en az bir öğrenci seçin";
+        QTest::newRow("no institution") << "oturum"
+                                        << "Hata|Oturum bulunamadı, lütfen tekrar giriş yapın.";
     }
     void refusalsSendNothing()
     {
         QFETCH(QString, which);
         QFETCH(QString, said);
         auto c = settled();
-        rollCall(*c, Json::array({Json{{"id", "abc"}, {"devamsizlik", nullptr}}, devamOgrenci(5, {{"id", 0}, {"durum", "devamsiz"}})}));
+        rollCall(*c,
+                 Json::array({Json{{"id", "abc"}, {"devamsizlik", nullptr}},
+                              devamOgrenci(5, {{"id", 0}, {"durum", "devamsiz"}})}));
         if (which == u"oturum") {
             f.run(f.controller()->logout());
             f.service->clear();
             f.notifier->clear();
         }
-        QCoro::Task<bool> is = which == u"ogrenci" ? c->durumDegistir(c->yoklamaListesi()[0], QStringLiteral("devamsiz"))
-                               : which == u"kayit" ? c->toggleDevamsizlik(c->yoklamaListesi()[1])
-                               : which == u"sil"   ? c->devamsizlikSil(0)
-                               : which == u"bos"   ? c->topluDevamsizlikEkle({}, QStringLiteral("devamsiz"))
-                                                   : c->durumDegistir(devamOgrenci(5), QStringLiteral("devamsiz"));
+        QCoro::Task<bool> is
+            = which == u"ogrenci"
+                  ? c->durumDegistir(c->yoklamaListesi()[0], QStringLiteral("devamsiz"))
+              : which == u"kayit" ? c->toggleDevamsizlik(c->yoklamaListesi()[1])
+              : which == u"sil"   ? c->devamsizlikSil(0)
+              : which == u"bos"   ? c->topluDevamsizlikEkle({}, QStringLiteral("devamsiz"))
+                                  : c->durumDegistir(devamOgrenci(5), QStringLiteral("devamsiz"));
         QVERIFY(!f.run(std::move(is)));
         QCOMPARE(f.service->requests().size(), 0);
         QCOMPARE(f.lastSnackbarText(), said);
@@ -194,7 +216,8 @@ private Q_SLOTS:
         f.finishLeftoverWork();
         QCOMPARE(devamIds(c->yoklamaListesi()), QStringList{"20"});
         QVERIFY(c->yoklamaHazir());
-        QCOMPARE(to(QStringLiteral("sinif_devamsizlik")).last().queryValue(QStringLiteral("tarih")), QStringLiteral("2025-03-07"));
+        QCOMPARE(to(QStringLiteral("sinif_devamsizlik")).last().queryValue(QStringLiteral("tarih")),
+                 QStringLiteral("2025-03-07"));
     }
 
     // A confirmed mark shows on its row at once; the roll call follows in
@@ -202,9 +225,12 @@ private Q_SLOTS:
     void markShowsOnItsRow()
     {
         auto c = settled();
-        rollCall(*c, Json::array({devamOgrenci(1), devamOgrenci(2, {{"id", 9}, {"durum", "devamsiz"}})}));
+        rollCall(
+            *c,
+            Json::array({devamOgrenci(1), devamOgrenci(2, {{"id", 9}, {"durum", "devamsiz"}})}));
         f.service->enqueue(kDevamYolu, FakeService::json(Json{{"success", true}, {"id", 77}}));
-        FakeService::Reply reload = KurumFixture::data(Json::array({devamOgrenci(1, {{"id", 77}, {"durum", "izinli"}}), devamOgrenci(2)}));
+        FakeService::Reply reload = KurumFixture::data(
+            Json::array({devamOgrenci(1, {{"id", 77}, {"durum", "izinli"}}), devamOgrenci(2)}));
         reload.heldAs = QStringLiteral("yeniden");
         f.service->enqueue(kDevamYolu, reload);
         QVERIFY(f.run(c->durumDegistir(c->yoklamaListesi()[0], QStringLiteral("izinli"))));
@@ -217,7 +243,8 @@ private Q_SLOTS:
         QVERIFY(DC::durum(c->yoklamaListesi()[1]).isEmpty());
 
         f.service->clear();
-        f.service->enqueue(kDevamYolu, FakeService::json(Json{{"success", false}, {"message", "Kayıt kilitli"}}));
+        f.service->enqueue(
+            kDevamYolu, FakeService::json(Json{{"success", false}, {"message", "Kayıt kilitli"}}));
         QVERIFY(!f.run(c->toggleDevamsizlik(c->yoklamaListesi()[0])));
         QCOMPARE(f.lastSnackbarText(), QStringLiteral("Hata|Kayıt kilitli"));
         QCOMPARE(DC::durum(c->yoklamaListesi()[0]), QStringLiteral("izinli"));
@@ -231,7 +258,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("said");
         QTest::newRow("some skipped") << Json{{"success", true}, {"eklenen", 3}, {"atlanan", 2}}
                                       << "Başarılı ✅|3 kayıt eklendi, 2 mevcut kayıt atlandı";
-        QTest::newRow("none skipped") << Json{{"success", true}, {"eklenen", 3}, {"atlanan", 0}} << "Başarılı ✅|3 kayıt eklendi";
+        QTest::newRow("none skipped") << Json{{"success", true}, {"eklenen", 3}, {"atlanan", 0}}
+                                      << "Başarılı ✅|3 kayıt eklendi";
         QTest::newRow("no counts") << Json{{"success", true}} << "Başarılı ✅|0 kayıt eklendi";
     }
     void bulkReport()
@@ -252,15 +280,18 @@ private Q_SLOTS:
     void summaryFollowsItsMonth()
     {
         auto c = settled();
-        f.service->enqueue(kDevamYolu, FakeService::json(Json{{"success", true}, {"genel", {{"toplam", 4}}}}));
+        f.service->enqueue(kDevamYolu,
+                           FakeService::json(Json{{"success", true}, {"genel", {{"toplam", 4}}}}));
         f.run(c->loadOzet());
         QVERIFY(c->ozetVar());
-        f.service->enqueue(kDevamYolu, FakeService::json(Json{{"success", false}, {"message", "Sunucu meşgul"}}));
+        f.service->enqueue(
+            kDevamYolu, FakeService::json(Json{{"success", false}, {"message", "Sunucu meşgul"}}));
         c->ozetDonemi(4, 2025);
         QVERIFY(!c->ozetVar());
         QTRY_COMPARE(c->okumaHatasi(DC::kOzet), QStringLiteral("Sunucu meşgul"));
         QVERIFY(!c->ozetVar());
-        QCOMPARE(to(QStringLiteral("ozet")).last().queryValue(QStringLiteral("ay")), QStringLiteral("4"));
+        QCOMPARE(to(QStringLiteral("ozet")).last().queryValue(QStringLiteral("ay")),
+                 QStringLiteral("4"));
     }
 
     // Branch 0 or none: no class list, no filters in the roll call.
@@ -275,14 +306,17 @@ private Q_SLOTS:
         QVERIFY(c->siniflar().isEmpty());
         QVERIFY(!c->seciliSinifId());
         QCOMPARE(f.service->requests().size(), 1);
-        QCOMPARE(f.service->requests().first().rawQuery, QStringLiteral("action=sinif_devamsizlik&kurum_id=12&tarih=2025-03-05"));
+        QCOMPARE(f.service->requests().first().rawQuery,
+                 QStringLiteral("action=sinif_devamsizlik&kurum_id=12&tarih=2025-03-05"));
         f.service->clear();
         c->selectSube(3);
         f.finishLeftoverWork();
         QCOMPARE(f.service->requests().size(), 2);
-        QVERIFY(std::any_of(f.service->requests().begin(), f.service->requests().end(), [](const auto &r) {
-            return r.path.endsWith(kDevamSubeYolu) && r.queryValue(QStringLiteral("sube_id")) == u"3";
-        }));
+        QVERIFY(std::any_of(
+            f.service->requests().begin(), f.service->requests().end(), [](const auto &r) {
+                return r.path.endsWith(kDevamSubeYolu)
+                       && r.queryValue(QStringLiteral("sube_id")) == u"3";
+            }));
     }
 
     // The dates as sent and as shown; the record palette's fallback.
@@ -308,7 +342,9 @@ private Q_SLOTS:
         f.service->clear();
         f.signIn(*f.controller(), 13);
         QTRY_VERIFY(!to(QStringLiteral("sinif_devamsizlik")).isEmpty());
-        QCOMPARE(to(QStringLiteral("sinif_devamsizlik")).last().queryValue(QStringLiteral("kurum_id")), QStringLiteral("13"));
+        QCOMPARE(
+            to(QStringLiteral("sinif_devamsizlik")).last().queryValue(QStringLiteral("kurum_id")),
+            QStringLiteral("13"));
         f.finishLeftoverWork();
     }
 };

@@ -4,15 +4,19 @@
 #include "support/test_main.h"
 
 #include "modules/kurum/controllers/kurum_devamsizlik_controller.h"
+#include "modules/kurum/kurum_routes.h"
 #include "modules/kurum/models/ofis/ofis_secim.h"
 #include "modules/kurum/views/devamsizlik/kurum_devamsizlik_view.h"
+#include "modules/kurum/views/kurum_home_view.h"
 #include "modules/kurum/views/ofis/ofis_kart_listesi.h"
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
+#include "widgets/app_shell.h"
 #include "widgets/day_stepper.h"
 #include "widgets/empty_state.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -25,7 +29,9 @@ const QString kDevamViewYolu = QStringLiteral("kurum/kurum_egitim/devamsizlik.ph
 
 Json devamSatiri(qint64 id, const char *durum)
 {
-    return Json{{"id", id}, {"ad_soyad", "Ad"}, {"devamsizlik", durum ? Json{{"id", id}, {"durum", durum}} : Json()}};
+    return Json{{"id", id},
+                {"ad_soyad", "Ad"},
+                {"devamsizlik", durum ? Json{{"id", id}, {"durum", durum}} : Json()}};
 }
 
 QStringList devamBasliklari(const OfisKartModel &m)
@@ -42,7 +48,8 @@ QString devamAlani(OfisSayfaView *p)
     if (qobject_cast<OfisKartListesi *>(w))
         return QStringLiteral("kartlar");
     if (auto *e = qobject_cast<EmptyState *>(w))
-        return (w->objectName() == u"bosDurum" ? QStringLiteral("bos:") : QStringLiteral("hata:")) + e->message();
+        return (w->objectName() == u"bosDurum" ? QStringLiteral("bos:") : QStringLiteral("hata:"))
+               + e->message();
     return QStringLiteral("yukleniyor");
 }
 } // namespace
@@ -62,7 +69,8 @@ class KurumDevamsizlikViewTest : public QObject, KurumSayfaFixture
         auto p = std::make_unique<DV>();
         p->resize(width, 820);
         p->show();
-        if (!QTest::qWaitFor([&] { return c()->yoklamaHazir() && p->model()->rowCount() > 0; }, 4000))
+        if (!QTest::qWaitFor([&] { return c()->yoklamaHazir() && p->model()->rowCount() > 0; },
+                             4000))
             qWarning("the roll call did not load");
         settle(5);
         return p;
@@ -84,14 +92,15 @@ private Q_SLOTS:
             on.push_back(devamSatiri(on.size() + 1, nullptr));
         QTest::newRow("ten students") << on << QList<int>{6, 2, 1, 0, 1};
         QTest::newRow("record not an object counts as present")
-            << Json::array({Json{{"id", 1}, {"devamsizlik", "devamsiz"}}}) << QList<int>{1, 0, 0, 0, 0};
+            << Json::array({Json{{"id", 1}, {"devamsizlik", "devamsiz"}}})
+            << QList<int>{1, 0, 0, 0, 0};
         QTest::newRow("empty") << Json::array() << QList<int>{0, 0, 0, 0, 0};
     }
     void stripCounts()
     {
         QFETCH(Json, rows);
         QFETCH(QList<int>, counts);
-        const DV::Sayim s = DV::say(QList<Json>(rows.begin(), rows.end()));
+        const DC::Sayim s = DC::say(QList<Json>(rows.begin(), rows.end()));
         QCOMPARE((QList<int>{s.mevcut, s.devamsiz, s.izinli, s.hasta, s.gec}), counts);
     }
 
@@ -105,21 +114,26 @@ private Q_SLOTS:
             << Json{{"durum_dagilimi", {{"devamsiz", 3}, {"izinli", 1}}}}
             << QStringList{"3 · %75", "1 · %25", "0 · %0", "0 · %0"} << QList<QColor>{};
         QTest::newRow("all zero") << Json{{"durum_dagilimi", {{"devamsiz", 0}}}}
-                                  << QStringList{"0 · %0", "0 · %0", "0 · %0", "0 · %0"} << QList<QColor>{};
+                                  << QStringList{"0 · %0", "0 · %0", "0 · %0", "0 · %0"}
+                                  << QList<QColor>{};
         const QColor kirmizi(0xC5, 0x6C, 0x5B), amber(0xE3, 0xA8, 0x57), yesil(0x99, 0xC4, 0x5B);
         QTest::newRow("class bands at their edges")
-            << Json{{"sinif_ozeti", Json::array({Json{{"sinif_adi", "A"}, {"toplam_ogrenci", 30}, {"devamsiz_sayisi", 6}},
-                                                 Json{{"sinif", "B"}, {"ogrenci_sayisi", 30}, {"devamsiz", 7}},
-                                                 Json{{"sinif_adi", "C"}, {"toplam_ogrenci", 30}, {"devamsiz_sayisi", 3}},
-                                                 Json{{"toplam_ogrenci", 0}, {"devamsiz_sayisi", 2}}})}}
-            << QStringList{"%20", "%23", "%10", "%0"} << QList<QColor>{amber, kirmizi, yesil, yesil};
+            << Json{{"sinif_ozeti",
+                     Json::array(
+                         {Json{{"sinif_adi", "A"}, {"toplam_ogrenci", 30}, {"devamsiz_sayisi", 6}},
+                          Json{{"sinif", "B"}, {"ogrenci_sayisi", 30}, {"devamsiz", 7}},
+                          Json{{"sinif_adi", "C"}, {"toplam_ogrenci", 30}, {"devamsiz_sayisi", 3}},
+                          Json{{"toplam_ogrenci", 0}, {"devamsiz_sayisi", 2}}})}}
+            << QStringList{"%20", "%23", "%10", "%0"}
+            << QList<QColor>{amber, kirmizi, yesil, yesil};
     }
     void distributionAndBands()
     {
         QFETCH(Json, ozet);
         QFETCH(QStringList, values);
         QFETCH(QList<QColor>, colours);
-        const QList<Ofis::Cubuk> bars = ozet.contains("durum_dagilimi") ? DV::durumDagilimi(ozet) : DV::sinifOzeti(ozet);
+        const QList<Ofis::Cubuk> bars
+            = ozet.contains("durum_dagilimi") ? DV::durumDagilimi(ozet) : DV::sinifOzeti(ozet);
         QStringList got;
         QList<QColor> renkler;
         for (const Ofis::Cubuk &b : bars) {
@@ -140,14 +154,25 @@ private Q_SLOTS:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("initials");
         QTest::addColumn<QString>("chip");
-        QTest::newRow("full name, Turkish initials") << Json{{"id", 1}, {"ad_soyad", "ipek ılgaz şen"}}
-                                                     << "ipek ılgaz şen" << "İI" << "Mevcut";
-        QTest::newRow("name parts") << Json{{"id", 2}, {"ad", "Ömer"}, {"soyad", "Işık"},
+        QTest::newRow("full name, Turkish initials")
+            << Json{{"id", 1}, {"ad_soyad", "ipek ılgaz şen"}} << "ipek ılgaz şen"
+            << "İI"
+            << "Mevcut";
+        QTest::newRow("name parts") << Json{{"id", 2},
+                                            {"ad", "Ömer"},
+                                            {"soyad", "Işık"},
                                             {"devamsizlik", {{"id", 4}, {"durum", "hastalikli"}}}}
-                                    << "Ömer Işık" << "ÖI" << "Hasta";
-        QTest::newRow("blanks only") << Json{{"id", 3}, {"ad_soyad", "   "}} << "İsimsiz Öğrenci" << "?" << "Mevcut";
-        QTest::newRow("unknown status") << Json{{"id", 4}, {"ad_soyad", "Can"}, {"devamsizlik", {{"id", 5}, {"durum", "x"}}}}
-                                        << "Can" << "C" << "Mevcut";
+                                    << "Ömer Işık"
+                                    << "ÖI"
+                                    << "Hasta";
+        QTest::newRow("blanks only") << Json{{"id", 3}, {"ad_soyad", "   "}} << "İsimsiz Öğrenci"
+                                     << "?"
+                                     << "Mevcut";
+        QTest::newRow("unknown status")
+            << Json{{"id", 4}, {"ad_soyad", "Can"}, {"devamsizlik", {{"id", 5}, {"durum", "x"}}}}
+            << "Can"
+            << "C"
+            << "Mevcut";
     }
     void studentCard()
     {
@@ -196,11 +221,13 @@ private Q_SLOTS:
         const int i = 0;
         const Json row = p->model()->row(i);
         const qint64 id = DC::ogrenciId(row);
-        const QString hedef = DC::durum(row) == u"gecikme" ? QStringLiteral("izinli") : QStringLiteral("gecikme");
+        const QString hedef
+            = DC::durum(row) == u"gecikme" ? QStringLiteral("izinli") : QStringLiteral("gecikme");
         p->satirEylemiIste(i, QStringLiteral("durum_") + hedef);
         QTRY_COMPARE(DC::durum(p->model()->row(i)), hedef);
         QCOMPARE(DC::ogrenciId(p->model()->row(i)), id);
-        QCOMPARE(p->model()->kart(i).cip, hedef == u"izinli" ? QStringLiteral("İzinli") : QStringLiteral("Geç"));
+        QCOMPARE(p->model()->kart(i).cip,
+                 hedef == u"izinli" ? QStringLiteral("İzinli") : QStringLiteral("Geç"));
         settle(10);
         QCOMPARE(reset.count(), 0);
     }
@@ -219,7 +246,8 @@ private Q_SLOTS:
         settle(10);
         p->isaretliler()->sec(a, true);
         p->isaretliler()->sec(b, true);
-        QVERIFY(run(c()->topluDevamsizlikEkle(p->isaretliler()->secilenler(), QStringLiteral("devamsiz"))));
+        QVERIFY(run(
+            c()->topluDevamsizlikEkle(p->isaretliler()->secilenler(), QStringLiteral("devamsiz"))));
         QVERIFY(lastSnackbar().contains(QStringLiteral("mevcut kayıt atlandı")));
     }
 
@@ -234,16 +262,47 @@ private Q_SLOTS:
         const QString bugun = c()->formattedDate();
         service->clear();
         p->findChild<DayStepper *>(QStringLiteral("gunAdimi"))->step(-1);
-        QTRY_VERIFY(std::any_of(service->requests().begin(), service->requests().end(), [](const auto &r) {
-            return r.queryValue(QStringLiteral("action")) == u"listele";
-        }));
+        QTRY_VERIFY(
+            std::any_of(service->requests().begin(), service->requests().end(), [](const auto &r) {
+                return r.queryValue(QStringLiteral("action")) == u"listele";
+            }));
         QVERIFY(c()->formattedDate() != bugun);
         p->filtreSec(QStringLiteral("durum"), QStringLiteral("izinli"));
         settle(3);
         for (int i = 0; i < p->model()->rowCount(); ++i)
             QCOMPARE(json::stringAt(p->model()->row(i), "durum"), QStringLiteral("izinli"));
         if (p->model()->rowCount() == 0)
-            QCOMPARE(devamAlani(p.get()), QStringLiteral("bos:Kayıt yok\nBu filtreye göre kayıt bulunamadı."));
+            QCOMPARE(devamAlani(p.get()),
+                     QStringLiteral("bos:Kayıt yok\nBu filtreye göre kayıt bulunamadı."));
+    }
+
+    // A swiped record asks "Kaydı Sil" naming the student; a refusal keeps
+    // the card, a confirmed delete reloads both lists.
+    void swipedRecordDeletes()
+    {
+        auto p = page();
+        c()->changeViewMode(QStringLiteral("kayitlar"));
+        QTRY_COMPARE(p->model()->rowCount(), 3);
+        const QString ad = p->model()->kart(0).baslik;
+        auto *liste = p->findChild<OfisKartListesi *>();
+        service->enqueue(kDevamViewYolu,
+                         FakeService::json(Json{{"success", false}, {"message", "Kayıt kilitli"}}));
+        notifier->setNextAnswer(true);
+        QVERIFY(liste->silmeIste(0));
+        QTRY_COMPARE(lastSnackbar(), QStringLiteral("Hata|Kayıt kilitli"));
+        QCOMPARE(notifier->asked().last().title, QStringLiteral("Kaydı Sil"));
+        QCOMPARE(notifier->asked().last().message,
+                 ad + QStringLiteral(" için devamsızlık kaydı silinecek. Emin misiniz?"));
+        QCOMPARE(p->model()->rowCount(), 3);
+        service->clear();
+        notifier->setNextAnswer(true);
+        QVERIFY(liste->silmeIste(0));
+        QTRY_COMPARE(p->model()->rowCount(), 2);
+        QCOMPARE(lastSnackbar(), QStringLiteral("Başarılı ✅|Devamsızlık kaydı silindi"));
+        QTRY_VERIFY(
+            std::any_of(service->requests().begin(), service->requests().end(), [](const auto &r) {
+                return r.queryValue(QStringLiteral("action")) == u"sinif_devamsizlik";
+            }));
     }
 
     // The day arrows stop at 1 January 2020 and a year from today.
@@ -270,9 +329,17 @@ private Q_SLOTS:
         auto p = page();
         c()->changeViewMode(QStringLiteral("ozet"));
         QTRY_VERIFY(c()->ozetVar());
-        service->enqueue(kDevamViewYolu, FakeService::json(Json{{"success", false}, {"message", "Sunucu meşgul"}}));
+        settle(3);
+        QStringList basliklar;
+        for (QLabel *l : p->findChildren<QLabel *>(QStringLiteral("cubukBolumuBasligi")))
+            basliklar << l->text();
+        QVERIFY2(basliklar.contains(QStringLiteral("Durum Dağılımı · Toplam Kayıt 9")),
+                 qPrintable(basliklar.join(u',')));
+        service->enqueue(kDevamViewYolu,
+                         FakeService::json(Json{{"success", false}, {"message", "Sunucu meşgul"}}));
         c()->ozetDonemi(c()->ozetAy() == 1 ? 2 : c()->ozetAy() - 1, c()->ozetYil());
         QTRY_VERIFY(!c()->okumaHatasi(DC::kOzet).isEmpty());
+        QVERIFY(!c()->ozetVar());
         QVERIFY(!c()->ozetVar());
         auto fails = p->findChildren<EmptyState *>();
         QVERIFY(std::any_of(fails.begin(), fails.end(), [](EmptyState *e) {
@@ -290,6 +357,69 @@ private Q_SLOTS:
         const QStringList b = devamBasliklari(*p->model());
         QVERIFY(!b.contains(QStringLiteral("Emre Demir")));
         QVERIFY(b.contains(QStringLiteral("Ece Karaca")));
+    }
+
+    // Page 14 of the home and the route show the page; the route slides in.
+    void homePageAndRoute()
+    {
+        {
+            const auto home = openHome(14, 1400, 900);
+            DV *p = nullptr;
+            QTRY_VERIFY((p = home->findChild<DV *>()) && p->isVisible());
+            QVERIFY(p->findChild<AppShell *>()->isInShell());
+            QTRY_VERIFY(p->model()->rowCount() > 0);
+        }
+        const QList<RouteEntry> routes = KurumRoutes::entries();
+        const auto it = std::find_if(routes.begin(), routes.end(), [](const RouteEntry &e) {
+            return e.name == u"/kurum/devamsizlik";
+        });
+        QVERIFY(it != routes.end());
+        QCOMPARE(it->transition, RouteTransition::slide);
+        std::unique_ptr<QWidget> page(it->page());
+        QVERIFY(qobject_cast<DV *>(page.get()));
+    }
+
+    // A service that answers HTML on a first load: the failure state with
+    // "Tekrar Dene", which asks again.
+    void failureOnFirstLoad()
+    {
+        FakeService::Reply html;
+        html.status = 200;
+        html.headers = {{"Content-Type", "text/html"}};
+        html.body = "<html><body>Bakımdayız</body></html>";
+        service->respond(kDevamViewYolu, [html](const FakeService::Request &) { return html; });
+        DV p;
+        p.resize(900, 800);
+        p.show();
+        EmptyState *hata = nullptr;
+        QTRY_VERIFY(
+            (hata = qobject_cast<EmptyState *>(
+                 p.findChild<QStackedWidget *>(QStringLiteral("listeAlani"))->currentWidget()))
+            && hata->objectName() != u"bosDurum");
+        QVERIFY(hata->isVisible());
+        service->clear();
+        auto *tekrar = hata->findChild<QPushButton *>();
+        QVERIFY(tekrar && tekrar->text().contains(QStringLiteral("Tekrar Dene")));
+        tekrar->click();
+        QTRY_VERIFY(
+            std::any_of(service->requests().begin(), service->requests().end(), [](const auto &r) {
+                return r.queryValue(QStringLiteral("action")) == u"sinif_devamsizlik";
+            }));
+    }
+
+    // The page closed while its roll call is held back: the reply later changes nothing it showed.
+    void closedWhileHeld()
+    {
+        auto p = page();
+        FakeService::Reply geri = data(Json::array({devamSatiri(1, nullptr)}));
+        geri.heldAs = QStringLiteral("geri");
+        service->enqueue(kDevamViewYolu, geri);
+        c()->selectDate(c()->seciliTarih().addDays(-1));
+        QTRY_COMPARE(service->heldCount(QStringLiteral("geri")), 1);
+        p.reset();
+        service->release(QStringLiteral("geri"));
+        QTRY_VERIFY(!c()->isteniyor(DC::kYoklama));
+        QCOMPARE(c()->yoklamaListesi().size(), 1);
     }
 
     // The page at three widths, each tab.

@@ -41,7 +41,9 @@ bool devamKurumu(const Json &row, qint64 kurumId)
 
 const QStringList &devamDurumlari()
 {
-    static const QStringList d{QStringLiteral("devamsiz"), QStringLiteral("izinli"), QStringLiteral("hastalikli"),
+    static const QStringList d{QStringLiteral("devamsiz"),
+                               QStringLiteral("izinli"),
+                               QStringLiteral("hastalikli"),
                                QStringLiteral("gecikme")};
     return d;
 }
@@ -60,18 +62,34 @@ FakeService::Reply ScenarioService::devamsizlik(const QString &op, const Params 
     Json &yoklamaOgrencileri = rows(kYoklamaOgrencileri);
     Json &kayitlar = rows(kKayitlar);
     Json &siniflar = rows(kSiniflar);
-    if (kurumId == kBenchKurum && std::none_of(yoklamaOgrencileri.begin(), yoklamaOgrencileri.end(),
-                                               [](const Json &o) { return json::intAt(o, "kurum_id") == kBenchKurum; })) {
-        static const char *const adlar[] = {"Ali", "Ayşe", "İpek", "Işık", "Mehmet", "Zeynep", "Ömer", "Şule"};
-        static const char *const soyadlar[] = {"Yılmaz", "Kaya", "Demir", "Çelik", "Şahin", "Öztürk", "Aydın", "Koç"};
+    if (kurumId == kBenchKurum
+        && std::none_of(yoklamaOgrencileri.begin(), yoklamaOgrencileri.end(), [](const Json &o) {
+               return json::intAt(o, "kurum_id") == kBenchKurum;
+           })) {
+        static const char *const adlar[]
+            = {"Ali", "Ayşe", "İpek", "Işık", "Mehmet", "Zeynep", "Ömer", "Şule"};
+        static const char *const soyadlar[]
+            = {"Yılmaz", "Kaya", "Demir", "Çelik", "Şahin", "Öztürk", "Aydın", "Koç"};
         for (int s = 0; s < 40; ++s)
-            siniflar.push_back({{"id", 9000 + s}, {"kurum_id", kBenchKurum}, {"sube_id", 900 + s / 10},
-                                {"sinif_adi", QStringLiteral("%1-%2").arg(9 + s / 10).arg(QChar(u'A' + s % 10)).toStdString()}});
+            siniflar.push_back({{"id", 9000 + s},
+                                {"kurum_id", kBenchKurum},
+                                {"sube_id", 900 + s / 10},
+                                {"sinif_adi",
+                                 QStringLiteral("%1-%2")
+                                     .arg(9 + s / 10)
+                                     .arg(QChar(u'A' + s % 10))
+                                     .toStdString()}});
         for (int i = 0; i < 3000; ++i)
-            yoklamaOgrencileri.push_back(
-                {{"id", 900000 + i}, {"kurum_id", kBenchKurum}, {"sube_id", 900 + (i % 40) / 10}, {"sinif_id", 9000 + i % 40},
-                 {"ad_soyad", QStringLiteral("%1 %2").arg(QString::fromUtf8(adlar[i % 8]), QString::fromUtf8(soyadlar[(i / 8) % 8])).toStdString()},
-                 {"numara", std::to_string(1000 + i)}});
+            yoklamaOgrencileri.push_back({{"id", 900000 + i},
+                                          {"kurum_id", kBenchKurum},
+                                          {"sube_id", 900 + (i % 40) / 10},
+                                          {"sinif_id", 9000 + i % 40},
+                                          {"ad_soyad",
+                                           QStringLiteral("%1 %2")
+                                               .arg(QString::fromUtf8(adlar[i % 8]),
+                                                    QString::fromUtf8(soyadlar[(i / 8) % 8]))
+                                               .toStdString()},
+                                          {"numara", std::to_string(1000 + i)}});
     }
 
     const auto sinifAdi = [&](const Json &o) -> Json {
@@ -118,12 +136,15 @@ FakeService::Reply ScenarioService::devamsizlik(const QString &op, const Params 
     };
     const auto gununKaydi = [&](qint64 ogrenciId, const QString &gun) -> Json * {
         for (Json &k : kayitlar) {
-            if (devamKurumu(k, kurumId) && json::intAt(k, "ogrenci_id") == ogrenciId && gunOf(k) == gun)
+            if (devamKurumu(k, kurumId) && json::intAt(k, "ogrenci_id") == ogrenciId
+                && gunOf(k) == gun)
                 return &k;
         }
         return nullptr;
     };
-    const auto tarihGecerli = [](const QString &t) { return QDate::fromString(t, QStringLiteral("yyyy-MM-dd")).isValid(); };
+    const auto tarihGecerli = [](const QString &t) {
+        return QDate::fromString(t, QStringLiteral("yyyy-MM-dd")).isValid();
+    };
     const auto kaydet = [&](qint64 ogrenciId, const QString &gun, const QString &durum) {
         Json row{{"id", nextId(kKayitlar)},
                  {"kurum_id", kurumId},
@@ -132,7 +153,8 @@ FakeService::Reply ScenarioService::devamsizlik(const QString &op, const Params 
                  {"durum", durum.toStdString()},
                  {"ekleyen_id", json::intAt(params, "ekleyen_id")},
                  {"aciklama", ""},
-                 {"created_at", Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString()}};
+                 {"created_at",
+                  Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString()}};
         kayitlar.push_back(row);
         return row;
     };
@@ -146,7 +168,10 @@ FakeService::Reply ScenarioService::devamsizlik(const QString &op, const Params 
         std::map<qint64, Json> gunun;
         for (const Json &k : kayitlar) {
             if (devamKurumu(k, kurumId) && gunOf(k) == tarih)
-                gunun[json::intAt(k, "ogrenci_id")] = Json{{"id", k["id"]}, {"durum", k["durum"]}, {"aciklama", json::member(k, "aciklama")}};
+                gunun[json::intAt(k, "ogrenci_id")]
+                    = Json{{"id", k["id"]},
+                           {"durum", k["durum"]},
+                           {"aciklama", json::member(k, "aciklama")}};
         }
         Json out = Json::array();
         for (Json &o : ogrenciler(subeId, sinifId)) {
@@ -203,17 +228,26 @@ FakeService::Reply ScenarioService::devamsizlik(const QString &op, const Params 
             ++ogrenciSayisi[json::intAt(k, "ogrenci_id")];
         }
         const int gunler = QDate(yil, ay, 1).daysInMonth();
-        const double oran = hepsi.empty() ? 0.0 : 100.0 * double(aylik) / double(hepsi.size() * size_t(gunler));
-        const double ozurlu = aylik == 0 ? 0.0 : 100.0 * double(dagilim[QStringLiteral("izinli")] + dagilim[QStringLiteral("hastalikli")]) / double(aylik);
+        const double oran
+            = hepsi.empty() ? 0.0 : 100.0 * double(aylik) / double(hepsi.size() * size_t(gunler));
+        const double ozurlu = aylik == 0 ? 0.0
+                                         : 100.0
+                                               * double(dagilim[QStringLiteral("izinli")]
+                                                        + dagilim[QStringLiteral("hastalikli")])
+                                               / double(aylik);
         Json durumlar = Json::object();
         for (const QString &d : devamDurumlari())
             durumlar[d.toStdString()] = dagilim[d];
         std::vector<std::pair<qint64, qint64>> sirali(ogrenciSayisi.begin(), ogrenciSayisi.end());
-        std::stable_sort(sirali.begin(), sirali.end(), [](const auto &a, const auto &b) { return a.second > b.second; });
+        std::stable_sort(sirali.begin(), sirali.end(), [](const auto &a, const auto &b) {
+            return a.second > b.second;
+        });
         Json enCok = Json::array();
         for (size_t i = 0; i < sirali.size() && i < 10; ++i) {
             const Json &o = *ogrenci[sirali[i].first];
-            enCok.push_back({{"ad_soyad", o["ad_soyad"]}, {"sinif_adi", o["sinif_adi"]}, {"devamsizlik_sayisi", sirali[i].second}});
+            enCok.push_back({{"ad_soyad", o["ad_soyad"]},
+                             {"sinif_adi", o["sinif_adi"]},
+                             {"devamsizlik_sayisi", sirali[i].second}});
         }
         Json sinifOzeti = Json::array();
         for (const Json &c : siniflar) {
@@ -227,7 +261,9 @@ FakeService::Reply ScenarioService::devamsizlik(const QString &op, const Params 
                 ++toplam;
                 devamsiz += ogrenciSayisi.count(json::intAt(o, "id")) ? 1 : 0;
             }
-            sinifOzeti.push_back({{"sinif_adi", c["sinif_adi"]}, {"toplam_ogrenci", toplam}, {"devamsiz_sayisi", devamsiz}});
+            sinifOzeti.push_back({{"sinif_adi", c["sinif_adi"]},
+                                  {"toplam_ogrenci", toplam},
+                                  {"devamsiz_sayisi", devamsiz}});
         }
         return devamOk({{"genel",
                          {{"bugun_devamsiz", bugunku},
@@ -240,7 +276,8 @@ FakeService::Reply ScenarioService::devamsizlik(const QString &op, const Params 
                         {"sinif_ozeti", sinifOzeti}});
     }
     const QString durum = json::stringAt(params, "durum");
-    if ((op == u"devamsizlik_ekle" || op == u"toplu_devamsizlik_ekle" || op == u"devamsizlik_guncelle")
+    if ((op == u"devamsizlik_ekle" || op == u"toplu_devamsizlik_ekle"
+         || op == u"devamsizlik_guncelle")
         && !devamDurumlari().contains(durum))
         return devamRefused(400, QStringLiteral("Geçersiz durum: ") + durum);
     if (op == u"devamsizlik_ekle") {

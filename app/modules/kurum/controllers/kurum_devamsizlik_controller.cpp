@@ -17,7 +17,8 @@ const QString kKanal = QStringLiteral("Devamsizlik");
 const QString kGecersizOgrenci = QStringLiteral("Öğrenci kimliği okunamadı.");
 const QString kGecersizKayit = QStringLiteral("Kayıt kimliği okunamadı.");
 
-Ofis::Okuma istenen(const QString &liste, Ofis::Okuma::Parametreli p, Ofis::Kaynak kaynak = Ofis::Kaynak::data)
+Ofis::Okuma
+istenen(const QString &liste, Ofis::Okuma::Parametreli p, Ofis::Kaynak kaynak = Ofis::Kaynak::data)
 {
     Ofis::Okuma o;
     o.liste = liste;
@@ -61,25 +62,47 @@ std::optional<QString> ekleyeniKoy(Json &govde)
 
 const KodTablosu &KurumDevamsizlikController::yoklamaDurumlari()
 {
-    static const KodTablosu t = KodTablosu::kodunKendisi(
-        {{QStringLiteral("devamsiz"), QStringLiteral("Devamsız"), QColor(0xC5, 0x6C, 0x5B), MaterialIcon::cancel},
-         {QStringLiteral("izinli"), QStringLiteral("İzinli"), QColor(0x6F, 0xA8, 0xB8), MaterialIcon::eventBusy},
-         {QStringLiteral("hastalikli"), QStringLiteral("Hastalıklı"), QColor(0xE3, 0xA8, 0x57),
-          MaterialIcon::localHospital},
-         {QStringLiteral("gecikme"), QStringLiteral("Geç Kaldı"), QColor(0xE3, 0xA8, 0x57), MaterialIcon::schedule}},
-        MaterialIcon::checkCircle, QColor(0x99, 0xC4, 0x5B));
+    static const KodTablosu t = KodTablosu::kodunKendisi({{QStringLiteral("devamsiz"),
+                                                           QStringLiteral("Devamsız"),
+                                                           QColor(0xC5, 0x6C, 0x5B),
+                                                           MaterialIcon::cancel},
+                                                          {QStringLiteral("izinli"),
+                                                           QStringLiteral("İzinli"),
+                                                           QColor(0x6F, 0xA8, 0xB8),
+                                                           MaterialIcon::eventBusy},
+                                                          {QStringLiteral("hastalikli"),
+                                                           QStringLiteral("Hastalıklı"),
+                                                           QColor(0xE3, 0xA8, 0x57),
+                                                           MaterialIcon::localHospital},
+                                                          {QStringLiteral("gecikme"),
+                                                           QStringLiteral("Geç Kaldı"),
+                                                           QColor(0xE3, 0xA8, 0x57),
+                                                           MaterialIcon::schedule}},
+                                                         MaterialIcon::checkCircle,
+                                                         QColor(0x99, 0xC4, 0x5B));
     return t;
 }
 
 const KodTablosu &KurumDevamsizlikController::kayitDurumlari()
 {
-    static const KodTablosu t = KodTablosu::kodunKendisi(
-        {{QStringLiteral("devamsiz"), QStringLiteral("Devamsız"), QColor(0xF4, 0x43, 0x36), MaterialIcon::cancel},
-         {QStringLiteral("izinli"), QStringLiteral("İzinli"), QColor(0x21, 0x96, 0xF3), MaterialIcon::eventBusy},
-         {QStringLiteral("hastalikli"), QStringLiteral("Hastalıklı"), QColor(0xFF, 0x98, 0x00),
-          MaterialIcon::localHospital},
-         {QStringLiteral("gecikme"), QStringLiteral("Geç Kaldı"), QColor(0xFF, 0xA0, 0x00), MaterialIcon::schedule}},
-        Fa::circleQuestion, QColor(0x9E, 0x9E, 0x9E));
+    static const KodTablosu t = KodTablosu::kodunKendisi({{QStringLiteral("devamsiz"),
+                                                           QStringLiteral("Devamsız"),
+                                                           QColor(0xF4, 0x43, 0x36),
+                                                           MaterialIcon::cancel},
+                                                          {QStringLiteral("izinli"),
+                                                           QStringLiteral("İzinli"),
+                                                           QColor(0x21, 0x96, 0xF3),
+                                                           MaterialIcon::eventBusy},
+                                                          {QStringLiteral("hastalikli"),
+                                                           QStringLiteral("Hastalıklı"),
+                                                           QColor(0xFF, 0x98, 0x00),
+                                                           MaterialIcon::localHospital},
+                                                          {QStringLiteral("gecikme"),
+                                                           QStringLiteral("Geç Kaldı"),
+                                                           QColor(0xFF, 0xA0, 0x00),
+                                                           MaterialIcon::schedule}},
+                                                         Fa::circleQuestion,
+                                                         QColor(0x9E, 0x9E, 0x9E));
     return t;
 }
 
@@ -94,31 +117,39 @@ KurumDevamsizlikController::KurumDevamsizlikController()
     seciliTarih = simdi;
     ozetAy = simdi.date().month();
     ozetYil = simdi.date().year();
-    okumalar({{kSubeler, [](const Baglam &b) { return KurumApiService::kurumSubeler(b.kurumId); }},
+    okumalar({{kSubeler,
+               [](const Baglam &b) {
+                   return KurumApiService::kurumSubeler(b.kurumId);
+               }},
               istenen(kSiniflar,
                       [](const Baglam &b, const Json &p) {
                           return KurumApiService::kurumSiniflar(b.kurumId, json::toInt(p));
                       }),
               istenen(kYoklama,
                       [](const Baglam &b, const Json &p) {
-                          return KurumEgitimApiService::sinifDevamsizlik(b.kurumId, tarihOf(p),
-                                                                         parametreUyesi(p, "sube_id"),
-                                                                         parametreUyesi(p, "sinif_id"));
+                          return KurumEgitimApiService::sinifDevamsizlik(
+                              b.kurumId,
+                              tarihOf(p),
+                              parametreUyesi(p, "sube_id"),
+                              parametreUyesi(p, "sinif_id"));
                       }),
               istenen(kKayitlar,
                       [](const Baglam &b, const Json &p) {
-                          return KurumEgitimApiService::devamsizlikListele(b.kurumId, tarihOf(p),
-                                                                           parametreUyesi(p, "sube_id"),
-                                                                           parametreUyesi(p, "sinif_id"));
+                          return KurumEgitimApiService::devamsizlikListele(
+                              b.kurumId,
+                              tarihOf(p),
+                              parametreUyesi(p, "sube_id"),
+                              parametreUyesi(p, "sinif_id"));
                       }),
               istenen(
                   kOzet,
                   [](const Baglam &b, const Json &p) {
-                      return KurumEgitimApiService::devamsizlikOzet(b.kurumId, int(parametreUyesi(p, "ay")),
-                                                                    int(parametreUyesi(p, "yil")));
+                      return KurumEgitimApiService::devamsizlikOzet(
+                          b.kurumId, int(parametreUyesi(p, "ay")), int(parametreUyesi(p, "yil")));
                   },
                   Ofis::Kaynak::butun)},
              Sira::birlikte);
+    yoklamaListesi.subscribe(this, [this] { m_sayim = say(yoklamaListesi()); });
     // A tab chosen on the page is a change of mode.
     seciliSekme.subscribe(this, [this] {
         if (!m_sekmeEsleniyor)
@@ -126,9 +157,25 @@ KurumDevamsizlikController::KurumDevamsizlikController()
     });
 }
 
+KurumDevamsizlikController::Sayim KurumDevamsizlikController::say(const Rows &satirlar)
+{
+    Sayim s;
+    s.toplam = int(satirlar.size());
+    for (const Json &r : satirlar) {
+        const QString d = durum(r);
+        s.devamsiz += d == u"devamsiz";
+        s.izinli += d == u"izinli";
+        s.hasta += d == u"hastalikli";
+        s.gec += d == u"gecikme";
+    }
+    s.mevcut = s.toplam - s.devamsiz - s.izinli - s.hasta - s.gec;
+    return s;
+}
+
 const QStringList &KurumDevamsizlikController::modlar()
 {
-    static const QStringList m{QStringLiteral("yoklama"), QStringLiteral("kayitlar"), QStringLiteral("ozet")};
+    static const QStringList m{
+        QStringLiteral("yoklama"), QStringLiteral("kayitlar"), QStringLiteral("ozet")};
     return m;
 }
 
@@ -157,7 +204,8 @@ void KurumDevamsizlikController::sifirla()
     m_hazirYoklama = Json();
     // A new institution starts on its own roll call.
     if (isInitialized() && !isClosed())
-        QMetaObject::invokeMethod(this, [this] { arkaPlanda(loadYoklama()); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { arkaPlanda(loadYoklama()); }, Qt::QueuedConnection);
 }
 
 void KurumDevamsizlikController::arkaPlanda(QCoro::Task<> is)
@@ -172,7 +220,8 @@ QString KurumDevamsizlikController::formattedDate() const
 
 QString KurumDevamsizlikController::displayDate() const
 {
-    return QLocale(QLocale::Turkish, QLocale::Turkey).toString(seciliTarih().date(), QStringLiteral("dd MMMM yyyy"));
+    return QLocale(QLocale::Turkish, QLocale::Turkey)
+        .toString(seciliTarih().date(), QStringLiteral("dd MMMM yyyy"));
 }
 
 Json KurumDevamsizlikController::yoklamaParametresi() const
@@ -271,7 +320,8 @@ QCoro::Task<> KurumDevamsizlikController::loadYoklama()
         co_return;
     if (ok && istekParametresi(kYoklama) == p) {
         m_hazirYoklama = p;
-        DevLog::write(kKanal, QStringLiteral("✅ Yoklama yüklendi: %1 öğrenci").arg(yoklamaListesi().size()));
+        DevLog::write(
+            kKanal, QStringLiteral("✅ Yoklama yüklendi: %1 öğrenci").arg(yoklamaListesi().size()));
     } else if (const QString h = okumaHatasi(kYoklama); !h.isEmpty()) {
         DevLog::write(kKanal, QStringLiteral("❌ Yoklama yüklenemedi: %1").arg(h));
         yenilemeHatasi(kYoklama, ok);
@@ -319,10 +369,11 @@ qint64 KurumDevamsizlikController::ogrenciId(const Json &satir)
     return Ofis::satirId(satir);
 }
 
-Json KurumDevamsizlikController::kayit(const Json &satir)
+const Json &KurumDevamsizlikController::kayit(const Json &satir)
 {
+    static const Json yok;
     const Json &k = json::member(satir, "devamsizlik");
-    return k.is_object() ? k : Json();
+    return k.is_object() ? k : yok;
 }
 
 qint64 KurumDevamsizlikController::kayitId(const Json &satir)
@@ -332,7 +383,7 @@ qint64 KurumDevamsizlikController::kayitId(const Json &satir)
 
 QString KurumDevamsizlikController::durum(const Json &satir)
 {
-    const Json k = kayit(satir);
+    const Json &k = kayit(satir);
     return k.is_null() ? QString() : json::stringAt(k, "durum");
 }
 
@@ -348,7 +399,8 @@ void KurumDevamsizlikController::satiriGuncelle(qint64 ogrenci, const Json &yeni
     }
 }
 
-QCoro::Task<bool> KurumDevamsizlikController::tekDegisim(Json satir, Json govde, Ofis::Yazma istek, QString yeniDurum)
+QCoro::Task<bool>
+KurumDevamsizlikController::tekDegisim(Json satir, Json govde, Ofis::Yazma istek, QString yeniDurum)
 {
     auto self = shared_from_this();
     const Nesil nesil = simdikiNesil();
@@ -371,7 +423,9 @@ QCoro::Task<bool> KurumDevamsizlikController::tekDegisim(Json satir, Json govde,
     if (!ok || !ayniKurum(nesil) || isClosed())
         co_return ok;
     // The row shows its confirmed status at once; the roll call follows.
-    satiriGuncelle(ogrenci, yeniDurum.isEmpty() ? Json() : Json{{"id", *yeniId}, {"durum", json::toStd(yeniDurum)}});
+    satiriGuncelle(ogrenci,
+                   yeniDurum.isEmpty() ? Json()
+                                       : Json{{"id", *yeniId}, {"durum", json::toStd(yeniDurum)}});
     arkaPlanda(loadYoklama());
     co_return true;
 }
@@ -383,7 +437,8 @@ QCoro::Task<bool> KurumDevamsizlikController::durumDegistir(Json satir, QString 
         co_return false; // the roll call of another context is on its way
     if (kayit(satir).is_null()) {
         if (ogrenci <= 0) {
-            OfisBildirim::goster(Ofis::Bildirim::kontrol, OfisBildirim::Tur::hata, kGecersizOgrenci);
+            OfisBildirim::goster(
+                Ofis::Bildirim::kontrol, OfisBildirim::Tur::hata, kGecersizOgrenci);
             co_return false;
         }
         Json govde{{"kurum_id", 0},
@@ -391,9 +446,11 @@ QCoro::Task<bool> KurumDevamsizlikController::durumDegistir(Json satir, QString 
                    {"tarih", json::toStd(formattedDate())},
                    {"durum", json::toStd(yeniDurum)},
                    {"ekleyen_id", 0}};
-        QCoro::Task<bool> is = tekDegisim(std::move(satir), std::move(govde),
-                                          [](const Json &b) { return KurumEgitimApiService::devamsizlikEkle(b); },
-                                          yeniDurum);
+        QCoro::Task<bool> is = tekDegisim(
+            std::move(satir),
+            std::move(govde),
+            [](const Json &b) { return KurumEgitimApiService::devamsizlikEkle(b); },
+            yeniDurum);
         co_return co_await std::move(is);
     }
     const qint64 id = kayitId(satir);
@@ -402,12 +459,16 @@ QCoro::Task<bool> KurumDevamsizlikController::durumDegistir(Json satir, QString 
         co_return false;
     }
     Json govde{{"kurum_id", 0}, {"id", id}, {"durum", json::toStd(yeniDurum)}};
-    QCoro::Task<bool> is = tekDegisim(std::move(satir), std::move(govde),
-                                      [](const Json &b) { return KurumEgitimApiService::devamsizlikGuncelle(b); },
-                                      yeniDurum);
+    QCoro::Task<bool> is = tekDegisim(
+        std::move(satir),
+        std::move(govde),
+        [](const Json &b) { return KurumEgitimApiService::devamsizlikGuncelle(b); },
+        yeniDurum);
     const bool ok = co_await std::move(is);
     if (ok)
-        DevLog::write(kKanal, QStringLiteral("✅ Durum güncellendi: id=%1, yeniDurum=%2").arg(id).arg(yeniDurum));
+        DevLog::write(
+            kKanal,
+            QStringLiteral("✅ Durum güncellendi: id=%1, yeniDurum=%2").arg(id).arg(yeniDurum));
     co_return ok;
 }
 
@@ -418,7 +479,9 @@ QCoro::Task<bool> KurumDevamsizlikController::toggleDevamsizlik(Json satir)
         QCoro::Task<bool> is = durumDegistir(std::move(satir), QStringLiteral("devamsiz"));
         const bool ok = co_await std::move(is);
         if (ok)
-            DevLog::write(kKanal, QStringLiteral("✅ Devamsızlık eklendi: ogrenci=%1, durum=devamsiz").arg(ogrenci));
+            DevLog::write(
+                kKanal,
+                QStringLiteral("✅ Devamsızlık eklendi: ogrenci=%1, durum=devamsiz").arg(ogrenci));
         co_return ok;
     }
     if (kurumId() > 0 && !yoklamaHazir())
@@ -428,19 +491,22 @@ QCoro::Task<bool> KurumDevamsizlikController::toggleDevamsizlik(Json satir)
         OfisBildirim::goster(Ofis::Bildirim::kontrol, OfisBildirim::Tur::hata, kGecersizKayit);
         co_return false;
     }
-    QCoro::Task<bool> is = tekDegisim(std::move(satir), Json{{"kurum_id", 0}, {"id", id}},
-                                      [](const Json &b) {
-                                          return KurumEgitimApiService::devamsizlikSil(json::intAt(b, "kurum_id"),
-                                                                                       json::intAt(b, "id"));
-                                      },
-                                      QString());
+    QCoro::Task<bool> is = tekDegisim(
+        std::move(satir),
+        Json{{"kurum_id", 0}, {"id", id}},
+        [](const Json &b) {
+            return KurumEgitimApiService::devamsizlikSil(json::intAt(b, "kurum_id"),
+                                                         json::intAt(b, "id"));
+        },
+        QString());
     const bool ok = co_await std::move(is);
     if (ok)
         DevLog::write(kKanal, QStringLiteral("✅ Devamsızlık kaldırıldı: ogrenci=%1").arg(ogrenci));
     co_return ok;
 }
 
-QCoro::Task<bool> KurumDevamsizlikController::topluDevamsizlikEkle(QList<qint64> ogrenciIds, QString yeniDurum)
+QCoro::Task<bool> KurumDevamsizlikController::topluDevamsizlikEkle(QList<qint64> ogrenciIds,
+                                                                   QString yeniDurum)
 {
     if (ogrenciIds.isEmpty()) {
         OfisBildirim::goster(Ofis::Bildirim::kontrol, OfisBildirim::Tur::hata, kSecimYok);
@@ -462,7 +528,8 @@ QCoro::Task<bool> KurumDevamsizlikController::topluDevamsizlikEkle(QList<qint64>
                {"tarih", json::toStd(formattedDate())},
                {"durum", json::toStd(yeniDurum)},
                {"ekleyen_id", 0}};
-    Ofis::Gonderim g = devamsizlikGonderimi([](const Json &b) { return KurumEgitimApiService::topluDevamsizlikEkle(b); });
+    Ofis::Gonderim g = devamsizlikGonderimi(
+        [](const Json &b) { return KurumEgitimApiService::topluDevamsizlikEkle(b); });
     g.mesgul = true;
     g.hazirla = ekleyeniKoy;
     g.yanit = [](const ApiResponse &r, const Json &) {
@@ -489,7 +556,8 @@ QCoro::Task<bool> KurumDevamsizlikController::devamsizlikSil(qint64 id)
     auto self = shared_from_this();
     const Nesil nesil = simdikiNesil();
     Ofis::Gonderim g = devamsizlikGonderimi([](const Json &b) {
-        return KurumEgitimApiService::devamsizlikSil(json::intAt(b, "kurum_id"), json::intAt(b, "id"));
+        return KurumEgitimApiService::devamsizlikSil(json::intAt(b, "kurum_id"),
+                                                     json::intAt(b, "id"));
     });
     g.basari = QStringLiteral("Devamsızlık kaydı silindi");
     QCoro::Task<bool> is = gonder(Json{{"kurum_id", 0}, {"id", id}}, std::move(g));

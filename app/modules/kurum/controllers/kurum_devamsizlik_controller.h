@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ofis/kurum_liste_controller.h"
 #include "modules/kurum/models/ofis/kod_tablosu.h"
+#include "ofis/kurum_liste_controller.h"
 
 #include <QDateTime>
 
@@ -28,7 +28,8 @@ public:
     static inline const QString kYoklama = QStringLiteral("yoklamaListesi");
     static inline const QString kKayitlar = QStringLiteral("devamsizlikKayitlari");
     static inline const QString kOzet = QStringLiteral("ozet");
-    static inline const QString kOturumYok = QStringLiteral("Oturum bulunamadı, lütfen tekrar giriş yapın.");
+    static inline const QString kOturumYok
+        = QStringLiteral("Oturum bulunamadı, lütfen tekrar giriş yapın.");
     static inline const QString kSecimYok = QStringLiteral("Lütfen en az bir öğrenci seçin");
 
     // The roll call's and the summary's palette, and the record cards' one.
@@ -52,6 +53,14 @@ public:
     // The page's own state: the roll call's bulk mode and the records' status chip.
     Rx<bool> topluMod{false};
     Rx<QString> kayitFiltresi;
+
+    // The roll call's counts by status, worked out once per change of the list.
+    struct Sayim
+    {
+        int toplam = 0, mevcut = 0, devamsiz = 0, izinli = 0, hasta = 0, gec = 0;
+    };
+    static Sayim say(const Rows &satirlar);
+    const Sayim &sayim() const { return m_sayim; }
 
     // The modes in the order of the page's tabs.
     static const QStringList &modlar();
@@ -87,7 +96,7 @@ public:
     static qint64 ogrenciId(const Json &satir);
     static qint64 kayitId(const Json &satir);
     // The record of a roll-call row; null unless it is an object.
-    static Json kayit(const Json &satir);
+    static const Json &kayit(const Json &satir);
     // The row's status code; empty when it has no record.
     static QString durum(const Json &satir);
 
@@ -106,5 +115,6 @@ private:
     void yenilemeHatasi(const QString &liste, bool ok);
 
     Json m_hazirYoklama; // the parameter of the roll call shown
+    Sayim m_sayim;
     bool m_sekmeEsleniyor = false;
 };

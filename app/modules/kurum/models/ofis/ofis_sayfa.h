@@ -638,7 +638,7 @@ struct Bolum
     // Set: the bar card shows only while this holds.
     std::function<bool(const KurumListeController &c)> gorunur;
     // The title worked out from the controller when the rows change (the
-    // chosen exam's name); unset: `baslik`.
+    // chosen exam's name, a bar card's total); unset: `baslik`.
     std::function<QString(KurumListeController &c)> baslikMetni;
     // Beside the title, from the number of rows ("24 öğrenci"); unset: nothing.
     std::function<QString(qsizetype)> sayi;

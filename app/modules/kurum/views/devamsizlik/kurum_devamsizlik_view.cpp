@@ -96,17 +96,19 @@ void topluSayfaAc(KurumListeController &kc, QWidget *sayfa)
         return;
     const std::weak_ptr<C> z = std::static_pointer_cast<C>(dc(kc).shared_from_this());
     const QList<qint64> ids = secim->secilenler();
-    auto *sheet = new OfisParcalari::DetaySayfasi(
-        sayfa->window(), KurumDevamsizlikView::topluSayfasi(ids.size()), [z, ids](const DetayEylemi &e) {
-            auto c = z.lock();
-            if (c && !e.ad.isEmpty())
-                Guarded::start(topluGonder(c, ids, e.ad));
-        });
+    auto *sheet = new OfisParcalari::DetaySayfasi(sayfa->window(),
+                                                  KurumDevamsizlikView::topluSayfasi(ids.size()),
+                                                  [z, ids](const DetayEylemi &e) {
+                                                      auto c = z.lock();
+                                                      if (c && !e.ad.isEmpty())
+                                                          Guarded::start(topluGonder(c, ids, e.ad));
+                                                  });
     sheet->setObjectName(QStringLiteral("topluSayfa"));
     sheet->ac();
 }
 
-OzetKart sayimKarti(QString etiket, QColor renk, IconGlyph ikon, std::function<int(const KurumDevamsizlikView::Sayim &)> al)
+OzetKart
+sayimKarti(QString etiket, QColor renk, IconGlyph ikon, std::function<int(const C::Sayim &)> al)
 {
     OzetKart k;
     k.etiket = std::move(etiket);
@@ -115,7 +117,7 @@ OzetKart sayimKarti(QString etiket, QColor renk, IconGlyph ikon, std::function<i
     k.liste = C::kYoklama;
     k.renkli = true;
     k.hesap = [al = std::move(al)](const KurumListeController &c) {
-        return QString::number(al(KurumDevamsizlikView::say(dc(c).yoklamaListesi())));
+        return QString::number(al(dc(c).sayim()));
     };
     k.gorunur = [](KurumListeController &c) {
         return dc(c).viewMode() == u"yoklama" && !dc(c).yoklamaListesi().isEmpty();
@@ -131,7 +133,10 @@ double sayiOf(const Json &o, std::string_view a, std::string_view b = {})
     return json::toDouble(json::member(o, b));
 }
 
-OzetKart ozetKarti(QString etiket, QColor renk, IconGlyph ikon, std::function<QString(const Json &genel)> deger)
+OzetKart ozetKarti(QString etiket,
+                   QColor renk,
+                   IconGlyph ikon,
+                   std::function<QString(const Json &genel)> deger)
 {
     OzetKart k;
     k.etiket = std::move(etiket);
@@ -141,11 +146,15 @@ OzetKart ozetKarti(QString etiket, QColor renk, IconGlyph ikon, std::function<QS
     k.hesap = [deger = std::move(deger)](const KurumListeController &c) {
         return deger(KurumDevamsizlikView::genel(dc(c).ozet()));
     };
-    k.gorunur = [](KurumListeController &c) { return dc(c).ozetVar(); };
+    k.gorunur = [](KurumListeController &c) {
+        return dc(c).ozetVar();
+    };
     return k;
 }
 
-Bolum cubukBolumu(QString baslik, IconGlyph ikon, std::string uye,
+Bolum cubukBolumu(QString baslik,
+                  IconGlyph ikon,
+                  std::string uye,
                   std::function<QList<Cubuk>(const Json &ozet)> cubuklar)
 {
     Bolum b;
@@ -154,7 +163,9 @@ Bolum cubukBolumu(QString baslik, IconGlyph ikon, std::string uye,
     b.harita = C::kOzet;
     b.bosMetin = QStringLiteral("Kayıt yok");
     b.renk = kYesil;
-    b.cubuklar = [cubuklar = std::move(cubuklar)](const KurumListeController &c) { return cubuklar(dc(c).ozet()); };
+    b.cubuklar = [cubuklar = std::move(cubuklar)](const KurumListeController &c) {
+        return cubuklar(dc(c).ozet());
+    };
     // A section the reply lacks, or sends as another type, is left out with its title.
     b.gorunur = [uye](const KurumListeController &c) {
         const Json &v = json::member(dc(c).ozet(), uye);
@@ -189,21 +200,6 @@ QString KurumDevamsizlikView::basHarfler(const QString &ad)
     return out;
 }
 
-KurumDevamsizlikView::Sayim KurumDevamsizlikView::say(const QList<Json> &satirlar)
-{
-    Sayim s;
-    s.toplam = int(satirlar.size());
-    for (const Json &r : satirlar) {
-        const QString d = C::durum(r);
-        s.devamsiz += d == u"devamsiz";
-        s.izinli += d == u"izinli";
-        s.hasta += d == u"hastalikli";
-        s.gec += d == u"gecikme";
-    }
-    s.mevcut = s.toplam - s.devamsiz - s.izinli - s.hasta - s.gec;
-    return s;
-}
-
 Kart KurumDevamsizlikView::ogrenciKarti(const Json &r, bool toplu, bool hazir)
 {
     const QString kod = C::durum(r);
@@ -213,7 +209,8 @@ Kart KurumDevamsizlikView::ogrenciKarti(const Json &r, bool toplu, bool hazir)
     k.id = C::ogrenciId(r);
     const QString ad = ogrenciAdi(r);
     k.baslik = ad;
-    k.basHarfler = json::stringAt(r, "ad_soyad").trimmed().isEmpty() && json::stringAt(r, "ad").trimmed().isEmpty()
+    k.basHarfler = json::stringAt(r, "ad_soyad").trimmed().isEmpty()
+                           && json::stringAt(r, "ad").trimmed().isEmpty()
                            && json::stringAt(r, "soyad").trimmed().isEmpty()
                        ? QStringLiteral("?")
                        : basHarfler(ad);
@@ -245,16 +242,20 @@ Detay KurumDevamsizlikView::durumSayfasi(const Json &r)
     Detay d;
     const QString ad = ogrenciAdi(r);
     d.baslik = ad == u"İsimsiz Öğrenci" ? QStringLiteral("Öğrenci") : ad;
-    d.altBaslik = kod.isEmpty() && C::kayit(r).is_null() ? QStringLiteral("Şu an mevcut")
-                                                          : QStringLiteral("Durum: ") + t.etiket(kod);
+    d.altBaslik = kod.isEmpty() && C::kayit(r).is_null()
+                      ? QStringLiteral("Şu an mevcut")
+                      : QStringLiteral("Durum: ") + t.etiket(kod);
     d.rozet = bilinen(kod) ? t.ikon(kod) : IconGlyph(MaterialIcon::checkCircle);
     d.rozetRenk = bilinen(kod) ? t.renk(kod) : kMevcut;
     d.satirlar.append({MaterialIcon::checklist, QStringLiteral("Durum Seç"), {}});
     for (const QString &k : t.kodlar())
         d.eylemler.append({t.etiket(k), t.ikon(k), k == kod, QStringLiteral("durum_") + k, {}});
     if (!C::kayit(r).is_null())
-        d.eylemler.append({QStringLiteral("Mevcut (kaydı kaldır)"), MaterialIcon::checkCircle, false,
-                           QStringLiteral("mevcut"), {}});
+        d.eylemler.append({QStringLiteral("Mevcut (kaydı kaldır)"),
+                           MaterialIcon::checkCircle,
+                           false,
+                           QStringLiteral("mevcut"),
+                           {}});
     return d;
 }
 
@@ -327,8 +328,10 @@ QList<Cubuk> KurumDevamsizlikView::durumDagilimi(const Json &ozet)
         const double n = std::max(0.0, json::doubleAt(d, k.toStdString()));
         const double pay = toplam > 0 ? n / toplam : 0.0;
         out.append({t.etiket(k),
-                    QStringLiteral("%1 · %2").arg(TurkishFormat::plainText(Json(n)), TurkishFormat::percentBefore(pay * 100)),
-                    pay, t.renk(k)});
+                    QStringLiteral("%1 · %2").arg(TurkishFormat::plainText(Json(n)),
+                                                  TurkishFormat::percentBefore(pay * 100)),
+                    pay,
+                    t.renk(k)});
     }
     return out;
 }
@@ -350,11 +353,18 @@ QList<Cubuk> KurumDevamsizlikView::enCokDevamsiz(const Json &ozet)
         const QString ad = gosterilenAd(r, {"ad_soyad", "ogrenci_adi", "ad"});
         const QString sinif = gosterilenAd(r, {"sinif_adi", "sinif"});
         const double n = std::max(0.0, sayiOf(r, "devamsizlik_sayisi", "sayi"));
-        QString etiket = QStringLiteral("%1. %2").arg(sira).arg(ad.isEmpty() ? QStringLiteral("İsimsiz") : ad);
+        QString etiket
+            = QStringLiteral("%1. %2").arg(sira).arg(ad.isEmpty() ? QStringLiteral("İsimsiz") : ad);
         if (!sinif.isEmpty())
             etiket += QStringLiteral(" (%1)").arg(sinif);
-        const QColor renk = sira == 1 ? kAmber : sira == 2 ? QColor(0xB0, 0xAB, 0x9C) : sira == 3 ? QColor(0xCD, 0x7F, 0x32) : kKirmizi;
-        out.append({etiket, TurkishFormat::plainText(Json(n)) + QStringLiteral(" gün"), cubukPayi(n, enFazla), renk});
+        const QColor renk = sira == 1   ? kAmber
+                            : sira == 2 ? QColor(0xB0, 0xAB, 0x9C)
+                            : sira == 3 ? QColor(0xCD, 0x7F, 0x32)
+                                        : kKirmizi;
+        out.append({etiket,
+                    TurkishFormat::plainText(Json(n)) + QStringLiteral(" gün"),
+                    cubukPayi(n, enFazla),
+                    renk});
     }
     return out;
 }
@@ -378,9 +388,12 @@ QList<Cubuk> KurumDevamsizlikView::sinifOzeti(const Json &ozet)
         const double devamsiz = std::max(0.0, sayiOf(r, "devamsiz_sayisi", "devamsiz"));
         const double oran = ogrenci > 0 ? devamsiz / ogrenci : 0.0;
         out.append({QStringLiteral("%1 · %2 / %3 öğrenci")
-                        .arg(ad.isEmpty() ? QStringLiteral("Bilinmiyor") : ad, TurkishFormat::plainText(Json(devamsiz)),
+                        .arg(ad.isEmpty() ? QStringLiteral("Bilinmiyor") : ad,
+                             TurkishFormat::plainText(Json(devamsiz)),
                              TurkishFormat::plainText(Json(ogrenci))),
-                    TurkishFormat::percentBefore(oran * 100), std::clamp(oran, 0.0, 1.0), sinifBandi(oran)});
+                    TurkishFormat::percentBefore(oran * 100),
+                    std::clamp(oran, 0.0, 1.0),
+                    sinifBandi(oran)});
     }
     return out;
 }
@@ -391,8 +404,12 @@ Sayfa KurumDevamsizlikView::ozetSayfasi(ControllerPtr c)
     s.liste = C::kOzet;
     s.filtreRengi = kYesil;
     s.gunAdimi = GunAdimi::ay;
-    s.gunDegeri = [](const KurumListeController &k) { return QDate(dc(k).ozetYil(), dc(k).ozetAy(), 1); };
-    s.gunSecince = [](KurumListeController &k, QDate gun) { dc(k).ozetDonemi(gun.month(), gun.year()); };
+    s.gunDegeri = [](const KurumListeController &k) {
+        return QDate(dc(k).ozetYil(), dc(k).ozetAy(), 1);
+    };
+    s.gunSecince = [](KurumListeController &k, QDate gun) {
+        dc(k).ozetDonemi(gun.month(), gun.year());
+    };
     s.tazele = [](KurumListeController &k) {
         return QList<const RxSignal *>{dc(k).ozetAy.notifier(), dc(k).ozetYil.notifier()};
     };
@@ -401,39 +418,64 @@ Sayfa KurumDevamsizlikView::ozetSayfasi(ControllerPtr c)
         if (!k.isteniyor(C::kOzet))
             co_await dc(k).loadOzet();
     };
-    s.yukleniyor = [](const KurumListeController &k) { return k.isteniyor(C::kOzet) && !dc(k).ozetVar(); };
-    const auto oran = [](const Json &g) { return sayiOf(g, "devamsizlik_orani", "ort_devamsizlik"); };
+    s.yukleniyor = [](const KurumListeController &k) {
+        return k.isteniyor(C::kOzet) && !dc(k).ozetVar();
+    };
+    const auto oran = [](const Json &g) {
+        return sayiOf(g, "devamsizlik_orani", "ort_devamsizlik");
+    };
     s.ust.ikon = MaterialIcon::analytics;
     s.ust.baslik = QStringLiteral("GENEL DEVAMSIZLIK");
     s.ust.renk = kYesil;
     s.ust.buyuk = [oran](KurumListeController &k) {
-        return dc(k).ozetVar() ? TurkishFormat::percentBefore(oran(genel(dc(k).ozet())), 1) : QStringLiteral("—");
+        return dc(k).ozetVar() ? TurkishFormat::percentBefore(oran(genel(dc(k).ozet())), 1)
+                               : QStringLiteral("—");
     };
     s.ust.metin = [](KurumListeController &k) {
-        return dc(k).ozetVar() ? QStringLiteral("Dönem ortalaması") : QStringLiteral("Özet yükleniyor");
+        return dc(k).ozetVar() ? QStringLiteral("Dönem ortalaması")
+                               : QStringLiteral("Özet yükleniyor");
     };
-    s.ozet = {ozetKarti(QStringLiteral("Bugün"), kKirmizi, MaterialIcon::today,
-                        [](const Json &g) { return TurkishFormat::plainText(Json(sayiOf(g, "bugun_devamsiz"))); }),
-              ozetKarti(QStringLiteral("Bu Ay"), kAmber, MaterialIcon::calendarMonth,
-                        [](const Json &g) { return TurkishFormat::plainText(Json(sayiOf(g, "bu_ay_devamsiz", "toplam"))); }),
-              ozetKarti(QStringLiteral("Devamsızlık Oranı"), kMavi, MaterialIcon::trendingUp,
-                        [oran](const Json &g) { return TurkishFormat::percentBefore(oran(g), 1); }),
-              ozetKarti(QStringLiteral("Özürlü Oranı"), kMevcut, MaterialIcon::verified,
-                        [](const Json &g) { return TurkishFormat::percentBefore(sayiOf(g, "ozurlu_orani"), 1); })};
+    s.ozet = {
+        ozetKarti(QStringLiteral("Bugün"),
+                  kKirmizi,
+                  MaterialIcon::today,
+                  [](const Json &g) {
+                      return TurkishFormat::plainText(Json(sayiOf(g, "bugun_devamsiz")));
+                  }),
+        ozetKarti(QStringLiteral("Bu Ay"),
+                  kAmber,
+                  MaterialIcon::calendarMonth,
+                  [](const Json &g) {
+                      return TurkishFormat::plainText(Json(sayiOf(g, "bu_ay_devamsiz", "toplam")));
+                  }),
+        ozetKarti(QStringLiteral("Devamsızlık Oranı"),
+                  kMavi,
+                  MaterialIcon::trendingUp,
+                  [oran](const Json &g) { return TurkishFormat::percentBefore(oran(g), 1); }),
+        ozetKarti(
+            QStringLiteral("Özürlü Oranı"), kMevcut, MaterialIcon::verified, [](const Json &g) {
+                return TurkishFormat::percentBefore(sayiOf(g, "ozurlu_orani"), 1);
+            })};
     s.ozetSutunu = 2;
     s.ozetAltta = true; // the month first, its figures under it
-    Bolum dagilim = cubukBolumu(QStringLiteral("Durum Dağılımı"), MaterialIcon::barChart, "durum_dagilimi", &durumDagilimi);
+    Bolum dagilim = cubukBolumu(
+        QStringLiteral("Durum Dağılımı"), MaterialIcon::barChart, "durum_dagilimi", &durumDagilimi);
     dagilim.baslikMetni = [](KurumListeController &k) {
         const Json &d = json::member(dc(k).ozet(), "durum_dagilimi");
         double toplam = 0;
         for (const QString &kod : C::yoklamaDurumlari().kodlar())
             toplam += std::max(0.0, json::doubleAt(d, kod.toStdString()));
-        return QStringLiteral("Durum Dağılımı · Toplam Kayıt %1").arg(TurkishFormat::plainText(Json(toplam)));
+        return QStringLiteral("Durum Dağılımı · Toplam Kayıt %1")
+            .arg(TurkishFormat::plainText(Json(toplam)));
     };
-    s.bolumler = {dagilim,
-                  cubukBolumu(QStringLiteral("En Fazla Devamsızlık"), MaterialIcon::emojiEvents, "en_cok_devamsiz",
-                              &enCokDevamsiz),
-                  cubukBolumu(QStringLiteral("Sınıf Bazlı Özet"), MaterialIcon::class_, "sinif_ozeti", &sinifOzeti)};
+    s.bolumler = {
+        dagilim,
+        cubukBolumu(QStringLiteral("En Fazla Devamsızlık"),
+                    MaterialIcon::emojiEvents,
+                    "en_cok_devamsiz",
+                    &enCokDevamsiz),
+        cubukBolumu(
+            QStringLiteral("Sınıf Bazlı Özet"), MaterialIcon::class_, "sinif_ozeti", &sinifOzeti)};
     Q_UNUSED(c);
     return s;
 }
@@ -450,13 +492,17 @@ Sayfa KurumDevamsizlikView::sayfa(ControllerPtr c)
     d.gunBugun = true;
     d.gunIlk = QDate(2020, 1, 1);
     d.gunSon = Clock::now().date().addDays(365);
-    d.gunDegeri = [](const KurumListeController &k) { return dc(k).seciliTarih().date(); };
+    d.gunDegeri = [](const KurumListeController &k) {
+        return dc(k).seciliTarih().date();
+    };
     d.gunSecince = [](KurumListeController &k, QDate gun) {
         // "Bugün" takes the time of day too; a step keeps the time shown.
         const QDateTime simdi = Clock::now();
         dc(k).selectDate(gun == simdi.date() ? simdi : QDateTime(gun, dc(k).seciliTarih().time()));
     };
-    d.gunAdimiGorunur = [](KurumListeController &k) { return dc(k).viewMode() != u"ozet"; };
+    d.gunAdimiGorunur = [](KurumListeController &k) {
+        return dc(k).viewMode() != u"ozet";
+    };
 
     Filtre sube;
     sube.ad = QStringLiteral("sube");
@@ -464,18 +510,29 @@ Sayfa KurumDevamsizlikView::sayfa(ControllerPtr c)
     sube.degerler = {{kTumu, kTumSubeler, {}}};
     sube.degerListesi = C::kSubeler;
     sube.degerEtiketi = &devamFiltreEtiketi;
-    sube.secili = [](const KurumListeController &k) { return secilenKod(dc(k).seciliSubeId()); };
-    sube.secince = [](KurumListeController &k, const QString &kod) { dc(k).selectSube(secilenKimlik(kod)); };
+    sube.secili = [](const KurumListeController &k) {
+        return secilenKod(dc(k).seciliSubeId());
+    };
+    sube.secince = [](KurumListeController &k, const QString &kod) {
+        dc(k).selectSube(secilenKimlik(kod));
+    };
     // No branches, no bar: neither drop-down.
-    sube.gorunur = [](KurumListeController &k) { return !dc(k).subeler().isEmpty() && dc(k).viewMode() != u"ozet"; };
+    sube.gorunur = [](KurumListeController &k) {
+        return !dc(k).subeler().isEmpty() && dc(k).viewMode() != u"ozet";
+    };
     Filtre sinif = sube;
     sinif.ad = QStringLiteral("sinif");
     sinif.degerler = {{kTumu, kTumSiniflar, {}}};
     sinif.degerListesi = C::kSiniflar;
-    sinif.secili = [](const KurumListeController &k) { return secilenKod(dc(k).seciliSinifId()); };
-    sinif.secince = [](KurumListeController &k, const QString &kod) { dc(k).selectSinif(secilenKimlik(kod)); };
+    sinif.secili = [](const KurumListeController &k) {
+        return secilenKod(dc(k).seciliSinifId());
+    };
+    sinif.secince = [](KurumListeController &k, const QString &kod) {
+        dc(k).selectSinif(secilenKimlik(kod));
+    };
     sinif.gorunur = [](KurumListeController &k) {
-        return !dc(k).subeler().isEmpty() && !dc(k).siniflar().isEmpty() && dc(k).viewMode() != u"ozet";
+        return !dc(k).subeler().isEmpty() && !dc(k).siniflar().isEmpty()
+               && dc(k).viewMode() != u"ozet";
     };
     Filtre durum;
     durum.ad = QStringLiteral("durum");
@@ -484,26 +541,48 @@ Sayfa KurumDevamsizlikView::sayfa(ControllerPtr c)
     durum.yerel = [](const Json &r, const QString &kod) {
         return kod == kTumu || r.contains("devamsizlik") || json::stringAt(r, "durum") == kod;
     };
-    durum.yerelDeger = [](KurumListeController &k) -> Rx<QString> & { return dc(k).kayitFiltresi; };
-    durum.gorunur = [](KurumListeController &k) { return dc(k).viewMode() == u"kayitlar"; };
+    durum.yerelDeger = [](KurumListeController &k) -> Rx<QString> & {
+        return dc(k).kayitFiltresi;
+    };
+    durum.gorunur = [](KurumListeController &k) {
+        return dc(k).viewMode() == u"kayitlar";
+    };
     d.filtreler = {sube, sinif, durum};
 
     d.arama.ipucu = QStringLiteral("Öğrenci ara…");
     d.arama.alanlar = {"ad_soyad"};
-    d.arama.eslesmeYok = QStringLiteral("Öğrenci bulunamadı\nSınıf seçin veya arama kriterini değiştirin.");
-    d.arama.gorunur = [](KurumListeController &k) { return dc(k).viewMode() == u"yoklama"; };
+    d.arama.eslesmeYok
+        = QStringLiteral("Öğrenci bulunamadı\nSınıf seçin veya arama kriterini değiştirin.");
+    d.arama.gorunur = [](KurumListeController &k) {
+        return dc(k).viewMode() == u"yoklama";
+    };
 
-    const auto sayim = [](const Sayim &s) { return s.mevcut; };
-    OzetKart mevcut = sayimKarti(QStringLiteral("Mevcut"), kMevcut, MaterialIcon::checkCircle, sayim);
+    const auto sayim = [](const C::Sayim &s) {
+        return s.mevcut;
+    };
+    OzetKart mevcut
+        = sayimKarti(QStringLiteral("Mevcut"), kMevcut, MaterialIcon::checkCircle, sayim);
     mevcut.hesap = [](const KurumListeController &k) {
-        const Sayim s = say(dc(k).yoklamaListesi());
+        const C::Sayim &s = dc(k).sayim();
         return QStringLiteral("%1/%2").arg(s.mevcut).arg(s.toplam);
     };
-    d.ozet = {mevcut,
-              sayimKarti(QStringLiteral("Devamsız"), kKirmizi, MaterialIcon::cancel, [](const Sayim &s) { return s.devamsiz; }),
-              sayimKarti(QStringLiteral("İzinli"), kMavi, MaterialIcon::eventBusy, [](const Sayim &s) { return s.izinli; }),
-              sayimKarti(QStringLiteral("Hasta"), kAmber, MaterialIcon::localHospital, [](const Sayim &s) { return s.hasta; }),
-              sayimKarti(QStringLiteral("Geç"), kAmber, MaterialIcon::schedule, [](const Sayim &s) { return s.gec; })};
+    d.ozet
+        = {mevcut,
+           sayimKarti(QStringLiteral("Devamsız"),
+                      kKirmizi,
+                      MaterialIcon::cancel,
+                      [](const C::Sayim &s) { return s.devamsiz; }),
+           sayimKarti(QStringLiteral("İzinli"),
+                      kMavi,
+                      MaterialIcon::eventBusy,
+                      [](const C::Sayim &s) { return s.izinli; }),
+           sayimKarti(QStringLiteral("Hasta"),
+                      kAmber,
+                      MaterialIcon::localHospital,
+                      [](const C::Sayim &s) { return s.hasta; }),
+           sayimKarti(QStringLiteral("Geç"), kAmber, MaterialIcon::schedule, [](const C::Sayim &s) {
+               return s.gec;
+           })};
 
     Sekme yoklama{QStringLiteral("Yoklama"), MaterialIcon::checklist, C::kYoklama};
     yoklama.kart = [z](const Json &r) {
@@ -513,13 +592,16 @@ Sayfa KurumDevamsizlikView::sayfa(ControllerPtr c)
     Sekme kayitlar{QStringLiteral("Kayıtlar"), MaterialIcon::list, C::kKayitlar};
     kayitlar.kart = &kayitKarti;
     Sekme ozet{QStringLiteral("Özet"), MaterialIcon::barChart, QString()};
-    ozet.sayfa = [c] { return ozetSayfasi(c); };
+    ozet.sayfa = [c] {
+        return ozetSayfasi(c);
+    };
     d.sekmeler = {yoklama, kayitlar, ozet};
     d.kart = yoklama.kart;
     d.detay = &durumSayfasi;
     d.bosMetni = [](KurumListeController &k) {
         if (dc(k).viewMode() != u"kayitlar")
-            return QStringLiteral("Öğrenci bulunamadı\nSınıf seçin veya arama kriterini değiştirin.");
+            return QStringLiteral(
+                "Öğrenci bulunamadı\nSınıf seçin veya arama kriterini değiştirin.");
         return dc(k).kayitFiltresi().isEmpty() || dc(k).kayitFiltresi() == kTumu
                    ? QStringLiteral("Kayıt yok\nBu tarihte devamsızlık kaydı bulunmuyor.")
                    : QStringLiteral("Kayıt yok\nBu filtreye göre kayıt bulunamadı.");
@@ -564,22 +646,38 @@ Sayfa KurumDevamsizlikView::sayfa(ControllerPtr c)
     d.satirEylemleri.insert(QStringLiteral("sil"), sil);
 
     d.secim = true;
-    d.secimMetni = [](qsizetype n) { return QStringLiteral("%1 öğrenci seçildi").arg(n); };
-    d.secimAcik = [](KurumListeController &k) -> const Rx<bool> & { return dc(k).topluMod; };
-    d.secimDugmesi = {QStringLiteral("İşlem"), MaterialIcon::doneAll, kYesil, {}, {}, &topluSayfaAc, {}};
+    d.secimMetni = [](qsizetype n) {
+        return QStringLiteral("%1 öğrenci seçildi").arg(n);
+    };
+    d.secimAcik = [](KurumListeController &k) -> const Rx<bool> & {
+        return dc(k).topluMod;
+    };
+    d.secimDugmesi
+        = {QStringLiteral("İşlem"), MaterialIcon::doneAll, kYesil, {}, {}, &topluSayfaAc, {}};
     SayfaEylemi toplu;
     toplu.ikon = MaterialIcon::checklist;
     toplu.ipucu = QStringLiteral("Toplu işlem");
-    toplu.calistir = [](KurumListeController &k, QWidget *) { dc(k).topluMod = !dc(k).topluMod(); };
-    toplu.kapali = [](const KurumListeController &k) { return dc(k).viewMode() != u"yoklama"; };
+    toplu.calistir = [](KurumListeController &k, QWidget *) {
+        dc(k).topluMod = !dc(k).topluMod();
+    };
+    toplu.kapali = [](const KurumListeController &k) {
+        return dc(k).viewMode() != u"yoklama";
+    };
     d.eylemler = {toplu};
 
-    d.yuzen = {QStringLiteral("Yenile"), MaterialIcon::refresh, kYesil, {},
-               [](KurumListeController &k) { return dc(k).viewMode() != u"ozet"; },
-               [](KurumListeController &k, QWidget *) { Guarded::start(dc(k).gosterileniYenile()); }, {}};
+    d.yuzen
+        = {QStringLiteral("Yenile"),
+           MaterialIcon::refresh,
+           kYesil,
+           {},
+           [](KurumListeController &k) { return dc(k).viewMode() != u"ozet"; },
+           [](KurumListeController &k, QWidget *) { Guarded::start(dc(k).gosterileniYenile()); },
+           {}};
     d.yukle = [](KurumListeController &k) -> QCoro::Task<> {
         const C &x = dc(k);
-        const QString liste = x.viewMode() == u"kayitlar" ? C::kKayitlar : x.viewMode() == u"ozet" ? C::kOzet : C::kYoklama;
+        const QString liste = x.viewMode() == u"kayitlar" ? C::kKayitlar
+                              : x.viewMode() == u"ozet"   ? C::kOzet
+                                                          : C::kYoklama;
         if (k.isteniyor(liste))
             co_return; // the first load of the controller, or a mode's, is on its way
         Guarded::start(dc(k).loadSubeler());
@@ -596,8 +694,12 @@ Sayfa KurumDevamsizlikView::sayfa(ControllerPtr c)
     };
     d.tazele = [](KurumListeController &k) {
         C &x = dc(k);
-        return QList<const RxSignal *>{x.seciliTarih.notifier(), x.viewMode.notifier(), x.kayitFiltresi.notifier(),
-                                       x.seciliSubeId.notifier(), x.seciliSinifId.notifier(), x.siniflar.notifier(),
+        return QList<const RxSignal *>{x.seciliTarih.notifier(),
+                                       x.viewMode.notifier(),
+                                       x.kayitFiltresi.notifier(),
+                                       x.seciliSubeId.notifier(),
+                                       x.seciliSinifId.notifier(),
+                                       x.siniflar.notifier(),
                                        x.subeler.notifier()};
     };
     return d;

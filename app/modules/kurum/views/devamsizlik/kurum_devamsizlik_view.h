@@ -36,13 +36,6 @@ public:
     // A record's date as "14 Ara"; text that is no date as it came.
     static QString kayitTarihi(const QString &tarih);
 
-    // The live strip's counts over the whole roll call.
-    struct Sayim
-    {
-        int toplam = 0, mevcut = 0, devamsiz = 0, izinli = 0, hasta = 0, gec = 0;
-    };
-    static Sayim say(const QList<Json> &satirlar);
-
     // The summary's overall figures: `genel`, else the reply itself.
     static const Json &genel(const Json &ozet);
     static QList<Ofis::Cubuk> durumDagilimi(const Json &ozet);

@@ -954,6 +954,9 @@ QWidget *OfisSayfaView::bolumKur(const Bolum &b, QWidget *parent)
         title->setObjectName(QStringLiteral("cubukBolumuBasligi"));
         head->addWidget(title, 1);
         col->addLayout(head);
+        // A title worked out from the controller follows its bars.
+        if (b.baslikMetni)
+            m_guncelleyiciler.append([this, title, fn = b.baslikMetni] { title->setText(fn(*m_c)); });
     }
     auto *bars = new BarList(b.sutunlar ? BarList::Direction::columns : BarList::Direction::rows, card);
     bars->setObjectName(QStringLiteral("cubukListesi"));
