@@ -194,8 +194,10 @@ private Q_SLOTS:
         auto *c = KurumOdemeTakipController::bul().get();
         QCOMPARE(c->toplamBekleyen(), 12500 + 12500 + 8750.5 * 2 + 1500 + 2400.0);
         QCOMPARE(c->toplamOdenen(), 25000.0);
-        QTRY_COMPARE(page.findChild<QLabel *>(QStringLiteral("ustKartAlt"))->text(),
-                     QStringLiteral("Bekleyen: ₺46401"));
+        QTRY_COMPARE(page.findChild<QLabel *>(QStringLiteral("ustKartBuyuk"))->text(),
+                     QStringLiteral("₺46401"));
+        QCOMPARE(page.findChild<QLabel *>(QStringLiteral("ustKartAlt"))->text(),
+                 QStringLiteral("Bekleyen"));
         QCOMPARE(page.findChild<QLabel *>(QStringLiteral("ustKartSagDeger"))->text(),
                  QStringLiteral("₺25000"));
         const Kart odendi = page.model()->kart(satir(page, QStringLiteral("Zeynep Arslan")));
