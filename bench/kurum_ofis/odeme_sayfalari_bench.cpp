@@ -145,13 +145,18 @@ int main(int argc, char **argv)
     std::printf("instalment reply: %.1f MB\n", double(takip.body.size()) / 1e6);
     const FakeService::Reply sozlesme
         = FakeService::json(Json{{"success", true}, {"data", sozlesmeler(3500)}});
+    const FakeService::Reply birkac
+        = FakeService::json(Json{{"success", true}, {"data", sozlesmeler(3)}});
+    bool isinma = true;
     service.respond(
         QStringLiteral("kurum/kurum_finans/kurum_finans.php"), [&](const FakeService::Request &r) {
             const QString a = r.queryValue(QStringLiteral("action"));
             if (a == u"sozlesme_istatistik")
                 return FakeService::json(
                     Json{{"success", true}, {"genel", {{"aktif", 3500}, {"yakin_bitis", 1700}}}});
-            return a == u"listele" ? sozlesme : takip;
+            if (a == u"listele")
+                return isinma ? birkac : sozlesme;
+            return takip;
         });
     const FakeService::Reply ucret
         = FakeService::json(Json{{"success", true}, {"data", ucretler(20000)}});
@@ -169,6 +174,14 @@ int main(int argc, char **argv)
     service.respond(QStringLiteral("kurum/kurum/kurum_iletisim.php"),
                     [&](const FakeService::Request &) { return burs; });
     OfisBench::kurumGir();
+    {
+        // Untimed: the process's first page (style sheet, fonts) over a few rows.
+        KurumSozlesmeView ilk;
+        ilk.resize(1280, 900);
+        ilk.show();
+        OfisBench::turlar([&ilk] { return ilk.model()->rowCount() > 0; }, 10000, 300);
+    }
+    isinma = false;
     bool ok = true;
     olc<KurumOdemeTakipView>("30,000 instalments", &ok);
     olc<KurumOdemeView>("20,000 fee records", &ok);
