@@ -15,6 +15,7 @@ namespace {
 constexpr int kBarRowGap = 6;
 constexpr int kBarValueWidth = 84;
 constexpr int kBarColumnLabel = 22;
+constexpr int kBarTopValue = 18; // room over the tallest column for its value
 constexpr int kBarPairGap = 2;
 
 void fillBar(QPainter &p, const QRectF &r, const QColor &c)
@@ -130,6 +131,12 @@ void BarList::setFadeToTop(bool on)
     update();
 }
 
+void BarList::setValuesOnTop(bool on)
+{
+    m_valuesOnTop = on;
+    update();
+}
+
 void BarList::setTransition(int ms)
 {
     m_transition = std::max(0, ms);
@@ -196,7 +203,8 @@ QRectF BarList::columnBar(int index, int series, double grown) const
     const double each = m_secondSeries ? (inner - kBarPairGap) / 2 : inner;
     const double x = index * band + (band - inner) / 2
                      + (m_secondSeries ? series * (each + kBarPairGap) : 0);
-    const double h = m_extent * shown(index, series, grown);
+    const double area = m_valuesOnTop ? std::max(0, m_extent - kBarTopValue) : m_extent;
+    const double h = area * shown(index, series, grown);
     return h > 0 ? QRectF(x, m_extent - h, each, h) : QRectF();
 }
 
@@ -277,6 +285,12 @@ void BarList::paintEvent(QPaintEvent *)
             p.setFont(small);
             p.setPen(AppTheme::textGray());
             const int band = bandWidth();
+            if (m_valuesOnTop) {
+                const QRectF bar = columnBar(i, 0, m_grown);
+                const double top = bar.isEmpty() ? m_extent : bar.top();
+                p.drawText(QRectF(i * band, top - kBarTopValue, band, kBarTopValue - 2),
+                           Qt::AlignHCenter | Qt::AlignBottom, fm.elidedText(b.valueText, Qt::ElideRight, band));
+            }
             p.drawText(QRectF(i * band, m_extent + 4, band, kBarColumnLabel - 4),
                        Qt::AlignHCenter | Qt::AlignTop,
                        fm.elidedText(b.label, Qt::ElideRight, band));

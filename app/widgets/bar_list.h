@@ -40,6 +40,8 @@ public:
     void setBarWidth(int px);
     // Columns: bars rounded at their top only, fading to 60 % towards it.
     void setFadeToTop(bool on);
+    // Columns: each bar's value text over it, in the bar area's top room.
+    void setValuesOnTop(bool on);
     // New bars grow from the heights last shown over `ms` (animations on);
     // 0: they grow in from nothing.
     void setTransition(int ms);
@@ -79,6 +81,7 @@ private:
     double m_grown = 1;
     int m_barWidth = 0;
     bool m_fadeToTop = false;
+    bool m_valuesOnTop = false;
     int m_transition = 0;
     QList<std::pair<double, double>> m_from; // the shares shown before the last change
     QVariantAnimation m_grow;

@@ -154,17 +154,20 @@ private Q_SLOTS:
             R"({"kategori_dagilim":[{"kategori":"egitim_ucreti","toplam":400,"odenen":300},
             {"kategori":"kurs","toplam":0,"odenen":0},{"kategori":"servis","toplam":"1000","odenen":"1500"}],
             "aylik_trend":[{"ay":"2026-01","toplam":2400000},{"ay":"2026-02","toplam":600000},{"ay":"3","toplam":999600},{"toplam":0}]})");
-        const QList<Cubuk> k = KurumOdemeView::kategoriCubuklari(ist);
-        QCOMPARE(k.size(), 3);
-        QCOMPARE(k[0].etiket, QStringLiteral("Eğitim Ücreti"));
-        QVERIFY(k[0].deger.startsWith(QStringLiteral("%75")));
-        QCOMPARE(k[0].pay, 0.75);
-        QCOMPARE(k[0].renk, Renkler::mavi);
-        QVERIFY(k[1].deger.startsWith(QStringLiteral("%0")));
-        QCOMPARE(k[1].pay, 0.0);
-        QCOMPARE(k[1].renk, Renkler::mor);
-        QCOMPARE(k[2].pay, 1.0); // collected beyond the total: a full bar
-        QCOMPARE(k[2].renk, Renkler::yesil);
+        QList<Kart> k;
+        for (const Json &r : ist["kategori_dagilim"])
+            k.append(KurumOdemeView::kategoriKarti(r));
+        QCOMPARE(k[0].baslik, QStringLiteral("Eğitim Ücreti"));
+        QCOMPARE(k[0].deger, QStringLiteral("%75"));
+        QCOMPARE(*k[0].pay, 0.75);
+        QCOMPARE(k[0].payRenk, Renkler::mavi);
+        QCOMPARE(k[0].satirlar.front().parcalar.front().metin, QStringLiteral("Tahsil: ₺300"));
+        QCOMPARE(k[0].satirlar.front().parcalar.back().metin, QStringLiteral("Toplam: ₺400"));
+        QCOMPARE(k[1].deger, QStringLiteral("%0"));
+        QCOMPARE(*k[1].pay, 0.0);
+        QCOMPARE(k[1].payRenk, Renkler::mor);
+        QCOMPARE(*k[2].pay, 1.0); // collected beyond the total: a full bar
+        QCOMPARE(k[2].payRenk, Renkler::yesil);
         const QList<Cubuk> t = KurumOdemeView::trendCubuklari(ist);
         QCOMPARE(t.size(), 4);
         QCOMPARE(t[0].pay * 80, 80.0);
@@ -192,8 +195,10 @@ private Q_SLOTS:
         auto *c = KurumOdemeTakipController::bul().get();
         QCOMPARE(c->toplamBekleyen(), 12500 + 12500 + 8750.5 * 2 + 1500 + 2400.0);
         QCOMPARE(c->toplamOdenen(), 25000.0);
-        QTRY_COMPARE(page.findChild<QLabel *>(QStringLiteral("ustKartAlt"))->text(),
-                     QStringLiteral("Bekleyen: ₺46401"));
+        QTRY_COMPARE(page.findChild<QLabel *>(QStringLiteral("ustKartBuyuk"))->text(),
+                     QStringLiteral("₺46401"));
+        QCOMPARE(page.findChild<QLabel *>(QStringLiteral("ustKartAlt"))->text(),
+                 QStringLiteral("Bekleyen"));
         QCOMPARE(page.findChild<QLabel *>(QStringLiteral("ustKartSagDeger"))->text(),
                  QStringLiteral("₺25000"));
         const Kart odendi = page.model()->kart(satir(page, QStringLiteral("Zeynep Arslan")));
@@ -912,6 +917,8 @@ private Q_SLOTS:
             settle();
             TestSupport::saveScreenshot(
                 &page, QStringLiteral("odemeler_istatistik_") + w, width, 800);
+            for (QWidget *bolum : page.findChildren<QWidget *>(QStringLiteral("cubukBolumu")))
+                TestSupport::saveScreenshot(bolum, QStringLiteral("odemeler_trend_") + w);
         }
         {
             KurumSozlesmeView page;

@@ -162,6 +162,37 @@ private Q_SLOTS:
                  qPrintable(top.name(QColor::HexArgb) + u' ' + bottom.name(QColor::HexArgb)));
     }
 
+    // Columns with their values over them keep room for the text above the
+    // tallest, and the text stands just over each bar.
+    void valuesOverTheColumns()
+    {
+        BarList list(BarList::Direction::columns);
+        list.setBarExtent(150);
+        list.setBarWidth(30);
+        list.setBars({{QStringLiteral("01"), 1.0, 0, QStringLiteral("2.4M"), Qt::blue},
+                      {QStringLiteral("02"), 0.25, 0, QStringLiteral("600K"), Qt::blue}});
+        list.resize(300, list.heightForWidth(300));
+        QCOMPARE(list.barRect(0).height(), 150.0);
+        list.setValuesOnTop(true);
+        list.setBars({{QStringLiteral("01"), 1.0, 0, QString(), Qt::blue},
+                      {QStringLiteral("02"), 0.25, 0, QString(), Qt::blue}});
+        const QImage onsuz = list.grab().toImage();
+        list.setBars({{QStringLiteral("01"), 1.0, 0, QStringLiteral("2.4M"), Qt::blue},
+                      {QStringLiteral("02"), 0.25, 0, QStringLiteral("600K"), Qt::blue}});
+        const QRectF tall = list.barRect(0);
+        const QRectF low = list.barRect(1);
+        QVERIFY(tall.top() >= 16);
+        QCOMPARE(low.height() * 4, tall.height());
+        QCOMPARE(tall.bottom(), low.bottom());
+        // The text is drawn in the room over the tall bar.
+        const QImage ustte = list.grab().toImage();
+        bool yazi = false;
+        for (int x = int(tall.left()); x < int(tall.right()); ++x)
+            for (int y = 0; y < int(tall.top()); ++y)
+                yazi = yazi || ustte.pixel(x, y) != onsuz.pixel(x, y);
+        QVERIFY(yazi);
+    }
+
     void ringFollowsAJob()
     {
         BulkJob job;

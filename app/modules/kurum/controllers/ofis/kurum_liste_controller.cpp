@@ -138,6 +138,13 @@ Rx<Json> &KurumListeController::harita(const QString &ad)
     return *slot;
 }
 
+const Json &KurumListeController::haritaDegeri(const QString &ad) const
+{
+    static const Json kBos = Json::object();
+    const auto it = m_haritalar.find(ad);
+    return it == m_haritalar.end() || !it->second ? kBos : it->second->get();
+}
+
 void KurumListeController::okumalar(QList<Okuma> okumalar, Sira sira)
 {
     m_okumalar = std::move(okumalar);

@@ -37,6 +37,8 @@ public:
     Rx<double> &reel(const QString &ad);
     // A map read whole (Kaynak::butun); an empty object until then.
     Rx<Json> &harita(const QString &ad);
+    // The map's value as it stands; an empty object before it is read.
+    const Json &haritaDegeri(const QString &ad) const;
 
     // The message of a first load (or the first in a new context) of which
     // every read failed; empty once a read succeeded. A failed reload keeps

@@ -653,6 +653,8 @@ struct Bolum
     // Columns: each bar this wide, rounded at its top and fading to 60 %
     // towards it; 0: the list's own bars.
     int cubukGenisligi = 0;
+    // Columns: each bar's value text over it (a month's total); off: its tooltip.
+    bool degerUstte = false;
     // A change of the bars grows them from their last heights over this
     // many ms (animations on); 0: they grow in from nothing.
     int gecis = 0;

@@ -157,7 +157,10 @@ void DetayIcerigi::kur(const Ofis::Detay &detay)
         auto *text = new QLabel(p.metin);
         text->setObjectName(QStringLiteral("detaySatiri"));
         text->setWordWrap(true);
-        text->setStyleSheet(QStringLiteral("font-size: 14px; color: %1;").arg(AppTheme::css(AppTheme::textBody())));
+        // A line given a colour of its own (an amount, a state) stands out in it.
+        text->setStyleSheet(p.renk.isValid()
+                                ? QStringLiteral("font-size: 14px; font-weight: 700; color: %1;").arg(AppTheme::css(p.renk))
+                                : QStringLiteral("font-size: 14px; color: %1;").arg(AppTheme::css(AppTheme::textBody())));
         row->addWidget(icon, 0, Qt::AlignTop);
         row->addWidget(text, 1);
         col->addLayout(row);

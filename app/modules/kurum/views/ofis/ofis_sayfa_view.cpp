@@ -969,6 +969,7 @@ QWidget *OfisSayfaView::bolumKur(const Bolum &b, QWidget *parent)
         bars->setBarWidth(b.cubukGenisligi);
         bars->setFadeToTop(true);
     }
+    bars->setValuesOnTop(b.degerUstte);
     bars->setTransition(b.gecis);
     col->addWidget(bars);
     QWidget *lejant = nullptr;

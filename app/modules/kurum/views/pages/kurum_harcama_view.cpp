@@ -138,8 +138,7 @@ Detay raporDetayi(const KurumHarcamaController &c)
     }
     d.altBaslik = QStringLiteral("Toplam Yıllık Harcama: ") + FinansUtils::formatTL(c.yillikToplam());
     for (const Cubuk &b : KurumHarcamaView::dagilim(c))
-        d.satirlar.append({MaterialIcon::donutLarge,
-                           QStringLiteral("%1: %2").arg(b.etiket, b.deger), b.renk});
+        d.satirlar.append({MaterialIcon::donutLarge, QStringLiteral("%1: %2").arg(b.etiket, b.deger), {}});
     return d;
 }
 

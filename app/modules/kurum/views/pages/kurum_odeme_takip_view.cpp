@@ -129,8 +129,12 @@ Sayfa KurumOdemeTakipView::sayfa(std::shared_ptr<KurumOdemeTakipController> c)
     s.ust.renk = Renkler::kehribar;
     s.ust.ikinciRenk = kTakipTuruncu;
     s.ust.listeler = {KurumOdemeTakipController::kOdemeler};
-    s.ust.metin = [](KurumListeController &lc) -> QString {
-        return QStringLiteral("Bekleyen: ") + tutarBasligi(takip(lc).toplamBekleyen());
+    // The pending total large under the title, the collected one at the right.
+    s.ust.buyuk = [](KurumListeController &lc) {
+        return tutarBasligi(takip(lc).toplamBekleyen());
+    };
+    s.ust.metin = [](KurumListeController &) {
+        return QStringLiteral("Bekleyen");
     };
     s.ust.sag = [](KurumListeController &lc) {
         return std::pair{QStringLiteral("Tahsil"), tutarBasligi(takip(lc).toplamOdenen())};

@@ -16,6 +16,7 @@ namespace {
 const QString kOdemeler = QStringLiteral("odemeler");
 const QString kGeciken = QStringLiteral("geciken");
 const QString kOdemeIstatistik = QStringLiteral("istatistik");
+const QString kKategoriler = QStringLiteral("kategoriler");
 const QString kKategori = QStringLiteral("kategori");
 const QString kDurum = QStringLiteral("durum");
 const QString kAl = QStringLiteral("al");
@@ -149,14 +150,9 @@ Sayfa istatistikSekmesi()
          .harita = kOdemeIstatistik,
          .bicim = tl},
     };
-    Bolum kategori{.baslik = QStringLiteral("Kategori Dağılımı")};
-    kategori.harita = kOdemeIstatistik;
-    kategori.ikon = MaterialIcon::donutLarge;
-    kategori.boy = 28;
-    kategori.cubuklar = [](const KurumListeController &c) {
-        return KurumOdemeView::kategoriCubuklari(
-            const_cast<KurumListeController &>(c).harita(kOdemeIstatistik)());
-    };
+    Bolum kategori{.baslik = QStringLiteral("Kategori Dağılımı"),
+                   .liste = kKategoriler,
+                   .kart = &KurumOdemeView::kategoriKarti};
     Bolum trend{.baslik = QStringLiteral("Aylık Tahsilat Trendi")};
     trend.harita = kOdemeIstatistik;
     trend.ikon = MaterialIcon::barChart;
@@ -164,9 +160,9 @@ Sayfa istatistikSekmesi()
     trend.renk = Renkler::mavi;
     trend.boy = 150;
     trend.cubukGenisligi = 30;
+    trend.degerUstte = true;
     trend.cubuklar = [](const KurumListeController &c) {
-        return KurumOdemeView::trendCubuklari(
-            const_cast<KurumListeController &>(c).harita(kOdemeIstatistik)());
+        return KurumOdemeView::trendCubuklari(c.haritaDegeri(kOdemeIstatistik));
     };
     s.bolumler = {kategori, trend};
     return s;
@@ -270,25 +266,21 @@ double KurumOdemeView::gecikenToplami(const QList<Json> &geciken)
     return toplam;
 }
 
-QList<Cubuk> KurumOdemeView::kategoriCubuklari(const Json &istatistik)
+Kart KurumOdemeView::kategoriKarti(const Json &r)
 {
-    QList<Cubuk> out;
-    const Json &l = json::member(istatistik, "kategori_dagilim");
-    for (const Json &r : l.is_array() ? l : Json::array()) {
-        if (!r.is_object())
-            continue;
-        const double toplam = tutarOf(r, "toplam");
-        const double odenen = tutarOf(r, "odenen");
-        const double pay = toplam > 0 ? odenen / toplam * 100 : 0.0;
-        const QString kod = json::stringAt(r, "kategori");
-        out.append({kategoriler().etiket(kod),
-                    TurkishFormat::percentBefore(pay) + QStringLiteral("  •  Tahsil: ")
-                        + FinansUtils::formatTL(odenen) + QStringLiteral("  Toplam: ")
-                        + FinansUtils::formatTL(toplam),
-                    std::clamp(pay / 100, 0.0, 1.0),
-                    kategoriler().renk(kod)});
-    }
-    return out;
+    const double toplam = tutarOf(r, "toplam");
+    const double odenen = tutarOf(r, "odenen");
+    const double pay = toplam > 0 ? odenen / toplam * 100 : 0.0;
+    const QString kod = json::stringAt(r, "kategori");
+    Kart k;
+    k.baslik = kategoriler().etiket(kod);
+    k.deger = TurkishFormat::percentBefore(pay);
+    k.degerRenk = Renkler::gri;
+    k.satirlar = {{{{{}, QStringLiteral("Tahsil: ") + FinansUtils::formatTL(odenen), {}},
+                    {{}, QStringLiteral("Toplam: ") + FinansUtils::formatTL(toplam), {}}}}};
+    k.pay = std::clamp(pay / 100, 0.0, 1.0);
+    k.payRenk = kategoriler().renk(kod);
+    return k;
 }
 
 QString KurumOdemeView::ayEtiketi(const QString &ay)
@@ -334,7 +326,8 @@ Sayfa KurumOdemeView::sayfa()
              }},
         {.liste = kOdemeIstatistik,
          .istek = [](const Baglam &b) { return KurumFinansApiService::odemeIstatistik(b.kurumId); },
-         .kaynak = Kaynak::butun},
+         .kaynak = Kaynak::butun,
+         .ekHedefler = {{kKategoriler, "kategori_dagilim"}}},
     };
     const auto ilkSekmede = [](KurumListeController &c) {
         return c.seciliSekme() == 0;

@@ -21,8 +21,9 @@ public:
     static Ofis::Kart gecikenKarti(const Json &satir);
     // The overdue records' `kalan_borc` added up.
     static double gecikenToplami(const QList<Json> &geciken);
-    // The category rows: the collected share ("%75") of each.
-    static QList<Ofis::Cubuk> kategoriCubuklari(const Json &istatistik);
+    // A category of the statistics: its collected share ("%75") and bar,
+    // what was collected and what is due.
+    static Ofis::Kart kategoriKarti(const Json &satir);
     // The monthly columns: heights against the largest month, short amounts
     // on top, the month from the sixth character of `ay` (a shorter one whole).
     static QList<Ofis::Cubuk> trendCubuklari(const Json &istatistik);

@@ -95,7 +95,7 @@ const KodTablosu &KurumSozlesmeView::tipler()
              QStringLiteral("Tedarikçi"),
              {},
              MaterialIcon::localShipping},
-            {QStringLiteral("kira"), QStringLiteral("Kira"), {}, Fa::house},
+            {QStringLiteral("kira"), QStringLiteral("Kira"), {}, MaterialIcon::apartment},
             {QStringLiteral("diger"), QStringLiteral("Diğer"), {}, MaterialIcon::description},
         },
         MaterialIcon::description);
