@@ -481,6 +481,8 @@ FakeService::Reply ScenarioService::run(Json spec, const Params &params)
         return topluBildirim(op.mid(14), params);
     if (op.startsWith(QLatin1String("mesajSablon.")))
         return mesajSablonlari(op.mid(12), params);
+    if (op.startsWith(QLatin1String("personelModulu.")))
+        return personelModulu(op.mid(15), params);
     return failure(500, QStringLiteral("Senaryoda bilinmeyen işlem: ") + op);
 }
 

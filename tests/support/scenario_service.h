@@ -83,6 +83,8 @@ private:
     // the bulk notifications and message templates (scenario_toplu_bildirim.cpp)
     FakeService::Reply topluBildirim(const QString &op, const Params &params);
     FakeService::Reply mesajSablonlari(const QString &op, const Params &params);
+    // the personnel module's composed steps (scenario_personel_modulu.cpp)
+    FakeService::Reply personelModulu(const QString &op, const Params &params);
     // the ministry guidance portal below "/dudi" (scenario_dudi.cpp)
     FakeService::Reply fakePortal(const FakeService::Request &request) const;
     // the public directory of provinces and districts below "/konum" (scenario_konum.cpp)

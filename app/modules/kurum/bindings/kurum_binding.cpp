@@ -18,6 +18,11 @@
 #include "modules/kurum/controllers/kurum_odev_controller.h"
 #include "modules/kurum/controllers/kurum_personel_controller.h"
 #include "modules/kurum/controllers/kurum_personel_izin_controller.h"
+#include "modules/kurum/controllers/kurum_personel_analitik_controller.h"
+#include "modules/kurum/controllers/kurum_personel_bildirim_controller.h"
+#include "modules/kurum/controllers/kurum_personel_egitim_controller.h"
+#include "modules/kurum/controllers/kurum_personel_not_controller.h"
+#include "modules/kurum/controllers/kurum_personel_onboarding_controller.h"
 #include "modules/kurum/controllers/kurum_sinav_takvimi_controller.h"
 #include "modules/kurum/controllers/kurum_toplanti_controller.h"
 #include "modules/kurum/controllers/kurum_toplu_bildirim_controller.h"
@@ -64,6 +69,11 @@ void dependencies()
     lazily<KurumPersonelController>();
     lazily<KurumPersonelIzinController>();
     lazily<PersonelModuleController>();
+    lazily<KurumPersonelEgitimController>();
+    lazily<KurumPersonelOnboardingController>();
+    lazily<KurumPersonelBildirimController>();
+    lazily<KurumPersonelAnalitikController>();
+    lazily<KurumPersonelNotController>();
     lazily<KurumGelirController>();
     lazily<KurumGiderController>();
     lazily<KurumFinansRaporController>();
