@@ -134,6 +134,7 @@ private Q_SLOTS:
                                << Json{{"durum", "reddedildi"}, {"cevaplayan", "Yönetim"}} << "Talep cevaplandı";
         QTest::newRow("okundu") << "bildirim_okundu" << k({"id"}) << Json{{"id", 4}} << "";
         QTest::newRow("otomatik, sayısız") << "bildirim_otomatik" << k({}) << Json::object() << "0 bildirim oluşturuldu";
+        QTest::newRow("otomatik, sayılı") << "bildirim_otomatik" << k({}) << Json{{"eklenen", 3}} << "3 bildirim oluşturuldu";
         QTest::newRow("not") << "not_ekle" << k({"personel_id", "baslik", "icerik", "kategori", "onemli"})
                              << Json{{"baslik", "Nöbet"}, {"onemli", false}} << "Not eklendi";
     }
@@ -147,6 +148,11 @@ private Q_SLOTS:
         auto o = hazir<KurumPersonelOnboardingController>();
         auto b = hazir<KurumPersonelBildirimController>();
         auto n = hazir<KurumPersonelNotController>();
+        if (values.contains("eklenen")) {
+            // The reply's count, as its text.
+            cevapla({}, FakeService::json(Json{{"success", true}, {"eklenen", values["eklenen"]}}));
+            values = Json::object();
+        }
         const QHash<QString, std::function<QCoro::Task<bool>()>> yap{
             {"egitim_ekle", [&] { return e->egitimEkle({{"ad", "İSG"}, {"kategori", "isg"}, {"sure_saat", 8.0}, {"zorunlu", true}}); }},
             {"atama_ekle", [&] { return e->ata(3, 1); }},

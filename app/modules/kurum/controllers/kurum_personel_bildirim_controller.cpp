@@ -47,7 +47,7 @@ QCoro::Task<bool> KurumPersonelBildirimController::otomatikOlustur()
 {
     Gonderim g;
     g.istek = [](const Json &b) { return Api::bildirimOtomatik(json::intAt(b, "kurum_id")); };
-    g.yanit = [](const ApiResponse &r, const Json &) {
+    g.yanit = [](const ApiResponse &r, const Json &) -> QString {
         const QString n = TurkishFormat::plainText(r.member("eklenen"));
         return (n.isEmpty() ? QStringLiteral("0") : n) + QStringLiteral(" bildirim oluşturuldu");
     };

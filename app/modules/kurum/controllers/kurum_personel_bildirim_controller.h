@@ -32,4 +32,5 @@ public:
 
     QCoro::Task<> zorlaYukle() override { return yukle(true); }
     QList<PersonelUyari> uyariSatirlari() const override;
+    QList<const RxSignal *> uyariKaynaklari() const override { return {bildirimler.notifier(), talepler.notifier()}; }
 };

@@ -44,6 +44,7 @@ public:
 
     QCoro::Task<> zorlaYukle() override { return yukle(true); }
     QList<PersonelUyari> uyariSatirlari() const override;
+    QList<const RxSignal *> uyariKaynaklari() const override { return {sertifikalar.notifier(), sozlesmeler.notifier()}; }
 
 private:
     QCoro::Task<bool> yaz(Json govde, PersonelAlt::Cagri cagri, QString basari);

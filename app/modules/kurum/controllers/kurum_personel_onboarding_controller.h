@@ -36,6 +36,7 @@ public:
 
     QCoro::Task<> zorlaYukle() override { return yukle(true); }
     QList<PersonelUyari> uyariSatirlari() const override;
+    QList<const RxSignal *> uyariKaynaklari() const override { return {surecler.notifier()}; }
 
 private:
     PersonelAlt::Pencere m_aktifler;

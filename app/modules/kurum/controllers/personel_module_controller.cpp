@@ -119,6 +119,14 @@ QList<PersonelUyari> PersonelModuleController::uyarilar() const
     return out;
 }
 
+QList<const RxSignal *> PersonelModuleController::uyariKaynaklari() const
+{
+    QList<const RxSignal *> out;
+    for (const std::shared_ptr<PersonelAltController> &a : altlar())
+        out.append(a->uyariKaynaklari());
+    return out;
+}
+
 QCoro::Task<Json> PersonelModuleController::personelTamDetay(qint64 id)
 {
     auto self = shared_from_this();

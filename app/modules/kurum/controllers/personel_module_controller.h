@@ -35,6 +35,8 @@ public:
     virtual std::optional<double> netMaas(qint64 /*personelId*/) const { return std::nullopt; }
     // Whether this part keeps a staff member from clocking in now.
     virtual bool mesaiEngeli(qint64 /*personelId*/) const { return false; }
+    // The state its warning rows are worked out from.
+    virtual QList<const RxSignal *> uyariKaynaklari() const { return {}; }
 };
 
 // The personnel module's hub: the chosen tab, a forced reload of every
@@ -66,6 +68,8 @@ public:
     QCoro::Task<> refreshAll();
 
     QList<PersonelUyari> uyarilar() const;
+    // The sub-controllers' state the warnings follow (their lists as they arrive).
+    QList<const RxSignal *> uyariKaynaklari() const;
     QCoro::Task<Json> personelTamDetay(qint64 id);
     // The service's record of staff member `id` with the module's parts set
     // over it: their leave, the later parts as not recorded until those

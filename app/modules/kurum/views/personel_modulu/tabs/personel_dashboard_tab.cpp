@@ -260,6 +260,8 @@ PersonelDashboardTab::PersonelDashboardTab(std::shared_ptr<PersonelModuleControl
     c->departmanlar.subscribe(this, guncelle->requester());
     c->aktifSayisi.subscribe(this, guncelle->requester());
     izin->izinler.subscribe(this, guncelle->requester());
+    for (const RxSignal *kaynak : hub->uyariKaynaklari())
+        connect(kaynak, &RxSignal::changed, this, guncelle->requester());
     doldur();
 }
 
