@@ -77,14 +77,19 @@ private Q_SLOTS:
         auto home = openHome(28, 1400);
         PersonelDashboardTab *tab = panoyuAc(*home);
         QVERIFY(tab);
-        QTRY_COMPARE(basliklar(*tab, "uyarilar"),
-                 (QStringList{"2 bekleyen izin talebi var", "1 personelin sigorta kaydı eksik",
-                              "1 personelin maaş bilgisi eksik", "1 personelin pozisyonu atanmamış",
-                              "1 personelin departmanı atanmamış", "1 personelin bugün doğum günü 🎂",
-                              "2 personelin bu ay iş yıl dönümü"}));
+        // The training, onboarding and notification rows follow as their lists arrive.
+        QTRY_COMPARE(basliklar(*tab, "uyarilar").join(u'|'),
+                     (QStringList{"2 bekleyen izin talebi var", "1 personelin sigorta kaydı eksik",
+                                  "1 personelin maaş bilgisi eksik", "1 personelin pozisyonu atanmamış",
+                                  "1 personelin departmanı atanmamış", "2 aktif onboarding süreci devam ediyor",
+                                  "1 personelin deneme süresi 7 gün içinde bitiyor",
+                                  "2 sertifikanın geçerlilik süresi 30 gün içinde bitiyor",
+                                  "1 sertifikanın geçerlilik süresi doldu", "1 sözleşme 60 gün içinde bitiyor",
+                                  "2 okunmamış İK bildirimi var", "1 bekleyen personel talebi var",
+                                  "1 personelin bugün doğum günü 🎂", "2 personelin bu ay iş yıl dönümü"}).join(u'|'));
         bool baslik = false;
         for (QLabel *l : tab->findChildren<QLabel *>())
-            baslik = baslik || (l->text() == u"Uyarılar (7)" && l->isVisible());
+            baslik = baslik || (l->text() == u"Uyarılar (14)" && l->isVisible());
         QVERIFY(baslik);
         auto *list = tab->findChild<OfisKartListesi *>(QStringLiteral("bolum_uyarilar"));
         QVERIFY(list);

@@ -9,6 +9,8 @@
 #include "support/screenshots.h"
 #include "support/test_main.h"
 
+#include "modules/kurum/controllers/kurum_personel_not_controller.h"
+
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
 #include "modules/kurum/views/ofis/ofis_modul_view.h"
 #include "modules/kurum/views/ofis/ofis_detay.h"
@@ -74,6 +76,9 @@ private Q_SLOTS:
         auto home = openHome(28, 1400);
         PersonelListesiTab *tab = listeyiAc(*home);
         QVERIFY(tab);
+        // The notes are in before the sheet reads its record.
+        const auto notlar = KurumPersonelNotController::bul();
+        QTRY_COMPARE(notlar->personelNotlari(3).size(), 2);
         tab->detayAc(satiri(*tab, QStringLiteral("İlker Işık")));
         auto *sheet = acikSayfa(*tab);
         QVERIFY(sheet);
@@ -88,7 +93,7 @@ private Q_SLOTS:
         // The salary setting over the record's own pay.
         QVERIFY(iceriyor(sheet, QStringLiteral("Brüt: 60.0K ₺")));
         QVERIFY(iceriyor(sheet, QStringLiteral("Net: 48.0K ₺")));
-        QVERIFY(iceriyor(sheet, QStringLiteral("Henüz not eklenmemiş.")));
+        QVERIFY(iceriyor(sheet, QStringLiteral("Notlar (2)")));
         const auto sent = requestsTo(kDetayYolu, QStringLiteral("detay"));
         QCOMPARE(sent.size(), 1);
         settle();

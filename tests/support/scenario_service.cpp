@@ -492,6 +492,8 @@ FakeService::Reply ScenarioService::run(Json spec, const Params &params)
         return smsAyarlari(op.mid(8), params);
     if (op.startsWith(QLatin1String("odeme.")))
         return kurumOdeme(op.mid(6), params);
+    if (op.startsWith(QLatin1String("personelGelisim.")))
+        return personelGelisim(op.mid(16), params);
     if (op.startsWith(QLatin1String("personelModulu.")))
         return personelModulu(op.mid(15), params);
     return failure(500, QStringLiteral("Senaryoda bilinmeyen işlem: ") + op);

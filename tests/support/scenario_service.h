@@ -90,6 +90,8 @@ private:
     FakeService::Reply kurumOdeme(const QString &op, const Params &params);
     // the personnel module's working time, pay and insurance (scenario_personel_modulu.cpp)
     FakeService::Reply personelModulu(const QString &op, const Params &params);
+    // the personnel module's composed steps: assignments, onboarding, notifications, the tree (scenario_personel_gelisim.cpp)
+    FakeService::Reply personelGelisim(const QString &op, const Params &params);
     // the ministry guidance portal below "/dudi" (scenario_dudi.cpp)
     FakeService::Reply fakePortal(const FakeService::Request &request) const;
     // the public directory of provinces and districts below "/konum" (scenario_konum.cpp)

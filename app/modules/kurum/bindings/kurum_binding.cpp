@@ -23,6 +23,11 @@
 #include "modules/kurum/controllers/kurum_personel_maas_controller.h"
 #include "modules/kurum/controllers/kurum_personel_mesai_controller.h"
 #include "modules/kurum/controllers/kurum_personel_sigorta_controller.h"
+#include "modules/kurum/controllers/kurum_personel_analitik_controller.h"
+#include "modules/kurum/controllers/kurum_personel_bildirim_controller.h"
+#include "modules/kurum/controllers/kurum_personel_egitim_controller.h"
+#include "modules/kurum/controllers/kurum_personel_not_controller.h"
+#include "modules/kurum/controllers/kurum_personel_onboarding_controller.h"
 #include "modules/kurum/controllers/kurum_sinav_takvimi_controller.h"
 #include "modules/kurum/controllers/kurum_toplanti_controller.h"
 #include "modules/kurum/controllers/kurum_toplu_bildirim_controller.h"
@@ -89,6 +94,11 @@ void dependencies()
     altController<KurumPersonelMesaiController>();
     altController<KurumPersonelMaasController>();
     altController<KurumPersonelSigortaController>();
+    altController<KurumPersonelEgitimController>();
+    altController<KurumPersonelOnboardingController>();
+    altController<KurumPersonelBildirimController>();
+    altController<KurumPersonelAnalitikController>();
+    altController<KurumPersonelNotController>();
     lazily<KurumGelirController>();
     lazily<KurumGiderController>();
     lazily<KurumFinansRaporController>();

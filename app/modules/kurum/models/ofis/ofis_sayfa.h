@@ -454,6 +454,9 @@ struct YuzenButon
     SayfaIsi calistir;
     // Said as "Bilgi" in place of a form (an action not available yet).
     QString bilgi;
+    // The label worked out from the page state whenever it changes (the tab
+    // shown); unset: `etiket`.
+    std::function<QString(const KurumListeController &c)> etiketHesabi;
 };
 
 // What a header card shows that follows the controller (a gain or a loss).

@@ -482,6 +482,13 @@ void OfisSayfaView::kur()
             else
                 eylemCalistir({.form = form, .bilgi = bilgi});
         });
+        if (const auto etiket = s.yuzen.etiketHesabi) {
+            const QPointer<QPushButton> dugme(fab);
+            m_guncelleyiciler.append([this, dugme, etiket] {
+                if (dugme)
+                    dugme->setText(etiket(*m_c));
+            });
+        }
         if (const auto goster = s.yuzen.goster) {
             const QPointer<QPushButton> dugme(fab);
             m_guncelleyiciler.append([this, dugme, goster] {

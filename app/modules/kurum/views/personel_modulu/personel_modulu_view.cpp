@@ -11,6 +11,10 @@
 #include "modules/kurum/views/ofis/ofis_modul_view.h"
 #include "tabs/maas_giderleri_tab.h"
 #include "tabs/mesai_tab.h"
+#include "modules/kurum/controllers/kurum_personel_egitim_controller.h"
+#include "modules/kurum/controllers/kurum_personel_onboarding_controller.h"
+#include "tabs/egitim_belgeler_tab.h"
+#include "tabs/onboarding_tab.h"
 #include "tabs/personel_dashboard_tab.h"
 #include "tabs/personel_izinleri_tab.h"
 #include "tabs/personel_listesi_tab.h"
@@ -67,8 +71,16 @@ QList<PersonelModuluView::Sekme> PersonelModuluView::sekmeler()
           "Sigorta Raporu"),
         t("İşten Çıkarma", MaterialIcon::logout, {}, "İşten Çıkarma Raporu"),
         t("Performans", MaterialIcon::trendingUp, {}, "Performans Raporu"),
-        t("Eğitim & Belgeler", MaterialIcon::school, {}, "Eğitim & Belgeler Raporu"),
-        t("Onboarding", MaterialIcon::flag, {}, "Onboarding Raporu"),
+        t("Eğitim & Belgeler", MaterialIcon::school,
+          [](QWidget *parent) {
+              return new EgitimBelgelerTab(KurumPersonelEgitimController::bul(), KurumPersonelController::bul(), parent);
+          },
+          "Eğitim & Belgeler Raporu"),
+        t("Onboarding", MaterialIcon::flag,
+          [](QWidget *parent) {
+              return new OnboardingTab(KurumPersonelOnboardingController::bul(), KurumPersonelController::bul(), parent);
+          },
+          "Onboarding Raporu"),
         t("İK Analitik", MaterialIcon::analytics, {}, ozet),
         t("Bildirim & Self-Servis", MaterialIcon::notificationsActive, {}, "Bildirim & Talep Raporu"),
         t("Raporlama", MaterialIcon::description, {}, ozet),
