@@ -263,15 +263,6 @@ private Q_SLOTS:
         QTRY_VERIFY(anahtar->isChecked());
     }
 
-    // The controller's own first read and the page's first load are one request.
-    void firstOpenAsksOnce()
-    {
-        KurumOzelliklerView page;
-        QVERIFY(acik(page));
-        QTRY_VERIFY(!page.controller()->ozellikYukleniyor());
-        QCOMPARE(requestsTo(kOzellik, QStringLiteral("ozellikler")).size(), 1);
-    }
-
     // Nothing cached and loading: only the spinner.
     void spinnerWhileFirstLoad()
     {

@@ -190,7 +190,6 @@ void KurumDetayController::sifirla()
     m_kurum = kurumId();
     ++m_fotoNesli;
     ++m_ozellikNesli;
-    m_ozellikSuruyor = false;
     m_yuklemeler = 0;
     ozellikYukleniyor = false;
     kaydediliyor = false;
@@ -288,11 +287,10 @@ QCoro::Task<> KurumDetayController::loadFotograflar(bool forceRefresh)
 QCoro::Task<> KurumDetayController::loadOzellikler(bool forceRefresh)
 {
     const qint64 id = kurumId();
-    if (id <= 0 || (m_ozellikSuruyor && !forceRefresh))
+    if (id <= 0)
         co_return;
     auto self = shared_from_this();
     const quint64 token = ++m_ozellikNesli;
-    m_ozellikSuruyor = true;
     const Nesil nesil = simdikiNesil();
     ProfilOnbellegi::Yukleme y;
     y.liste = ProfilOnbellegi::Liste::ozellikler;
@@ -310,8 +308,6 @@ QCoro::Task<> KurumDetayController::loadOzellikler(bool forceRefresh)
     };
     QCoro::Task<ProfilOnbellegi::Sonuc> is = ProfilOnbellegi::yukle(std::move(y));
     const ProfilOnbellegi::Sonuc s = co_await std::move(is);
-    if (token == m_ozellikNesli)
-        m_ozellikSuruyor = false;
     if (s.iptal)
         co_return;
     ozellikYukleniyor = false;

@@ -107,7 +107,5 @@ private:
     qint64 m_kurum = 0;
     quint64 m_fotoNesli = 0;
     quint64 m_ozellikNesli = 0;
-    // A read of the features is on its way; a second asked meanwhile waits for it.
-    bool m_ozellikSuruyor = false;
     int m_yuklemeler = 0;
 };
