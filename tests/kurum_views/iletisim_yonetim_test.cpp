@@ -356,6 +356,9 @@ private Q_SLOTS:
                      .arg(kurum)
                      .arg(yarin));
         QCOMPARE(lastSnackbar(), QStringLiteral("Başarılı|Etkinlik oluşturuldu"));
+        // The reload after the add has put the new event in its place.
+        QTRY_VERIFY(satir(page, QStringLiteral("Satranç Turnuvası")) >= 0);
+        settle();
 
         int row = -1;
         QTRY_VERIFY((row = satir(page, QStringLiteral("Bilim Şenliği"))) >= 0);

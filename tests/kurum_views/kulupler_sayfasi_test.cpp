@@ -249,6 +249,8 @@ private Q_SLOTS:
         QFETCH(QString, max);
         KurumKuluplerView page;
         QVERIFY(acildi(page));
+        // What the opening says has been said before the form is tried.
+        settle();
         notifier->clear();
         const qint64 kurum = page.controller()->kurumId();
         auto *dugme = page.findChild<QAbstractButton *>(QStringLiteral("eylem_Yeni Kulüp Ekle"));
