@@ -121,6 +121,7 @@ QCoro::Task<OfisListeDialog *> KurumAnketView::sonuclariAc(std::shared_ptr<Kurum
     Sayfa s;
     s.liste = kAnketSonuclari;
     s.ust.ikon = MaterialIcon::people;
+    s.ust.baslik = QStringLiteral("Katılımcılar");
     s.ust.metin = [](KurumListeController &k) { return QStringLiteral("%1 katılımcı").arg(k.tam(kKatilimci)()); };
     s.ust.listeler = {kAnketSonuclari};
     s.satirHesabi = [](KurumListeController &k) {
