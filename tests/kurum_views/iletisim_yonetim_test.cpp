@@ -884,6 +884,13 @@ private Q_SLOTS:
             settle();
             TestSupport::saveScreenshot(sonuc, QStringLiteral("iletisim_anket_sonuc"), 560, 600);
             delete sonuc;
+            QPointer<OfisFormDialog> olustur = formuAc(page, QStringLiteral("olustur"));
+            QVERIFY(olustur);
+            olustur->panel()->ogelerAlani()->ekle();
+            olustur->panel()->ogelerAlani()->ekle();
+            settle();
+            TestSupport::saveScreenshot(olustur, QStringLiteral("iletisim_anket_olustur"), 560, 760);
+            delete olustur;
         }
         {
             KurumVeliGorusmeView page;
