@@ -9,6 +9,9 @@
 #include "core/di.h"
 #include "modules/kurum/views/ofis/ofis_form_dialog.h"
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
+#include "modules/kurum/views/ofis/ofis_ogeler_alani.h"
+#include "modules/kurum/models/ofis/ofis_oge_durumu.h"
+#include "modules/kurum/views/pages/kurum_anket_view.h"
 #include "modules/kurum/views/pages/kurum_belge_view.h"
 #include "modules/kurum/views/pages/kurum_duyuru_view.h"
 #include "modules/kurum/models/ofis/kod_tablosu.h"
@@ -649,6 +652,147 @@ private Q_SLOTS:
         }
     }
 
+    // The audience chip, the participants and the anonymous mark of a card.
+    void surveyCards_data()
+    {
+        QTest::addColumn<Json>("anket");
+        QTest::addColumn<QString>("cip");
+        QTest::addColumn<QString>("alt");
+        QTest::newRow("veli, anonim 1") << Json{{"hedef_kitle", "veli"}, {"anonim", 1}, {"katilimci_sayisi", 4}}
+                                        << "Veli" << "4 katılımcı|Anonim";
+        QTest::newRow("tumu, anonim true") << Json{{"hedef_kitle", "tumu"}, {"anonim", true}} << "Tümü"
+                                           << "0 katılımcı";
+        QTest::newRow("missing, anonim text") << Json{{"anonim", "1"}} << "Tümü" << "0 katılımcı";
+        QTest::newRow("unknown code") << Json{{"hedef_kitle", "mezun"}, {"anonim", 0}} << "Tümü" << "0 katılımcı";
+    }
+    void surveyCards()
+    {
+        QFETCH(Json, anket);
+        QFETCH(QString, cip);
+        QFETCH(QString, alt);
+        const Kart k = KurumAnketView::kart(anket);
+        QCOMPARE(k.cip, cip);
+        QStringList parcalar;
+        for (const Parca &p : k.satirlar.last().parcalar)
+            parcalar << p.metin;
+        QCOMPARE(parcalar.join(u'|'), alt);
+        QCOMPARE(k.satirlar.size(), 1); // no description line without a description
+        QCOMPARE(k.altDugmeler.value(0).etiket, QStringLiteral("Sonuçlar"));
+    }
+
+    // An answer's count is read from its text form; its share is of the
+    // reply's participants, 0 without any.
+    void surveyShares_data()
+    {
+        QTest::addColumn<Json>("sayi");
+        QTest::addColumn<qint64>("katilimci");
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<double>("oran");
+        QTest::newRow("3 of 7") << Json(3) << qint64(7) << "3 (43%)" << 3.0 / 7;
+        QTest::newRow("text 3 of 7") << Json("3") << qint64(7) << "3 (43%)" << 3.0 / 7;
+        QTest::newRow("no participants") << Json(5) << qint64(0) << "5 (0%)" << 0.0;
+        QTest::newRow("not whole") << Json("2.5") << qint64(4) << "0 (0%)" << 0.0;
+        QTest::newRow("missing") << Json() << qint64(4) << "0 (0%)" << 0.0;
+    }
+    void surveyShares()
+    {
+        QFETCH(Json, sayi);
+        QFETCH(qint64, katilimci);
+        QFETCH(QString, metin);
+        QFETCH(double, oran);
+        Json cevap = {{"cevap", "Evet"}};
+        if (!sayi.is_null())
+            cevap["sayi"] = sayi;
+        const QList<Json> rows = KurumAnketView::sonucSatirlari(
+            {Json{{"soru", {{"soru", "Memnun musunuz?"}}}, {"cevap_dagilimi", Json::array({cevap})}}}, katilimci);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(json::stringAt(rows[0], "_soru"), QStringLiteral("Memnun musunuz?"));
+        const Kart k = KurumAnketView::sonucKarti(rows[0]);
+        QCOMPARE(k.baslik, QStringLiteral("Evet"));
+        QCOMPARE(k.sagMetin, metin);
+        QVERIFY(k.pay && qFuzzyCompare(1 + *k.pay, 1 + oran));
+    }
+
+    // The surveys are asked for the institution; a card's results are asked
+    // by its id and open under their questions; a failed results read and a
+    // row without a whole-number id open nothing.
+    void surveys()
+    {
+        KurumAnketView page;
+        QVERIFY(ac(page));
+        const qint64 kurum = page.controller()->kurumId();
+        QCOMPARE(sorgu(kIletisim, QStringLiteral("listele")),
+                 QStringLiteral("kurum_id=%1&action=listele&tablo=anketler").arg(kurum));
+        QCOMPARE(kartBasliklari(page), (QStringList{"Hizmet İçi Eğitim Talepleri", "Veli Toplantısı Değerlendirmesi",
+                                                    "Okul Yemekhanesi Memnuniyeti"}));
+        page.satirEylemiIste(2, QStringLiteral("sonuc"));
+        QPointer<OfisListeDialog> sonuc = bekle<OfisListeDialog>(&page);
+        QVERIFY(sonuc);
+        QCOMPARE(sorgu(kIletisim, QStringLiteral("anket_sonuc")),
+                 QStringLiteral("kurum_id=%1&action=anket_sonuc&anket_id=1").arg(kurum));
+        QCOMPARE(sonuc->windowTitle(), QStringLiteral("Okul Yemekhanesi Memnuniyeti"));
+        OfisKartModel *m = sonuc->sayfa()->model();
+        QTRY_COMPARE(m->rowCount(), 6); // two questions, each over its two answers
+        QVERIFY(m->grupMu(0));
+        QCOMPARE(m->kart(1).baslik, QStringLiteral("Evet"));
+        QCOMPARE(m->kart(1).sagMetin, QStringLiteral("3 (43%)"));
+        QCOMPARE(m->kart(5).sagMetin, QStringLiteral("5 (71%)"));
+        sonuc->close();
+        delete sonuc;
+
+        service->respond(kIletisim, [](const FakeService::Request &) {
+            return FakeService::Reply{500, {{"Content-Type", "text/html"}}, "<html>Hata</html>"};
+        });
+        page.satirEylemiIste(0, QStringLiteral("sonuc"));
+        QTRY_COMPARE(requestsTo(kIletisim, QStringLiteral("anket_sonuc")).size(), 2);
+        settle();
+        QVERIFY(!page.window()->findChild<OfisListeDialog *>());
+
+        auto c = std::static_pointer_cast<KurumListeController>(page.controller()->shared_from_this());
+        const auto tekrar = requestsTo(kIletisim, QStringLiteral("anket_sonuc")).size();
+        QVERIFY(!QCoro::waitFor(KurumAnketView::sonuclariAc(c, Json{{"id", "1"}, {"baslik", "X"}}, page.window())));
+        QCOMPARE(requestsTo(kIletisim, QStringLiteral("anket_sonuc")).size(), tekrar);
+    }
+
+    // No title or no question is refused at the top with "Uyarı"; a title
+    // of blanks and an empty question are sent, the body in its key order;
+    // a refusal keeps the dialog, a success closes it and loads again.
+    void surveyCreate()
+    {
+        KurumAnketView page;
+        QVERIFY(ac(page));
+        const qint64 kurum = page.controller()->kurumId();
+        QPointer<OfisFormDialog> dialog = formuAc(page, QStringLiteral("olustur"));
+        QVERIFY(dialog);
+        OfisOgelerAlani *sorular = dialog->panel()->ogelerAlani();
+        QVERIFY(sorular);
+        dialog->setDeger(QStringLiteral("baslik"), QStringLiteral("  "));
+        dialog->onayla();
+        QCOMPARE(lastSnackbar(), QStringLiteral("Uyarı|Başlık ve en az 1 soru gerekli"));
+        sorular->ekle();
+        dialog->setDeger(QStringLiteral("baslik"), QString());
+        dialog->onayla();
+        settle();
+        QCOMPARE(lastSnackbar(), QStringLiteral("Uyarı|Başlık ve en az 1 soru gerekli"));
+        QVERIFY(requestsTo(kIletisim, QStringLiteral("ekle")).isEmpty());
+
+        service->enqueue(kIletisim, FakeService::json({{"success", false}, {"message", "Kayıt yapılamadı"}}));
+        dialog->setDeger(QStringLiteral("baslik"), QStringLiteral("  "));
+        dialog->onayla();
+        QTRY_COMPARE(requestsTo(kIletisim, QStringLiteral("ekle")).size(), 1);
+        QCOMPARE(json::dumpString(requestsTo(kIletisim, QStringLiteral("ekle")).last().json),
+                 QStringLiteral(R"({"kurum_id":%1,"baslik":"  ","aciklama":"","hedef_kitle":"tumu","anonim":true,"sorular":[{"soru":"","soru_tipi":"tek_secim","secenekler":["",""],"zorunlu":true}],"action":"ekle","tablo":"anketler"})")
+                     .arg(kurum));
+        QTRY_COMPARE(lastSnackbar(), QStringLiteral("Hata|Kayıt yapılamadı"));
+        QVERIFY(dialog && dialog->isVisible());
+
+        dialog->setDeger(QStringLiteral("baslik"), QStringLiteral("Kantin Anketi"));
+        dialog->setDeger(QStringLiteral("anonim"), QString());
+        dialog->onayla();
+        QTRY_VERIFY(!dialog || !dialog->isVisible());
+        QTRY_VERIFY(kartBasliklari(page).contains(QStringLiteral("Kantin Anketi")));
+    }
+
     // Signed in as the second institution, the pages show only its rows.
     void secondInstitution()
     {
@@ -662,6 +806,11 @@ private Q_SLOTS:
             KurumPortfolyoView page;
             QVERIFY(ac(page));
             QCOMPARE(kartBasliklari(page), QStringList{"Otonom Araç Maketi"});
+        }
+        {
+            KurumAnketView page;
+            QVERIFY(ac(page));
+            QCOMPARE(kartBasliklari(page), QStringList{"Laboratuvar Kullanımı"});
         }
         {
             KurumPerformansView page;
@@ -728,6 +877,24 @@ private Q_SLOTS:
         {
             KurumToplantiView page;
             shoot(page, QStringLiteral("iletisim_toplanti"));
+        }
+        {
+            KurumAnketView page;
+            shoot(page, QStringLiteral("iletisim_anket"));
+            page.satirEylemiIste(2, QStringLiteral("sonuc"));
+            QPointer<OfisListeDialog> sonuc = bekle<OfisListeDialog>(&page);
+            QVERIFY(sonuc);
+            QTRY_VERIFY(sonuc->sayfa()->model()->rowCount() > 0);
+            settle();
+            TestSupport::saveScreenshot(sonuc, QStringLiteral("iletisim_anket_sonuc"), 560, 600);
+            delete sonuc;
+            QPointer<OfisFormDialog> olustur = formuAc(page, QStringLiteral("olustur"));
+            QVERIFY(olustur);
+            olustur->panel()->ogelerAlani()->ekle();
+            olustur->panel()->ogelerAlani()->ekle();
+            settle();
+            TestSupport::saveScreenshot(olustur, QStringLiteral("iletisim_anket_olustur"), 560, 760);
+            delete olustur;
         }
         {
             KurumVeliGorusmeView page;

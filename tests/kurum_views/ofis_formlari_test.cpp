@@ -11,6 +11,8 @@
 #include "modules/kurum/views/ofis/ofis_form_paneli.h"
 #include "modules/kurum/views/ofis/ofis_form_tabakasi.h"
 #include "modules/kurum/views/ofis/ofis_iki_panel.h"
+#include "modules/kurum/views/ofis/ofis_ogeler_alani.h"
+#include "modules/kurum/models/ofis/ofis_oge_durumu.h"
 #include "widgets/busy_button.h"
 #include "widgets/date_picker.h"
 #include "widgets/icons/app_fonts.h"
@@ -112,6 +114,45 @@ std::unique_ptr<QWidget> pencere(int width)
     w->resize(width, 800);
     w->show();
     return w;
+}
+
+// A form whose items come and go: each a text, a kind, and texts of its
+// own while its kind is "liste"; at least one item.
+Form ogeliForm()
+{
+    Form f;
+    f.alanlar = {{.anahtar = QStringLiteral("ad"), .etiket = QStringLiteral("Ad")}};
+    f.uyariUstte = true;
+    Ogeler &o = f.ogeler;
+    o.anahtar = QStringLiteral("maddeler");
+    o.baslik = QStringLiteral("Maddeler");
+    o.ekle = QStringLiteral("Madde Ekle");
+    o.ogeBasligi = QStringLiteral("Madde %1");
+    o.metinAnahtari = "metin";
+    o.metinEtiketi = QStringLiteral("Metin");
+    o.turAnahtari = "tur";
+    o.turEtiketi = QStringLiteral("Tür");
+    o.turler = {{QStringLiteral("liste"), QStringLiteral("Liste")}, {QStringLiteral("serbest"), QStringLiteral("Serbest")}};
+    o.ilkTur = QStringLiteral("liste");
+    o.altAnahtari = "secenekler";
+    o.altBaslik = QStringLiteral("Seçenekler:");
+    o.altIpucu = QStringLiteral("Seçenek %1");
+    o.altEkle = QStringLiteral("+ Seçenek Ekle");
+    o.altliTurler = {QStringLiteral("liste")};
+    o.ekUyeler = Json{{"zorunlu", true}};
+    o.enAz = 1;
+    o.enAzMetni = QStringLiteral("En az bir madde gerekli");
+    return f;
+}
+
+QList<QLineEdit *> altMetinleri(QWidget *kart)
+{
+    QList<QLineEdit *> out;
+    for (QLineEdit *e : kart->findChildren<QLineEdit *>(QStringLiteral("altMetni"))) {
+        if (e->parentWidget()->isVisibleTo(kart))
+            out << e;
+    }
+    return out;
 }
 } // namespace
 
@@ -847,6 +888,78 @@ private Q_SLOTS:
         QTest::keyClicks(lines, QStringLiteral("bir iki uc dort"));
         QCOMPARE(lines->toPlainText(), QStringLiteral("bir iki "));
         QCOMPARE(form.girdi().value(QStringLiteral("not")), QStringLiteral("bir iki "));
+    }
+
+    // Items come and go: each field stays bound to its own item and text
+    // after removals and kind changes; a text is removable only above the
+    // fewest; the body carries the items in order, refused below the least.
+    void itemsComeAndGo()
+    {
+        QList<Json> sent;
+        auto w = pencere(700);
+        auto *form = new OfisFormPaneli(ogeliForm(), kaydeden(sent), w.get(), OfisFormPaneli::Yer::dialog);
+        w->setLayout(new QVBoxLayout);
+        w->layout()->addWidget(form);
+        QApplication::processEvents();
+        OgeDurumu *d = form->ogeDurumu();
+        OfisOgelerAlani *alan = form->ogelerAlani();
+        QVERIFY(d && alan);
+
+        form->onayla();
+        QCOMPARE(sonBildirim(), QStringLiteral("Uyarı|En az bir madde gerekli"));
+        QVERIFY(sent.isEmpty());
+
+        QTest::mouseClick(alan->findChild<QPushButton *>(QStringLiteral("ogeEkle")), Qt::LeftButton);
+        QTest::mouseClick(alan->findChild<QPushButton *>(QStringLiteral("ogeEkle")), Qt::LeftButton);
+        QCOMPARE(d->ogeler().size(), 2);
+        const quint64 ilk = d->ogeler()[0].id, ikinci = d->ogeler()[1].id;
+        QWidget *kart2 = alan->kart(ikinci);
+        QCOMPARE(kart2->findChild<QLabel *>(QStringLiteral("ogeBasligi"))->text(), QStringLiteral("Madde 2"));
+        QCOMPARE(altMetinleri(kart2).size(), 2);
+        QVERIFY(kart2->findChildren<QToolButton *>(QStringLiteral("altSil")).isEmpty());
+        QCOMPARE(altMetinleri(kart2)[1]->placeholderText(), QStringLiteral("Seçenek 2"));
+
+        QTest::keyClicks(alan->kart(ilk)->findChild<QLineEdit *>(QStringLiteral("ogeMetni")), QStringLiteral("Bir"));
+        QTest::keyClicks(kart2->findChild<QLineEdit *>(QStringLiteral("ogeMetni")), QStringLiteral("Iki"));
+        QTest::keyClicks(altMetinleri(kart2)[0], QStringLiteral("a"));
+        QTest::keyClicks(altMetinleri(kart2)[1], QStringLiteral("b"));
+        QTest::mouseClick(kart2->findChild<QPushButton *>(QStringLiteral("altEkle")), Qt::LeftButton);
+        QApplication::processEvents();
+        QCOMPARE(altMetinleri(kart2).size(), 3);
+        QTest::keyClicks(altMetinleri(kart2)[2], QStringLiteral("c"));
+        QList<QToolButton *> siller;
+        for (QToolButton *b : kart2->findChildren<QToolButton *>(QStringLiteral("altSil")))
+            if (altMetinleri(kart2).contains(b->parentWidget()->findChild<QLineEdit *>()))
+                siller << b;
+        QCOMPARE(siller.size(), 3);
+        QTest::mouseClick(siller[0], Qt::LeftButton); // "a" goes
+        QApplication::processEvents();
+        QCOMPARE(altMetinleri(kart2).size(), 2);
+        QCOMPARE(altMetinleri(kart2)[0]->text(), QStringLiteral("b"));
+        QCOMPARE(altMetinleri(kart2)[1]->text(), QStringLiteral("c"));
+        QCOMPARE(altMetinleri(kart2)[1]->placeholderText(), QStringLiteral("Seçenek 2"));
+        QVERIFY(!d->altSil(ikinci, d->ogeler()[1].altlar[0].id)); // two is the fewest
+
+        // Another kind hides the texts and keeps them; back, they show again.
+        auto *tur = kart2->findChild<QComboBox *>(QStringLiteral("ogeTuru"));
+        tur->setCurrentIndex(1);
+        QApplication::processEvents();
+        QVERIFY(!kart2->findChild<QWidget *>(QStringLiteral("ogeAltlari"))->isVisibleTo(kart2));
+
+        // The first item goes: the second is renumbered and keeps its text.
+        QTest::mouseClick(alan->kart(ilk)->findChild<QToolButton *>(QStringLiteral("ogeSil")), Qt::LeftButton);
+        QApplication::processEvents();
+        QVERIFY(!alan->kart(ilk));
+        QCOMPARE(kart2->findChild<QLabel *>(QStringLiteral("ogeBasligi"))->text(), QStringLiteral("Madde 1"));
+        QCOMPARE(kart2->findChild<QLineEdit *>(QStringLiteral("ogeMetni"))->text(), QStringLiteral("Iki"));
+        form->onayla();
+        QTRY_COMPARE(sent.size(), 1);
+        QCOMPARE(json::dumpString(sent.last()),
+                 QStringLiteral(R"({"ad":"","maddeler":[{"metin":"Iki","tur":"serbest","secenekler":["b","c"],"zorunlu":true}]})"));
+        tur->setCurrentIndex(0);
+        QApplication::processEvents();
+        QCOMPARE(altMetinleri(kart2).size(), 2);
+        QCOMPARE(altMetinleri(kart2)[0]->text(), QStringLiteral("b"));
     }
 
     // A file field: the pick goes through the file dialogs with its filter,

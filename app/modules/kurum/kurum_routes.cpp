@@ -49,6 +49,7 @@
 #include "modules/kurum/views/pages/kurum_toplanti_view.h"
 #include "modules/kurum/views/pages/kurum_mesajlar_view.h"
 #include "modules/kurum/views/pages/kurum_performans_view.h"
+#include "modules/kurum/views/pages/kurum_anket_view.h"
 #include "modules/kurum/views/pages/kurum_portfolyo_view.h"
 #include "modules/kurum/views/pages/kurum_veli_gorusme_view.h"
 #include "widgets/app_shell.h"
@@ -253,6 +254,10 @@ QList<RouteEntry> entries()
                    RouteTransition::slide});
     routes.append({QStringLiteral("/kurum/belge"),
                    [] { return new KurumYonetim::KurumBelgeView; },
+                   binding,
+                   RouteTransition::slide});
+    routes.append({QStringLiteral("/kurum/anket"),
+                   [] { return new KurumYonetim::KurumAnketView; },
                    binding,
                    RouteTransition::slide});
     routes.append({QStringLiteral("/kurum/portfolyo"),

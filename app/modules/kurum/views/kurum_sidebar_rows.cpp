@@ -77,6 +77,7 @@ const Plain kRows[] = {
     {nullptr, "Toplantılar", 37, MaterialIcon::groups},
     {nullptr, "Performans", 50, MaterialIcon::barChart},
     {nullptr, "Belge Yönetimi", -1, MaterialIcon::folder, "/kurum/belge"},
+    {nullptr, "Anketler", -1, MaterialIcon::barChart, "/kurum/anket"},
     {nullptr, "Portfolyo", -1, MaterialIcon::emojiEvents, "/kurum/portfolyo"},
     {"TESİSLER", "Yemekhane", 39, MaterialIcon::restaurantMenu},
     {nullptr, "Kütüphane", 40, MaterialIcon::localLibrary},

@@ -145,6 +145,36 @@ struct Alan
     QString ad() const;
 };
 
+// A part of a form whose items come and go (a survey's questions), under
+// its heading and add button: each item a text and a choice of kind, with a
+// list of texts (its options) edited while its kind is one of `altliTurler`;
+// the body carries them as a list of objects under `anahtar`, members in
+// the order text, kind, texts, then `ekUyeler`.
+struct Ogeler
+{
+    QString anahtar; // empty: no such part
+    QString baslik;
+    QString ekle;
+    QString ogeBasligi; // "%1" is the item's place from 1
+    std::string metinAnahtari;
+    QString metinEtiketi;
+    std::string turAnahtari;
+    QString turEtiketi;
+    QList<Secenek> turler;
+    QString ilkTur;
+    std::string altAnahtari;
+    QString altBaslik;
+    QString altIpucu; // "%1" is the text's place from 1
+    QString altEkle;
+    QStringList altliTurler;
+    // Texts a new item starts with, and the fewest it keeps.
+    int altEnAz = 2;
+    Json ekUyeler = Json::object();
+    // Fewer items refuse the form with "Uyarı" and this text.
+    int enAz = 0;
+    QString enAzMetni;
+};
+
 struct Form
 {
     QString baslik;
@@ -183,6 +213,8 @@ struct Form
     // The title worked out as the form opens, from its row (null for a new
     // record): "Ödeme Al - Ali Veli", the month shown; unset: `baslik`.
     std::function<QString(const Json &satir)> baslikMetni;
+    // Items that come and go, after the fields (`OgeDurumu` holds them).
+    Ogeler ogeler;
 };
 
 // The body in the declared key order, or the "Uyarı" text that refuses it.

@@ -1,10 +1,12 @@
 #include "ofis_form_paneli.h"
 
+#include "ofis_ogeler_alani.h"
 #include "ofis_parcalari.h"
 
 #include "core/guarded.h"
 #include "platform/file_dialogs.h"
 #include "modules/kurum/controllers/ofis/ofis_bildirim.h"
+#include "modules/kurum/models/ofis/ofis_oge_durumu.h"
 #include "modules/kurum/models/ofis/ofis_secim.h"
 #include "theme/app_theme.h"
 #include "widgets/busy_button.h"
@@ -244,6 +246,11 @@ OfisFormPaneli::OfisFormPaneli(Form form, Gonderen gonderen, QWidget *parent, Ye
         m_satirlar.insert(a.anahtar, satir);
         yan->addWidget(satir, 1);
     }
+    if (!m_form.ogeler.anahtar.isEmpty()) {
+        m_ogeDurumu = std::make_unique<OgeDurumu>(m_form.ogeler);
+        m_ogelerAlani = new OfisOgelerAlani(*m_ogeDurumu, content);
+        fields->addWidget(m_ogelerAlani);
+    }
     if (m_yer == Yer::dialog)
         fields->addStretch(1);
 
@@ -262,6 +269,11 @@ OfisFormPaneli::OfisFormPaneli(Form form, Gonderen gonderen, QWidget *parent, Ye
     gorunurlukleriGuncelle();
     tarihSinirlariniGuncelle();
     onayDurumu();
+}
+
+OfisFormPaneli::~OfisFormPaneli()
+{
+    delete m_ogelerAlani; // it edits the items this panel owns
 }
 
 QWidget *OfisFormPaneli::alanWidget(const Alan &a, QWidget *parent)
@@ -654,7 +666,13 @@ void OfisFormPaneli::onayla()
 {
     if (m_onay->isBusy() || !m_gonderen || m_form.onay.isEmpty())
         return;
-    const Okunan o = oku(m_form, m_girdi, m_acilan);
+    Okunan o = oku(m_form, m_girdi, m_acilan);
+    if (o.govde && m_ogeDurumu) {
+        if (m_ogeDurumu->ogeler().size() < m_form.ogeler.enAz)
+            o = {std::nullopt, m_form.ogeler.enAzMetni};
+        else
+            (*o.govde)[m_form.ogeler.anahtar.toStdString()] = m_ogeDurumu->json();
+    }
     if (!o.govde) {
         OfisBildirim::uyari(o.uyari, m_form.uyariUstte ? OfisBildirim::Yer::ust : OfisBildirim::Yer::alt, o.baslik);
         return;

@@ -7,8 +7,11 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class BusyButton;
+class OfisOgelerAlani;
+class OgeDurumu;
 class QHBoxLayout;
 class QScrollArea;
 
@@ -32,6 +35,7 @@ public:
     enum class Yer { sayfa, dialog };
 
     OfisFormPaneli(Ofis::Form form, Gonderen gonderen, QWidget *parent = nullptr, Yer yer = Yer::sayfa);
+    ~OfisFormPaneli() override;
 
     const Ofis::Form &form() const { return m_form; }
     const Ofis::Girdi &girdi() const { return m_girdi; }
@@ -52,6 +56,9 @@ public:
     QScrollArea *kaydirma() const { return m_kaydirma; }
     // The confirm button's step.
     void onayla();
+    // The items of the form's `ogeler` part and their editor; null without one.
+    OgeDurumu *ogeDurumu() const { return m_ogeDurumu.get(); }
+    OfisOgelerAlani *ogelerAlani() const { return m_ogelerAlani; }
 
 Q_SIGNALS:
     // A send reported success.
@@ -83,4 +90,6 @@ private:
     QHash<QString, std::function<void(const QList<Ofis::Secenek> &)>> m_secenekYazicilari;
     QHash<QString, OfisFormAyrinti::TarihSatiri *> m_tarihler;
     bool m_degisiyor = false; // the form's `degisince` is filling fields
+    std::unique_ptr<OgeDurumu> m_ogeDurumu;
+    OfisOgelerAlani *m_ogelerAlani = nullptr;
 };
