@@ -9,8 +9,7 @@
 
 #include "core/guarded.h"
 
-#include <QCoroSignal>
-#include <QTimer>
+#include <QCoroTimer>
 
 // The analysis reports of the exam shown through a stand-in report service:
 // the frame's call and its prefix on a failure, the top three refused with
@@ -39,9 +38,8 @@ class KurumDenemeRaporlariTest : public QObject
     {
         cagrilar.append({tur, sinav, sonuc, qsizetype(tum.size())});
         while (bekle) {
-            QTimer t;
-            t.start(5);
-            co_await qCoro(&t, &QTimer::timeout);
+            QCoro::Task<> t = QCoro::sleepFor(std::chrono::milliseconds(5));
+            co_await std::move(t);
         }
         if (!hata.isEmpty()) {
             if (yazdirmaHatasi)

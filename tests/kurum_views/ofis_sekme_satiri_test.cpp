@@ -8,9 +8,8 @@
 #include "widgets/busy_button.h"
 #include "widgets/empty_state.h"
 
-#include <QCoroSignal>
+#include <QCoroTimer>
 #include <QTabBar>
-#include <QTimer>
 
 using namespace Ofis;
 
@@ -40,9 +39,8 @@ class OfisSekmeSatiriTest : public QObject
         const auto is = [d](KurumListeController &) -> QCoro::Task<> {
             ++d->calisan;
             while (!d->bitir) {
-                QTimer t;
-                t.start(5);
-                co_await qCoro(&t, &QTimer::timeout);
+                QCoro::Task<> t = QCoro::sleepFor(std::chrono::milliseconds(5));
+                co_await std::move(t);
             }
         };
         s.sekmeler = {{.baslik = QStringLiteral("A"), .ikon = MaterialIcon::star, .liste = QStringLiteral("a"),
