@@ -512,7 +512,7 @@ private Q_SLOTS:
         QCOMPARE(b.mid(0, 3), (QStringList{"#", "Etkinlikler", "Muhasebe"}));
         QCOMPARE(b.value(3), QStringLiteral("#"));
         const QString toplam = ozetKartDegeri(page, QStringLiteral("Belge"));
-        auto *yolCubugu = page.findChild<QWidget *>(QStringLiteral("klasorYolu"));
+        auto *yolCubugu = page.findChild<QWidget *>(QStringLiteral("yolCubugu"));
         QVERIFY(yolCubugu && !yolCubugu->isVisible());
 
         KurumBelgeView::klasoreGir(*page.controller(), page.yol(), page.model()->row(2));

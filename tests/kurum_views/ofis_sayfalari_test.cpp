@@ -263,6 +263,45 @@ private Q_SLOTS:
         QCOMPARE(d.result(), int(QDialog::Accepted));
     }
 
+    // The path bar: hidden while the path is empty, then "Geri", the root and
+    // each step; a press goes to its step, "Geri" to the one before the last.
+    void pathBarFollowsItsSteps()
+    {
+        ornekSatirlar();
+        Sayfa s = KurumAracView::sayfa();
+        auto adimlar = std::make_shared<QStringList>();
+        QList<qsizetype> gidilen;
+        s.yolCubugu.adimlar = [adimlar](const KurumListeController &) { return *adimlar; };
+        s.yolCubugu.git = [&gidilen](KurumListeController &, qsizetype hedef) { gidilen << hedef; };
+        OfisSayfaView page(s);
+        QVERIFY(ac(page));
+        auto *bar = page.findChild<QWidget *>(QStringLiteral("yolCubugu"));
+        QVERIFY(bar && !bar->isVisible());
+        *adimlar = {QStringLiteral("Muhasebe"), QStringLiteral("Denetimler")};
+        Q_EMIT page.controller()->secimDegisti();
+        settle();
+        QVERIFY(bar->isVisible());
+        QStringList metinler;
+        for (QToolButton *b : bar->findChildren<QToolButton *>())
+            metinler << b->text();
+        QCOMPARE(metinler, (QStringList{"Geri", "Ana Klasör", "Muhasebe", "Denetimler"}));
+        const auto bas = [bar](const QString &metin) {
+            for (QToolButton *b : bar->findChildren<QToolButton *>()) {
+                if (b->text() == metin)
+                    b->click();
+            }
+        };
+        bas(QStringLiteral("Muhasebe"));
+        bas(QStringLiteral("Geri"));
+        bas(QStringLiteral("Ana Klasör"));
+        bas(QStringLiteral("Denetimler"));
+        QCOMPARE(gidilen, (QList<qsizetype>{0, 0, -1, 1}));
+        adimlar->clear();
+        Q_EMIT page.controller()->secimDegisti();
+        settle();
+        QVERIFY(!bar->isVisible());
+    }
+
     // A form opens whole, with the cursor in its first field, so typing fills
     // it and Enter confirms; "İptal" is not the button that stands out.
     // A page's own drawing stands over the list area, which keeps its

@@ -779,6 +779,18 @@ struct YuklemeAlani
     std::function<void(KurumListeController &c, QWidget *sayfa, const QString &yol)> birakildi;
 };
 
+// A path bar (the folders entered): "Geri", the root, then each step by
+// name; a press goes to that step (-1: the root), "Geri" to the one before
+// the last. Hidden while the path is empty; drawn again when a filter's
+// choice changes. Unset `adimlar`: no bar.
+struct YolCubugu
+{
+    std::function<QStringList(const KurumListeController &c)> adimlar;
+    std::function<void(KurumListeController &c, qsizetype hedef)> git;
+    QString kok = QStringLiteral("Ana Klasör");
+    IconGlyph kokIkonu;
+};
+
 struct Sayfa
 {
     QString baslik;
@@ -869,6 +881,8 @@ struct Sayfa
     int izgara = 0;
     // The most columns of those tiles; 0: as many as fit.
     int izgaraSutunu = 0;
+    // A path bar over the cards (the folders entered).
+    YolCubugu yolCubugu;
     // The page's own drawing over its cards (a month grid), made in `parent`
     // once; it follows the controller and takes the space left.
     std::function<QWidget *(KurumListeController &c, QWidget *parent)> cizim;

@@ -12,6 +12,7 @@
 #include "ofis_detay.h"
 #include "ofis_parcalari.h"
 #include "ofis_yukleme_alani.h"
+#include "ofis_yol_cubugu.h"
 
 #include "core/guarded.h"
 #include "core/turkish_format.h"
@@ -726,6 +727,9 @@ void OfisSayfaView::kur()
 
     if (m_secim && s.secimCubugu)
         ustCol->addWidget(secimCubugu(ust));
+
+    if (s.yolCubugu.adimlar)
+        ustCol->addWidget(new OfisYolCubugu(*m_c, s.yolCubugu, ust));
 
     if (s.cizim) {
         QWidget *cizim = s.cizim(*m_c, ust);

@@ -5,12 +5,7 @@
 #include "modules/kurum/models/ofis/kod_tablosu.h"
 #include "services/api_services/kurum_tesis_api_service.h"
 #include "theme/renkler.h"
-#include "widgets/icons/icons.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPointer>
-#include <QToolButton>
 
 using namespace Ofis;
 
@@ -30,71 +25,6 @@ SatirEylemi belgeBilgisi(const QString &metin)
     return e;
 }
 
-// The path bar: "Ana Klasör", then each folder entered; a press on one
-// shows it. Hidden at the top level.
-class KlasorYoluCubugu : public QWidget
-{
-public:
-    KlasorYoluCubugu(KurumListeController &c, KurumYonetim::KurumBelgeView::Yol yol, QWidget *parent)
-        : QWidget(parent)
-        , m_c(c)
-        , m_yol(std::move(yol))
-    {
-        setObjectName(QStringLiteral("klasorYolu"));
-        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-        m_satir = new QHBoxLayout(this);
-        m_satir->setContentsMargins(16, 4, 16, 4);
-        m_satir->setSpacing(4);
-        connect(&c, &KurumListeController::secimDegisti, this, &KlasorYoluCubugu::kur);
-        kur();
-    }
-
-private:
-    QToolButton *dugme(const QString &metin, IconGlyph ikon, qsizetype hedef, bool kalin)
-    {
-        auto *b = new QToolButton(this);
-        b->setText(metin);
-        b->setAutoRaise(true);
-        b->setCursor(Qt::PointingHandCursor);
-        if (!ikon.isNull()) {
-            b->setIcon(Icons::icon(ikon, Renkler::mavi));
-            b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        }
-        QFont f = b->font();
-        f.setBold(kalin);
-        b->setFont(f);
-        connect(b, &QToolButton::clicked, this, [this, hedef] {
-            KurumYonetim::KurumBelgeView::klasoreGit(m_c, m_yol, hedef);
-        });
-        return b;
-    }
-    void kur()
-    {
-        while (QLayoutItem *item = m_satir->takeAt(0)) {
-            delete item->widget();
-            delete item;
-        }
-        setVisible(!m_yol->isEmpty());
-        if (m_yol->isEmpty())
-            return;
-        auto *geri = dugme(QStringLiteral("Geri"), MaterialIcon::arrowBack, m_yol->size() - 2, false);
-        geri->setObjectName(QStringLiteral("klasorGeri"));
-        m_satir->addWidget(geri);
-        m_satir->addSpacing(8);
-        m_satir->addWidget(dugme(QStringLiteral("Ana Klasör"), Fa::house, -1, false));
-        for (qsizetype i = 0; i < m_yol->size(); ++i) {
-            auto *ok = new QLabel(this);
-            ok->setPixmap(Icons::pixmap(MaterialIcon::chevronRight, 16, Renkler::gri, devicePixelRatioF()));
-            m_satir->addWidget(ok);
-            m_satir->addWidget(dugme(metinYaDaTire(m_yol->at(i), "ad"), {}, i, true));
-        }
-        m_satir->addStretch(1);
-    }
-
-    KurumListeController &m_c;
-    KurumYonetim::KurumBelgeView::Yol m_yol;
-    QHBoxLayout *m_satir = nullptr;
-};
 } // namespace
 
 namespace KurumYonetim {
@@ -222,7 +152,14 @@ Sayfa KurumBelgeView::sayfa(Yol yol)
         else
             OfisBildirim::goster(c.bildirimStili(), OfisBildirim::Tur::bilgi, QStringLiteral("Belge önizleme geliştiriliyor"));
     };
-    s.cizim = [yol](KurumListeController &c, QWidget *parent) -> QWidget * { return new KlasorYoluCubugu(c, yol, parent); };
+    s.yolCubugu.adimlar = [yol](const KurumListeController &) {
+        QStringList adlar;
+        for (const Json &k : *yol)
+            adlar << metinYaDaTire(k, "ad");
+        return adlar;
+    };
+    s.yolCubugu.git = [yol](KurumListeController &c, qsizetype hedef) { klasoreGit(c, yol, hedef); };
+    s.yolCubugu.kokIkonu = Fa::house;
     s.satirEylemleri = {
         {QStringLiteral("indir"), belgeBilgisi(QStringLiteral("indir işlemi geliştiriliyor"))},
         {QStringLiteral("paylas"), belgeBilgisi(QStringLiteral("paylas işlemi geliştiriliyor"))},
