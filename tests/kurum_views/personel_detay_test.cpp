@@ -11,6 +11,7 @@
 
 #include "modules/kurum/controllers/kurum_personel_not_controller.h"
 
+#include "modules/kurum/controllers/kurum_personel_izin_controller.h"
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
 #include "modules/kurum/views/ofis/ofis_modul_view.h"
 #include "modules/kurum/views/ofis/ofis_detay.h"
@@ -76,6 +77,8 @@ private Q_SLOTS:
         auto home = openHome(28, 1400);
         PersonelListesiTab *tab = listeyiAc(*home);
         QVERIFY(tab);
+        // The detail counts the leave list as it stands when it is worked out.
+        QTRY_VERIFY(!KurumPersonelIzinController::bul()->izinler().isEmpty());
         // The notes are in before the sheet reads its record.
         const auto notlar = KurumPersonelNotController::bul();
         QTRY_COMPARE(notlar->personelNotlari(3).size(), 2);
@@ -117,6 +120,8 @@ private Q_SLOTS:
         auto home = openHome(28, 1400);
         PersonelListesiTab *tab = listeyiAc(*home);
         QVERIFY(tab);
+        // The detail counts the leave list as it stands when it is worked out.
+        QTRY_VERIFY(!KurumPersonelIzinController::bul()->izinler().isEmpty());
         FakeService::Reply r = FakeService::json(Json{{"success", false}, {"message", "Personel bulunamadı"}});
         if (html)
             r.body = QByteArrayLiteral("<html>hata</html>");
@@ -137,6 +142,8 @@ private Q_SLOTS:
         auto home = openHome(28, 1400);
         PersonelListesiTab *tab = listeyiAc(*home);
         QVERIFY(tab);
+        // The detail counts the leave list as it stands when it is worked out.
+        QTRY_VERIFY(!KurumPersonelIzinController::bul()->izinler().isEmpty());
         FakeService::Reply gec = FakeService::json(Json{{"success", true}, {"data", Json{{"id", 10}}}});
         gec.heldAs = QStringLiteral("detay");
         service->enqueue(kDetayYolu, gec);
@@ -184,6 +191,8 @@ private Q_SLOTS:
         auto home = openHome(28, 1400);
         PersonelListesiTab *tab = listeyiAc(*home);
         QVERIFY(tab);
+        // The detail counts the leave list as it stands when it is worked out.
+        QTRY_VERIFY(!KurumPersonelIzinController::bul()->izinler().isEmpty());
         notifier->clear();
         tab->satirEylemiIste(satiri(*tab, QStringLiteral("Gül Tan")), QStringLiteral("foto"));
         const QString yukleme = QStringLiteral("kurum/kurum_personel/kurum_personel_foto_yukle.php");
