@@ -531,6 +531,7 @@ private Q_SLOTS:
         QVERIFY(sms && eposta);
         QCOMPARE(sms->text(), QStringLiteral("SMS Gönder"));
         QCOMPARE(eposta->text(), QStringLiteral("E-Posta Gönder"));
+        TestSupport::saveScreenshot(d, QStringLiteral("toplu_bildirim_test_dialog"), d->width(), d->height());
         sms->click();
         QTRY_COMPARE(f.lastSnackbar(), QStringLiteral("Hata|Telefon zorunlu"));
         QVERIFY(d && d->isVisible());

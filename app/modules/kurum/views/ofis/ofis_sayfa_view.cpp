@@ -1192,14 +1192,14 @@ QWidget *OfisSayfaView::ozelBolumKur(const Bolum &b, QWidget *parent)
         };
         w = kutu;
     } else if (!b.isDugmesi.etiket.isEmpty()) {
-        return bolumDugmesiKur(b.isDugmesi, b, parent);
+        return bolumDugmesiKur(b.isDugmesi, b, parent, 50);
     } else if (!b.dugmeler.isEmpty()) {
         auto *kutu = new QWidget(parent);
         kutu->setObjectName(QStringLiteral("bolumDugmeleri"));
         auto *flow = new FlowLayout(kutu, 8, 8);
         flow->setContentsMargins(16, 4, 16, 4);
         for (const BolumDugmesi &d : b.dugmeler)
-            flow->addWidget(bolumDugmesiKur(d, b, kutu));
+            flow->addWidget(bolumDugmesiKur(d, b, kutu, 40));
         return kutu;
     } else if (b.zamanSatiri.deger) {
         return new OfisZamanSatiri(b.zamanSatiri, m_c, parent);
@@ -1228,7 +1228,7 @@ QWidget *OfisSayfaView::ozelBolumKur(const Bolum &b, QWidget *parent)
     return w;
 }
 
-QPushButton *OfisSayfaView::bolumDugmesiKur(const BolumDugmesi &d, const Bolum &b, QWidget *parent)
+QPushButton *OfisSayfaView::bolumDugmesiKur(const BolumDugmesi &d, const Bolum &b, QWidget *parent, int boy)
 {
     const QColor renk = d.renk.isValid() ? d.renk : RoleColorScheme::of(UserRole::kurum).primary;
     const QColor yazi = d.cizgili ? renk : QColor(Qt::white);
@@ -1237,11 +1237,12 @@ QPushButton *OfisSayfaView::bolumDugmesiKur(const BolumDugmesi &d, const Bolum &
     dugme->setCursor(Qt::PointingHandCursor);
     if (d.cizgili) {
         dugme->setStyleSheet(QStringLiteral("QPushButton { border: 1.5px solid %1; border-radius: 12px; color: %1;"
-                                            " font-weight: 700; padding: 9px 14px; background: transparent; }")
+                                            " font-weight: 700; padding: 0 14px; background: transparent; }")
                                  .arg(AppTheme::css(renk)));
+        dugme->setFixedHeight(boy);
         dugme->setRingColor(renk);
     } else {
-        dugme->setSolidColor(renk, 50);
+        dugme->setSolidColor(renk, boy);
     }
     connect(dugme, &QPushButton::clicked, this, [this, d] {
         if (d.mesgul && d.mesgul(*m_c)())
