@@ -17,6 +17,7 @@
 #include "modules/kurum/views/toplu_mesaj/kurum_toplu_bildirim_view.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QStandardPaths>
 #include <QTest>
@@ -140,7 +141,8 @@ int main(int argc, char **argv)
         QTest::keyClick(mesaj, i % 2 ? Qt::Key_Backspace : Qt::Key_A);
         QCoreApplication::processEvents();
         mesaj->viewport()->repaint();
-        page.findChild<QWidget *>(QStringLiteral("sayacSatiri"))->repaint();
+        if (auto *sayac = page.findChild<QLabel *>(QStringLiteral("karakterSayisi")))
+            sayac->parentWidget()->repaint();
         tuslar.push_back(double(t.nsecsElapsed()) / 1e6);
     }
     std::sort(tuslar.begin(), tuslar.end());

@@ -5,7 +5,6 @@
 #include "core/di.h"
 #include "core/guarded.h"
 #include "modules/kurum/controllers/kurum_toplu_bildirim_controller.h"
-#include "modules/kurum/views/ofis/ofis_iki_panel.h"
 #include "modules/kurum/views/ofis/ofis_kart_listesi.h"
 #include "modules/kurum/views/ofis/ofis_arama.h"
 #include "modules/kurum/views/ofis/ofis_liste_dialog.h"
@@ -48,6 +47,22 @@ class TopluBildirimSayfasiTest : public QObject
                    && !page.controller()->gecmisListesi().isEmpty();
         });
     }
+    // The distribution card beside the message field, not under it.
+    static bool yanYana(KurumTopluBildirimView &page)
+    {
+        QWidget *dagilim = nullptr;
+        for (QWidget *w : page.findChildren<QWidget *>(QStringLiteral("bilgiKarti")))
+            if (w->accessibleName() == u"Alıcı Dağılımı")
+                dagilim = w;
+        QWidget *mesaj = page.mesajAlani();
+        return dagilim && mesaj && dagilim->mapTo(&page, QPoint()).x() > mesaj->mapTo(&page, QPoint()).x() + 100;
+    }
+    static void bas(QWidget &page, const char *ad)
+    {
+        auto *b = page.findChild<QPushButton *>(QLatin1String(ad));
+        QVERIFY2(b, ad);
+        b->click();
+    }
     static QString metin(QWidget &page, const char *ad)
     {
         auto *l = page.findChild<QLabel *>(QLatin1String(ad));
@@ -73,7 +88,7 @@ private Q_SLOTS:
         QCOMPARE(page.modul()->rayda(), width >= 1300);
         QCOMPARE(metin(page, "aliciPill"),
                  QStringLiteral("👥 <b>%1</b> alıcı").arg(page.controller()->aliciSayilari().value(QStringLiteral("toplam"))));
-        QTRY_COMPARE(page.paneller()->yanYana(), width >= 1100);
+        QTRY_COMPARE(yanYana(page), width >= 1100);
         for (const auto &[ad, anahtar] : {std::pair{"ozet_Toplam Gönderim", "toplam"}, {"ozet_Hata", "hata"}}) {
             auto *kart = page.findChild<StatCard *>(QString::fromUtf8(ad));
             QVERIFY(kart);
@@ -109,9 +124,9 @@ private Q_SLOTS:
     {
         KurumTopluBildirimView page;
         QVERIFY(acildi(page, 1400));
-        QTRY_VERIFY(page.paneller()->yanYana());
+        QTRY_VERIFY(yanYana(page));
         page.resize(1000, 900);
-        QTRY_VERIFY(!page.paneller()->yanYana());
+        QTRY_VERIFY(!yanYana(page));
     }
 
     // Typing a Turkish text shows its count, parts and cost at once.
@@ -132,7 +147,8 @@ private Q_SLOTS:
         QCOMPARE(metin(page, "smsParca"), QStringLiteral("✉ 1 SMS (70/67)"));
         QCOMPARE(metin(page, "smsMaliyet"), QStringLiteral("₺%1").arg(toplam * page.controller()->birimUcret(), 0, 'f', 2));
         c.gonderimKanali = QStringLiteral("eposta");
-        QVERIFY(page.findChild<QLabel *>(QStringLiteral("smsParca"))->isHidden());
+        QVERIFY(!page.findChild<QLabel *>(QStringLiteral("smsParca")));
+        QCOMPARE(metin(page, "karakterSayisi"), QStringLiteral("✎ 16 karakter"));
         QCOMPARE(metin(page, "dagilim_toplam"), QString::number(toplam));
     }
 
@@ -169,7 +185,7 @@ private Q_SLOTS:
         QCOMPARE(c.baslikCtrl(), QStringLiteral("Yeni Etkinlik"));
         QCOMPARE(page.mesajAlani()->toPlainText(),
                  QStringLiteral("{kurum} olarak düzenleyeceğimiz etkinliğe sizleri bekliyoruz."));
-        QCOMPARE(page.findChild<QLineEdit *>(QStringLiteral("baslikAlani"))->text(), QStringLiteral("Yeni Etkinlik"));
+        QCOMPARE(page.findChild<QLineEdit *>(QStringLiteral("alan_baslik"))->text(), QStringLiteral("Yeni Etkinlik"));
     }
 
     // A refused save keeps the dialog and its input; a saved one shows on the tab.
@@ -179,7 +195,7 @@ private Q_SLOTS:
         QVERIFY(acildi(page));
         C &c = *page.controller();
         c.mesajCtrl = QStringLiteral("Cumartesi kermes var");
-        page.sablonKaydetDialogu();
+        bas(page, "sablonKaydetDugmesi");
         auto d = KurumSayfaFixture::bekle<OfisFormDialog>(&page);
         QVERIFY(d);
         d->setDeger(QStringLiteral("kategori"), QStringLiteral("etkinlik"));
@@ -455,7 +471,7 @@ private Q_SLOTS:
         C &c = *page.controller();
         const QDate yarin = KurumSayfaFixture::senaryoSaati().date().addDays(1);
         DatePicker::answerNext(yarin);
-        page.zamanlamaSec();
+        bas(page, "zamanlaDugmesi");
         auto d = KurumSayfaFixture::bekle<QDialog>(&page);
         QVERIFY(d && d->objectName() == u"saatDialogu");
         d->findChild<TimePicker *>()->setTime(QTime(14, 30));
@@ -480,11 +496,11 @@ private Q_SLOTS:
         QVERIFY(acildi(page));
         C &c = *page.controller();
         c.mesajCtrl = QStringLiteral("   ");
-        page.onizle();
+        bas(page, "onizleDugmesi");
         QCOMPARE(f.lastSnackbar(), QStringLiteral("Önizleme|Önce mesaj yazın"));
         QVERIFY(!page.window()->findChild<QDialog *>(QStringLiteral("onizlemeDialogu")));
         c.mesajCtrl = QStringLiteral(" Sayın {ad_soyad} ({ad}), {kurum} {tarih} {saat} ");
-        page.onizle();
+        bas(page, "onizleDugmesi");
         auto d = KurumSayfaFixture::bekle<QDialog>(&page);
         QVERIFY(d && d->objectName() == u"onizlemeDialogu");
         const QDateTime an = KurumSayfaFixture::senaryoSaati();
@@ -494,6 +510,44 @@ private Q_SLOTS:
         // what is sent keeps its placeholders
         QVERIFY(c.mesajCtrl().contains(QStringLiteral("{ad_soyad}")));
         d->close();
+    }
+
+    // One dialog holds both tests: a blank phone is refused and keeps it, a
+    // failed test keeps it with the address, a passed one closes it.
+    void testDialogSendsEachAddressAlone()
+    {
+        KurumTopluBildirimView page;
+        QVERIFY(acildi(page));
+        page.controller()->aktifSekme = 4;
+        auto *dugme = page.findChild<QToolButton *>(QStringLiteral("eylem_Test Gönder"));
+        QVERIFY(dugme);
+        dugme->click();
+        auto d = KurumSayfaFixture::bekle<OfisFormDialog>(&page);
+        QVERIFY(d);
+        QCOMPARE(d->form().baslik, QStringLiteral("Test Gönder"));
+        QVERIFY(!d->onayDugmesi()->isVisible());
+        auto *sms = d->findChild<BusyButton *>(QStringLiteral("kendiDugmesi_telefon"));
+        auto *eposta = d->findChild<BusyButton *>(QStringLiteral("kendiDugmesi_email"));
+        QVERIFY(sms && eposta);
+        QCOMPARE(sms->text(), QStringLiteral("SMS Gönder"));
+        QCOMPARE(eposta->text(), QStringLiteral("E-Posta Gönder"));
+        TestSupport::saveScreenshot(d, QStringLiteral("toplu_bildirim_test_dialog"), d->width(), d->height());
+        sms->click();
+        QTRY_COMPARE(f.lastSnackbar(), QStringLiteral("Hata|Telefon zorunlu"));
+        QVERIFY(d && d->isVisible());
+        d->setDeger(QStringLiteral("email"), QStringLiteral("x@gecersiz.test"));
+        eposta->click();
+        QTRY_COMPARE(f.lastSnackbar(), QStringLiteral("Hata|Test başarısız: Alıcı sunucu adresi reddetti"));
+        QVERIFY(d && d->isVisible());
+        QCOMPARE(d->girdi().value(QStringLiteral("email")), QStringLiteral("x@gecersiz.test"));
+        d->setDeger(QStringLiteral("telefon"), QStringLiteral("5xx"));
+        sms->click();
+        QTRY_VERIFY(!d || !d->isVisible());
+        QCOMPARE(f.lastSnackbar(), QStringLiteral("Başarılı|Test SMS gönderildi"));
+        const QList<FakeService::Request> giden =
+            f.requestsTo(QStringLiteral("kurum/kurum_iletisim/kurum_sms_ayarlari.php"), QStringLiteral("test_sms"));
+        QCOMPARE(giden.size(), 1);
+        QCOMPARE(json::stringAt(giden.first().json, "telefon"), QStringLiteral("5xx"));
     }
 
     // Page 26 of the home is this page.

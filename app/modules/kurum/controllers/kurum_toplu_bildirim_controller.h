@@ -44,12 +44,7 @@ public:
     static inline const QString kSon50 = QStringLiteral("Son 50 gönderim içinde");
 
     // A text editor's selection; negative while the field never had focus.
-    struct Secim
-    {
-        int bas = -1;
-        int son = -1;
-        bool operator==(const Secim &) const = default;
-    };
+    using Secim = Ofis::MetinSecimi;
 
     KurumTopluBildirimController();
     static std::shared_ptr<KurumTopluBildirimController> bul()

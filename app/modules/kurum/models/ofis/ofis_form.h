@@ -3,6 +3,7 @@
 #include "core/json.h"
 #include "widgets/icons/glyphs.h"
 
+#include <QCoroTask>
 #include <QDate>
 #include <QHash>
 #include <QList>
@@ -24,6 +25,15 @@ namespace Ofis {
 // ("3 seçili"); the input holds the ticked codes joined by ",", in the order
 // they were ticked, and the body their whole numbers in that order.
 enum class AlanTuru { metin, satirlar, tamSayi, tutar, secim, tarih, saat, anahtar, parola, dosya, isaretler };
+
+// A text's selection in its field, as positions; negative while the field
+// never had focus (a bare caret is an empty range).
+struct MetinSecimi
+{
+    int bas = -1;
+    int son = -1;
+    bool operator==(const MetinSecimi &) const = default;
+};
 
 struct Secenek
 {
@@ -139,6 +149,30 @@ struct Alan
         std::function<void(const Girdi &girdi, QWidget *parent, std::function<void(const QString &)> ver)> eylem;
     };
     std::optional<YanDugme> yanDugme;
+    // Set: a menu button at the label's right end (placeholders): each entry
+    // shows its label, and choosing it goes to `secince` (the owner inserts
+    // at the selection it keeps), or, unset, puts its code in place of the
+    // field's selection (at the end while the field never had focus) with
+    // the caret after it. What is put in may go past `enFazla`.
+    struct EkMenu
+    {
+        IconGlyph ikon;
+        QString ipucu;
+        QList<Secenek> girdiler;
+        std::function<void(const QString &kod)> secince;
+    };
+    std::optional<EkMenu> ekMenu;
+    // Set: a solid button across the form under the field that sends the
+    // field's text alone (a test address), busy from press to reply; a
+    // confirmed success ends the form as its confirm button's does.
+    struct KendiDugmesi
+    {
+        QString etiket;
+        IconGlyph ikon;
+        QColor renk; // invalid: the role's
+        std::function<QCoro::Task<bool>(QString deger)> gonder;
+    };
+    std::optional<KendiDugmesi> kendiDugmesi;
 
     bool gorunurMu(const Girdi &g) const { return !gorunur || gorunur(g); }
     // The label without its required mark ("Plaka *" -> "Plaka").

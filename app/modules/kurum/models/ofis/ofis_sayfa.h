@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QCoroTask>
 #include <QDate>
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -237,6 +238,10 @@ struct SayfaFormu
     // writes each change into it and shows its changes; a success starts
     // over from them.
     std::function<Rx<QString> *(const QString &anahtar)> bagli;
+    // In the page: a bound field's selection kept beside its text: the field
+    // writes it while focused, and when the bound text changes from outside
+    // (a placeholder put in) the caret goes to the selection's end.
+    std::function<Rx<MetinSecimi> *(const QString &anahtar)> secim;
     // In the page: while this flag is set (a save of another form sharing
     // it) the confirm button is busy too, saying `mesgulMetni`.
     std::function<const Rx<bool> &(KurumListeController &c)> mesgul;
@@ -603,6 +608,46 @@ struct CanliSatir
 {
     QList<CanliParca> parcalar; // empty: the row hides
     QColor zemin;
+    // Set: a thin bar under the pieces filled to this share (0 to 1), in
+    // `zemin` or the role's colour (a send's progress).
+    std::optional<double> oran;
+};
+
+// What a preview block shows in its dialog: the icon on a plate with the
+// title and a close button, a tinted box with a bold heading (empty: none)
+// over the text, an italic note and a line after a small icon.
+struct Onizleme
+{
+    IconGlyph ikon;
+    QString baslik;
+    QString kutuBasligi;
+    QString metin;
+    QString not_;
+    IconGlyph altIkon;
+    QString alt;
+    int genislik = 440; // at most this wide
+};
+
+// A moment of the controller, or none, on a tinted row: a clock, the text
+// (`bosMetin`, or `onEk` and the moment), a clear button while one is set
+// and a button ("Zamanla" / "Değiştir") that picks a day from today to
+// `gunSayisi` days on, then its hour and minute (0 seconds). Cancelling
+// either picker leaves the moment as it was.
+struct ZamanSatiri
+{
+    std::function<std::optional<QDateTime>(const KurumListeController &c)> deger; // unset: no row
+    std::function<void(KurumListeController &c, std::optional<QDateTime> an)> secince;
+    QString bosMetin;
+    QString onEk;
+    QString bicim = QStringLiteral("yyyy-MM-dd HH:mm");
+    QString sec = QStringLiteral("Zamanla");
+    QString degistir = QStringLiteral("Değiştir");
+    QString temizleIpucu;
+    int gunSayisi = 365;
+    QColor renk; // invalid: the role's
+    // An hour on from now when nothing is set: where the pickers open.
+    int ilkSaniye = 3600;
+    std::function<const RxSignal *(KurumListeController &c)> tazele;
 };
 
 // A solid button across the column (a save under the sections): pressed, it
@@ -620,6 +665,15 @@ struct BolumDugmesi
     // The label from the controller (a count in it), worked out again
     // whenever one of the section's `degisimler` changes; unset: `etiket`.
     std::function<QString(KurumListeController &c)> etiketHesabi;
+    // Outlined in `renk` rather than filled (in a row of buttons).
+    bool cizgili = false;
+    // Pressed, it opens this form of the page in place of `calistir`.
+    QString form;
+    // Pressed, it shows this preview block in place of `calistir`; nothing:
+    // none (the handler said why).
+    std::function<std::optional<Onizleme>(KurumListeController &c)> onizleme;
+    // The icon from the controller, with the label; unset: `ikon`.
+    std::function<IconGlyph(KurumListeController &c)> ikonHesabi;
 };
 
 // A titled section of the column layout: the cards of one list.
@@ -705,6 +759,13 @@ struct Bolum
     // made again whenever one of `degisimler` changes (a provider's fields);
     // nothing: none. A form without a confirm text has no button.
     std::function<std::optional<SayfaFormu>(KurumListeController &c)> formHesabi;
+    // Or a row of buttons, wrapping when narrow, their labels and icons
+    // worked out again whenever one of `degisimler` changes.
+    QList<BolumDugmesi> dugmeler;
+    // Or a schedule row.
+    ZamanSatiri zamanSatiri;
+    // Or a heading alone over the sections after it: `ikon` on a plate and `baslik`.
+    bool yalnizBaslik = false;
 };
 
 // A sideways strip of small cards over the list (upcoming items, duties).
@@ -933,6 +994,11 @@ struct Sayfa
     // State the page reads besides its lists and maps (a controller's own
     // counts): a change of any of these draws the page again.
     std::function<QList<const RxSignal *>(KurumListeController &c)> tazele;
+    // With sections beside the others (`Bolum::yan`): side by side only while
+    // the window is at least this wide, else the side ones under the rest;
+    // 0: always side by side. The columns' shares of the width.
+    int yanEsigi = 0;
+    std::pair<int, int> yanPaylari{2, 1};
 };
 
 // A filter's chips from a code table: "Tümü" (grey) first, then its codes.

@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -132,6 +133,44 @@ private:
     TimePicker *m_saat = nullptr;
     QToolButton *m_temizle = nullptr;
 };
+void imleciKoy(QWidget *field, int konum)
+{
+    if (konum < 0)
+        return;
+    if (auto *t = qobject_cast<QPlainTextEdit *>(field)) {
+        const QSignalBlocker quiet(t);
+        QTextCursor cur = t->textCursor();
+        cur.setPosition(std::min(konum, int(t->toPlainText().size())));
+        t->setTextCursor(cur);
+    } else if (auto *e = qobject_cast<QLineEdit *>(field)) {
+        const QSignalBlocker quiet(e);
+        e->setCursorPosition(std::min(konum, int(e->text().size())));
+    }
+}
+
+void secimiIzle(QWidget *field, std::function<void(Ofis::MetinSecimi)> yaz)
+{
+    if (auto *t = qobject_cast<QPlainTextEdit *>(field)) {
+        const auto oku = [t, yaz] {
+            if (!t->hasFocus())
+                return;
+            const QTextCursor cur = t->textCursor();
+            yaz({cur.selectionStart(), cur.selectionEnd()});
+        };
+        QObject::connect(t, &QPlainTextEdit::cursorPositionChanged, t, oku);
+        QObject::connect(t, &QPlainTextEdit::selectionChanged, t, oku);
+    } else if (auto *e = qobject_cast<QLineEdit *>(field)) {
+        const auto oku = [e, yaz] {
+            if (!e->hasFocus())
+                return;
+            const int bas = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
+            yaz({bas, e->hasSelectedText() ? e->selectionEnd() : bas});
+        };
+        QObject::connect(e, &QLineEdit::cursorPositionChanged, e, oku);
+        QObject::connect(e, &QLineEdit::selectionChanged, e, oku);
+    }
+}
+
 } // namespace OfisFormAyrinti
 
 using OfisFormAyrinti::TarihSatiri;
@@ -320,18 +359,34 @@ QWidget *OfisFormPaneli::alanWidget(const Alan &a, QWidget *parent)
         e->setTabChangesFocus(true);
         e->setFixedHeight(std::max(1, a.satir) * 20 + 18);
         const int enFazla = a.enFazla;
-        connect(e, &QPlainTextEdit::textChanged, this, [e, yaz, enFazla] {
+        // What is put in from outside (a placeholder, a template) may go past
+        // the limit; typing then adds nothing more.
+        auto disaridan = std::make_shared<bool>(false);
+        auto onceki = std::make_shared<QString>(baslangic);
+        connect(e, &QPlainTextEdit::textChanged, this, [e, yaz, enFazla, disaridan, onceki] {
             QString s = e->toPlainText();
-            if (enFazla > 0 && s.size() > enFazla) {
+            if (enFazla > 0 && s.size() > enFazla && s.size() > onceki->size() && !*disaridan) {
                 // Typing stops at the limit, as in a one-line field.
-                s.truncate(enFazla);
+                const int imlec = e->textCursor().position();
+                const bool geri = onceki->size() >= enFazla;
+                if (geri)
+                    s = *onceki;
+                else
+                    s.truncate(enFazla);
                 const QSignalBlocker quiet(e);
                 e->setPlainText(s);
-                e->moveCursor(QTextCursor::End);
+                QTextCursor cur = e->textCursor();
+                cur.setPosition(geri ? std::min(std::max(0, imlec - 1), int(s.size())) : int(s.size()));
+                e->setTextCursor(cur);
             }
+            *onceki = s;
             yaz(s);
         });
-        m_yazicilar.insert(key, [e](const QString &s) { e->setPlainText(s); });
+        m_yazicilar.insert(key, [e, disaridan](const QString &s) {
+            *disaridan = true;
+            e->setPlainText(s);
+            *disaridan = false;
+        });
         field = e;
         break;
     }
@@ -462,7 +517,15 @@ QWidget *OfisFormPaneli::alanWidget(const Alan &a, QWidget *parent)
         auto *l = new QLabel(a.etiket, w);
         l->setObjectName(QStringLiteral("alanEtiketi"));
         l->setBuddy(field);
-        v->addWidget(l);
+        if (a.ekMenu) {
+            auto *sira = new QHBoxLayout;
+            sira->setSpacing(6);
+            sira->addWidget(l, 1);
+            sira->addWidget(ekMenuDugmesi(a, field, w));
+            v->addLayout(sira);
+        } else {
+            v->addWidget(l);
+        }
     }
     if (a.yanDugme && a.yanDugme->eylem) {
         auto *sira = new QHBoxLayout;
@@ -491,7 +554,80 @@ QWidget *OfisFormPaneli::alanWidget(const Alan &a, QWidget *parent)
         v->addWidget(sayac);
     if (altNot)
         v->addWidget(altNot);
+    if (a.kendiDugmesi && a.kendiDugmesi->gonder)
+        v->addWidget(kendiDugmesiKur(a, w));
     return w;
+}
+
+QToolButton *OfisFormPaneli::ekMenuDugmesi(const Alan &a, QWidget *field, QWidget *parent)
+{
+    auto *b = new QToolButton(parent);
+    b->setObjectName(QStringLiteral("ekMenu_") + a.anahtar);
+    b->setToolTip(a.ekMenu->ipucu);
+    b->setAccessibleName(a.ekMenu->ipucu);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setAutoRaise(true);
+    b->setIcon(Icons::icon(a.ekMenu->ikon, RoleColorScheme::of(UserRole::kurum).primary));
+    b->setPopupMode(QToolButton::InstantPopup);
+    auto *menu = new QMenu(b);
+    auto *metin = qobject_cast<QPlainTextEdit *>(field);
+    auto *satir = qobject_cast<QLineEdit *>(field);
+    // Whether the field ever had its caret: before that an entry goes at the end.
+    auto odaklandi = std::make_shared<bool>(false);
+    if (metin)
+        connect(metin, &QPlainTextEdit::cursorPositionChanged, b, [metin, odaklandi] { *odaklandi |= metin->hasFocus(); });
+    if (satir)
+        connect(satir, &QLineEdit::cursorPositionChanged, b, [satir, odaklandi] { *odaklandi |= satir->hasFocus(); });
+    for (const Secenek &g : a.ekMenu->girdiler) {
+        QAction *act = menu->addAction(g.etiket.isEmpty() ? g.kod : g.etiket);
+        const QString kod = g.kod;
+        connect(act, &QAction::triggered, this, [metin, satir, odaklandi, kod, secince = a.ekMenu->secince] {
+            if (secince) {
+                secince(kod);
+                return;
+            }
+            if (metin) {
+                QTextCursor cur = metin->textCursor();
+                if (!*odaklandi)
+                    cur.movePosition(QTextCursor::End);
+                cur.insertText(kod);
+                metin->setTextCursor(cur);
+            } else if (satir) {
+                if (!*odaklandi)
+                    satir->end(false);
+                satir->insert(kod);
+            }
+        });
+    }
+    b->setMenu(menu);
+    return b;
+}
+
+BusyButton *OfisFormPaneli::kendiDugmesiKur(const Alan &a, QWidget *parent)
+{
+    const Alan::KendiDugmesi &d = *a.kendiDugmesi;
+    auto *b = new BusyButton(Icons::icon(d.ikon, Qt::white), d.etiket, parent);
+    b->setObjectName(QStringLiteral("kendiDugmesi_") + a.anahtar);
+    b->setSolidColor(d.renk.isValid() ? d.renk : RoleColorScheme::of(UserRole::kurum).primary, 38);
+    b->setAutoDefault(false);
+    const QString key = a.anahtar;
+    const auto gonder = d.gonder;
+    connect(b, &QPushButton::clicked, this, [this, b, key, gonder] {
+        if (b->isBusy())
+            return;
+        b->setBusy(true);
+        const QPointer<OfisFormPaneli> self(this);
+        const QPointer<BusyButton> dugme(b);
+        Guarded::start([](QPointer<OfisFormPaneli> self, QPointer<BusyButton> dugme,
+                          QCoro::Task<bool> is) -> QCoro::Task<> {
+            const bool ok = co_await std::move(is);
+            if (dugme)
+                dugme->setBusy(false);
+            if (self && ok)
+                Q_EMIT self->gonderildi();
+        }(self, dugme, gonder(m_girdi.value(key))));
+    });
+    return b;
 }
 
 QWidget *OfisFormPaneli::isaretListesi(const Alan &a, const QString &baslangic,

@@ -14,9 +14,15 @@ class OfisOgelerAlani;
 class OgeDurumu;
 class QHBoxLayout;
 class QScrollArea;
+class QToolButton;
 
 namespace OfisFormAyrinti {
 class TarihSatiri;
+// A text field's caret put at `konum` (clamped to its text); nothing for a
+// negative one or another kind of field.
+void imleciKoy(QWidget *field, int konum);
+// A text field's selection told to `yaz` on each change while it has focus.
+void secimiIzle(QWidget *field, std::function<void(Ofis::MetinSecimi)> yaz);
 }
 
 // A back-office form's fields and its send, made from its declaration: the
@@ -69,6 +75,9 @@ private:
     // The tick rows of an `isaretler` field, over its choices.
     QWidget *isaretListesi(const Ofis::Alan &alan, const QString &baslangic, std::function<void(const QString &)> yaz,
                            QWidget *parent);
+    // A field's menu button (`Alan::ekMenu`) and its own send button.
+    QToolButton *ekMenuDugmesi(const Ofis::Alan &alan, QWidget *field, QWidget *parent);
+    BusyButton *kendiDugmesiKur(const Ofis::Alan &alan, QWidget *parent);
     void yaz(const QString &anahtar, const QString &deger);
     // Reads a field's choices again and shows `deger` in it (a side button's value).
     void secenekleriYenile(const QString &anahtar, const QString &deger);

@@ -13,12 +13,15 @@
 #include "ofis_parcalari.h"
 #include "ofis_yukleme_alani.h"
 #include "ofis_yol_cubugu.h"
+#include "ofis_onizleme.h"
+#include "ofis_zaman_satiri.h"
 
 #include "core/guarded.h"
 #include "core/turkish_format.h"
 #include "modules/kurum/controllers/ofis/ofis_bildirim.h"
 #include "modules/kurum/models/ofis/ofis_secim.h"
 #include "modules/kurum/views/kart/liste_parcalari.h"
+#include "modules/kurum/views/kurum_ui.h"
 #include "sayfalar/shared/views/atlas_ui.h"
 #include "theme/app_colors.h"
 #include "theme/app_theme.h"
@@ -1103,12 +1106,31 @@ QWidget *OfisSayfaView::ozelBolumKur(const Bolum &b, QWidget *parent)
         auto *kutu = new DecoratedBox(BoxDecoration{}, dis);
         kutu->setObjectName(QStringLiteral("canliSatir"));
         disCol->addWidget(kutu);
-        auto *row = new QHBoxLayout(kutu);
+        auto *kutuCol = new QVBoxLayout(kutu);
+        kutuCol->setContentsMargins(0, 0, 0, 0);
+        kutuCol->setSpacing(6);
+        auto *row = new QHBoxLayout;
         row->setSpacing(14);
+        kutuCol->addLayout(row);
+        auto *cubuk = new QProgressBar(kutu);
+        cubuk->setObjectName(QStringLiteral("canliOran"));
+        cubuk->setRange(0, 1000);
+        cubuk->setTextVisible(false);
+        cubuk->setFixedHeight(6);
+        cubuk->hide();
+        kutuCol->addWidget(cubuk);
         // Labels made again only when the number of pieces changes.
         auto etiketler = std::make_shared<QList<QLabel *>>();
-        guncelle = [this, kutu, row, etiketler, fn = b.canliSatir] {
+        guncelle = [this, kutu, kutuCol, row, cubuk, etiketler, fn = b.canliSatir] {
             const CanliSatir cs = fn(*m_c);
+            cubuk->setVisible(cs.oran.has_value());
+            if (cs.oran) {
+                cubuk->setValue(int(std::clamp(*cs.oran, 0.0, 1.0) * 1000 + 0.5));
+                const QColor r = cs.zemin.isValid() ? cs.zemin : RoleColorScheme::of(UserRole::kurum).primary;
+                cubuk->setStyleSheet(QStringLiteral("QProgressBar { border: none; border-radius: 3px; background: %1; }"
+                                                    " QProgressBar::chunk { border-radius: 3px; background: %2; }")
+                                         .arg(AppTheme::css(withOpacity(r, 0.15)), AppTheme::css(r)));
+            }
             if (etiketler->size() != cs.parcalar.size()) {
                 while (QLayoutItem *it = row->takeAt(0)) {
                     delete it->widget();
@@ -1138,15 +1160,16 @@ QWidget *OfisSayfaView::ozelBolumKur(const Bolum &b, QWidget *parent)
                                      .arg(p.kalin ? 700 : 500)
                                      .arg(AppTheme::css(p.renk.isValid() ? p.renk : AppTheme::textGray())));
             }
-            if (cs.zemin.isValid()) {
+            if (cs.zemin.isValid() && !cs.oran) {
                 kutu->setDecoration(KurumDesign::iconPlate(cs.zemin, 0.10, 10));
-                row->setContentsMargins(12, 8, 12, 8);
+                kutuCol->setContentsMargins(12, 8, 12, 8);
             } else {
                 kutu->setDecoration(BoxDecoration{});
-                row->setContentsMargins(0, 0, 0, 0);
+                kutuCol->setContentsMargins(0, 0, 0, 0);
             }
-            kutu->setVisible(!cs.parcalar.isEmpty());
-            kutu->parentWidget()->setVisible(!cs.parcalar.isEmpty());
+            const bool gorunur = !cs.parcalar.isEmpty() || cs.oran.has_value();
+            kutu->setVisible(gorunur);
+            kutu->parentWidget()->setVisible(gorunur);
         };
         w = dis;
     } else if (b.formHesabi) {
@@ -1169,31 +1192,31 @@ QWidget *OfisSayfaView::ozelBolumKur(const Bolum &b, QWidget *parent)
         };
         w = kutu;
     } else if (!b.isDugmesi.etiket.isEmpty()) {
-        const BolumDugmesi &d = b.isDugmesi;
-        const QColor renk = d.renk.isValid() ? d.renk : RoleColorScheme::of(UserRole::kurum).primary;
-        auto *dugme = new BusyButton(Icons::icon(d.ikon, Qt::white), d.etiket, parent);
-        dugme->setObjectName(d.ad);
-        dugme->setSolidColor(renk, 50);
-        connect(dugme, &QPushButton::clicked, this, [this, d] {
-            if (d.mesgul && d.mesgul(*m_c)())
-                return;
-            if (d.calistir)
-                Guarded::start([](QCoro::Task<bool> is) -> QCoro::Task<> { co_await std::move(is); }(d.calistir(*m_c)));
-        });
-        if (d.mesgul) {
-            const Rx<bool> &mesgul = d.mesgul(*m_c);
-            const auto kilit = [dugme, &mesgul, metin = d.mesgulMetni] { dugme->setBusy(mesgul(), metin); };
-            mesgul.subscribe(dugme, kilit);
-            kilit();
-        }
-        if (d.etiketHesabi) {
-            const auto etiket = [this, dugme, fn = d.etiketHesabi] { dugme->setText(fn(*m_c)); };
-            etiket();
-            if (b.degisimler)
-                for (const RxSignal *degisim : b.degisimler(*m_c))
-                    connect(degisim, &RxSignal::changed, dugme, etiket);
-        }
-        return dugme;
+        return bolumDugmesiKur(b.isDugmesi, b, parent, 50);
+    } else if (!b.dugmeler.isEmpty()) {
+        auto *kutu = new QWidget(parent);
+        kutu->setObjectName(QStringLiteral("bolumDugmeleri"));
+        auto *flow = new FlowLayout(kutu, 8, 8);
+        flow->setContentsMargins(16, 4, 16, 4);
+        for (const BolumDugmesi &d : b.dugmeler)
+            flow->addWidget(bolumDugmesiKur(d, b, kutu, 40));
+        return kutu;
+    } else if (b.zamanSatiri.deger) {
+        return new OfisZamanSatiri(b.zamanSatiri, m_c, parent);
+    } else if (b.yalnizBaslik) {
+        auto *satir = new QWidget(parent);
+        satir->setObjectName(QStringLiteral("bolumBasligiSatiri"));
+        auto *row = new QHBoxLayout(satir);
+        row->setContentsMargins(16, 8, 16, 2);
+        row->setSpacing(10);
+        if (!b.ikon.isNull())
+            row->addWidget(KurumUi::iconPlate(b.ikon, b.renk.isValid() ? b.renk : RoleColorScheme::of(UserRole::kurum).primary,
+                                              satir, 32));
+        auto *baslik = new QLabel(b.baslik, satir);
+        baslik->setObjectName(QStringLiteral("bolumBasligi"));
+        baslik->setStyleSheet(QStringLiteral("font-size: 15px; font-weight: 700; color: %1;").arg(AppTheme::css(AppTheme::textDark())));
+        row->addWidget(baslik, 1);
+        return satir;
     } else {
         return nullptr;
     }
@@ -1203,6 +1226,55 @@ QWidget *OfisSayfaView::ozelBolumKur(const Bolum &b, QWidget *parent)
             connect(degisim, &RxSignal::changed, w, guncelle);
     }
     return w;
+}
+
+QPushButton *OfisSayfaView::bolumDugmesiKur(const BolumDugmesi &d, const Bolum &b, QWidget *parent, int boy)
+{
+    const QColor renk = d.renk.isValid() ? d.renk : RoleColorScheme::of(UserRole::kurum).primary;
+    const QColor yazi = d.cizgili ? renk : QColor(Qt::white);
+    auto *dugme = new BusyButton(Icons::icon(d.ikon, yazi), d.etiket, parent);
+    dugme->setObjectName(d.ad);
+    dugme->setCursor(Qt::PointingHandCursor);
+    if (d.cizgili) {
+        dugme->setStyleSheet(QStringLiteral("QPushButton { border: 1.5px solid %1; border-radius: 12px; color: %1;"
+                                            " font-weight: 700; padding: 0 14px; background: transparent; }")
+                                 .arg(AppTheme::css(renk)));
+        dugme->setFixedHeight(boy);
+        dugme->setRingColor(renk);
+    } else {
+        dugme->setSolidColor(renk, boy);
+    }
+    connect(dugme, &QPushButton::clicked, this, [this, d] {
+        if (d.mesgul && d.mesgul(*m_c)())
+            return;
+        if (!d.form.isEmpty()) {
+            formAc(d.form);
+        } else if (d.onizleme) {
+            if (const std::optional<Onizleme> o = d.onizleme(*m_c))
+                OfisOnizleme::ac(*o, this);
+        } else if (d.calistir) {
+            Guarded::start([](QCoro::Task<bool> is) -> QCoro::Task<> { co_await std::move(is); }(d.calistir(*m_c)));
+        }
+    });
+    if (d.mesgul) {
+        const Rx<bool> &mesgul = d.mesgul(*m_c);
+        const auto kilit = [dugme, &mesgul, metin = d.mesgulMetni] { dugme->setBusy(mesgul(), metin); };
+        mesgul.subscribe(dugme, kilit);
+        kilit();
+    }
+    if (d.etiketHesabi || d.ikonHesabi) {
+        const auto etiket = [this, dugme, fn = d.etiketHesabi, ikon = d.ikonHesabi, yazi] {
+            if (fn)
+                dugme->setText(fn(*m_c));
+            if (ikon)
+                dugme->setRestingIcon(Icons::icon(ikon(*m_c), yazi));
+        };
+        etiket();
+        if (b.degisimler)
+            for (const RxSignal *degisim : b.degisimler(*m_c))
+                connect(degisim, &RxSignal::changed, dugme, etiket);
+    }
+    return dugme;
 }
 
 QWidget *OfisSayfaView::bolumlerKur(QWidget *parent)
@@ -1221,16 +1293,20 @@ QWidget *OfisSayfaView::bolumlerKur(QWidget *parent)
     QVBoxLayout *sol = boxCol;
     QVBoxLayout *sag = nullptr;
     if (std::any_of(m_sayfa.bolumler.begin(), m_sayfa.bolumler.end(), [](const Bolum &b) { return b.yan; })) {
-        auto *iki = new QHBoxLayout;
+        auto *iki = new QBoxLayout(QBoxLayout::LeftToRight);
         iki->setContentsMargins(0, 0, 0, 0);
         iki->setSpacing(0);
         sol = new QVBoxLayout;
         sol->setSpacing(boxCol->spacing());
         sag = new QVBoxLayout;
         sag->setSpacing(boxCol->spacing());
-        iki->addLayout(sol, 2);
-        iki->addLayout(sag, 1);
+        iki->addLayout(sol, m_sayfa.yanPaylari.first);
+        iki->addLayout(sag, m_sayfa.yanPaylari.second);
         boxCol->addLayout(iki);
+        if (m_sayfa.yanEsigi > 0) {
+            m_yanKutusu = iki;
+            yanDuzeni();
+        }
     }
     for (const Bolum &b : m_sayfa.bolumler) {
         QVBoxLayout *hedef = b.yan && sag ? sag : sol;
@@ -1241,6 +1317,9 @@ QWidget *OfisSayfaView::bolumlerKur(QWidget *parent)
         if (OfisBilgiKarti::bilgiMi(b)) {
             auto *kart = new OfisBilgiKarti(b, *m_c, box);
             hedef->addWidget(kart);
+            if (b.degisimler)
+                for (const RxSignal *degisim : b.degisimler(*m_c))
+                    connect(degisim, &RxSignal::changed, kart, [kart] { kart->guncelle(); });
             for (const QString &ad : {b.liste, b.harita}) {
                 if (ad.isEmpty())
                     continue;
@@ -2219,6 +2298,7 @@ void OfisSayfaView::hideEvent(QHideEvent *event)
 
 void OfisSayfaView::resizeEvent(QResizeEvent *event)
 {
+    yanDuzeni();
     QWidget::resizeEvent(event);
     if (!m_fab)
         return;
@@ -2231,7 +2311,9 @@ void OfisSayfaView::resizeEvent(QResizeEvent *event)
 void OfisSayfaView::formAc(const QString &ad)
 {
     SayfaFormu f = m_sayfa.formlar.value(ad);
-    if (!f.ekle && !f.gonderim.istek)
+    const bool kendiGonderen = std::any_of(f.form.alanlar.begin(), f.form.alanlar.end(),
+                                           [](const Alan &a) { return a.kendiDugmesi && a.kendiDugmesi->gonder; });
+    if (!f.ekle && !f.gonderim.istek && !kendiGonderen)
         return;
     f.form.uyariUstte = m_sayfa.bildirimUstte;
     listeSecenekleri(f.form, m_c);
@@ -2327,10 +2409,32 @@ QWidget *OfisSayfaView::formKartiKur(SayfaFormu f, QWidget *parent)
     // The other place's typing shows here.
     for (const QString &k : std::as_const(bagliAnahtarlar)) {
         const Rx<QString> *e = f.bagli(k);
-        e->subscribe(panel, [panel, e, k] {
-            if (panel->girdi().value(k) != (*e)())
-                panel->setDeger(k, (*e)());
+        Rx<MetinSecimi> *secim = f.secim ? f.secim(k) : nullptr;
+        QWidget *alan = panel->findChild<QWidget *>(QStringLiteral("alan_") + k);
+        e->subscribe(panel, [panel, e, k, secim, alan] {
+            if (panel->girdi().value(k) == (*e)())
+                return;
+            // The text put in resets the field's caret: the kept selection stays.
+            const MetinSecimi once = secim ? (*secim)() : MetinSecimi{};
+            panel->setDeger(k, (*e)());
+            if (secim && (*secim)() != once)
+                *secim = once;
+            else if (secim)
+                OfisFormAyrinti::imleciKoy(alan, once.son);
         });
+        if (secim) {
+            // The field's own selection is written back; one set from outside moves the caret.
+            auto kendi = std::make_shared<bool>(false);
+            OfisFormAyrinti::secimiIzle(alan, [secim, kendi](MetinSecimi s) {
+                *kendi = true;
+                *secim = s;
+                *kendi = false;
+            });
+            secim->subscribe(panel, [alan, secim, kendi] {
+                if (!*kendi)
+                    OfisFormAyrinti::imleciKoy(alan, (*secim)().son);
+            });
+        }
     }
     if (f.mesgul) {
         const Rx<bool> &bayrak = f.mesgul(*m_c);
@@ -2455,4 +2559,14 @@ void OfisSayfaView::eylemCalistir(const SayfaEylemi &e)
         e.calistir(*m_c, this);
     else if (!e.bilgi.isEmpty())
         OfisBildirim::goster(m_c->bildirimStili(), OfisBildirim::Tur::bilgi, e.bilgi);
+}
+
+void OfisSayfaView::yanDuzeni()
+{
+    if (!m_yanKutusu)
+        return;
+    const int genislik = window() ? window()->width() : width();
+    const auto yon = genislik >= m_sayfa.yanEsigi ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (m_yanKutusu->direction() != yon)
+        m_yanKutusu->setDirection(yon);
 }

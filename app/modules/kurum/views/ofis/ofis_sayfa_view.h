@@ -23,6 +23,7 @@ class EmptyState;
 class OfisKartListesi;
 class OfisKartModel;
 class OfisSecim;
+class QBoxLayout;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -96,6 +97,10 @@ private:
     // A section of value rows, of a share card or of a solid button; null
     // for another kind.
     QWidget *ozelBolumKur(const Ofis::Bolum &b, QWidget *parent);
+    // A section's button (`Bolum::isDugmesi`, `Bolum::dugmeler`).
+    QPushButton *bolumDugmesiKur(const Ofis::BolumDugmesi &d, const Ofis::Bolum &b, QWidget *parent, int boy);
+    // The side sections beside the others or under them, by the window's width.
+    void yanDuzeni();
     void eylemIste(OfisKartModel *model, int row, const QString &eylem);
     void detayGoster(const Json &satir);
     Ofis::Kart kartYap(const Json &satir) const;
@@ -163,6 +168,7 @@ private:
     bool m_gosterildi = false;
     bool m_kuruluyor = false; // the page's own body waits for the first load
     bool m_gizlendi = false;
+    QBoxLayout *m_yanKutusu = nullptr; // the side sections' columns (`Sayfa::yanEsigi`)
     QList<std::function<void()>> m_guncelleyiciler;
     qsizetype m_cubukSayisi = 0; // the bars of the sections shown
 };

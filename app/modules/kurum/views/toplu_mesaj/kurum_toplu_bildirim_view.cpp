@@ -1,44 +1,17 @@
 #include "kurum_toplu_bildirim_view.h"
 
-#include "modules/kurum/views/kart/liste_parcalari.h"
 #include "modules/kurum/views/kurum_ui.h"
-#include "modules/kurum/views/ofis/ofis_form_dialog.h"
-#include "modules/kurum/views/ofis/ofis_iki_panel.h"
 #include "modules/kurum/views/ofis/ofis_modul_view.h"
 #include "modules/kurum/views/ofis/ofis_sayfa_view.h"
 
 #include "core/clock.h"
-#include "core/guarded.h"
 #include "core/sms_sayaci.h"
 #include "core/user_notifier.h"
-#include "sayfalar/shared/views/atlas_ui.h"
 #include "theme/app_colors.h"
-#include "theme/app_theme.h"
-#include "theme/kurum_design.h"
 #include "widgets/app_shell.h"
-#include "widgets/busy_button.h"
-#include "widgets/date_picker.h"
-#include "widgets/decorated_box.h"
-#include "widgets/empty_state.h"
-#include "widgets/flow_layout.h"
 #include "widgets/icons/icons.h"
-#include "widgets/progress_spinner.h"
-#include "widgets/time_picker.h"
 
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
 #include <QPlainTextEdit>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QResizeEvent>
-#include <QSignalBlocker>
-#include <QTextCursor>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 using C = KurumTopluBildirimController;
 
@@ -47,70 +20,39 @@ constexpr int kBaslikSiniri = 120;
 constexpr int kMesajSiniri = 1000;
 const QString kOrnekAd = QStringLiteral("Ayşe Yılmaz");
 
-struct TbKod
+C &tb(KurumListeController &c)
 {
-    QString kod;
-    QString etiket;
-    IconGlyph ikon;
-    QColor renk;
-};
-
-const QList<TbKod> &tbHedefler()
-{
-    static const QList<TbKod> l{{QStringLiteral("tumu"), QStringLiteral("Tümü"), MaterialIcon::groups, {}},
-                                {QStringLiteral("ogrenci"), QStringLiteral("Öğrenciler"), MaterialIcon::school, {}},
-                                {QStringLiteral("veli"), QStringLiteral("Veliler"), MaterialIcon::familyRestroom, {}},
-                                {QStringLiteral("ogretmen"), QStringLiteral("Öğretmenler"), MaterialIcon::person, {}},
-                                {QStringLiteral("personel"), QStringLiteral("Personel"), MaterialIcon::badge, {}},
-                                {QStringLiteral("danisman"), QStringLiteral("Danışmanlar"), MaterialIcon::psychology, {}}};
-    return l;
+    return static_cast<C &>(c);
 }
 
-const QList<TbKod> &tbKanallar()
+const C &tb(const KurumListeController &c)
 {
-    static const QList<TbKod> l{{QStringLiteral("bildirim"), QStringLiteral("Push"), MaterialIcon::notifications, {}},
-                                {QStringLiteral("sms"), QStringLiteral("SMS"), MaterialIcon::message, {}},
-                                {QStringLiteral("eposta"), QStringLiteral("E-Posta"), MaterialIcon::drafts, {}},
-                                {QStringLiteral("tumu"), QStringLiteral("Hepsi"), MaterialIcon::campaign, {}}};
-    return l;
+    return static_cast<const C &>(c);
 }
 
-const QList<TbKod> &tbOncelikler()
+// A chip choice over one of the controller's codes.
+Ofis::Bolum tbCipSecimi(QString etiket, QList<Ofis::FiltreDegeri> degerler, Rx<QString> C::*uye)
 {
-    static const QList<TbKod> l{{QStringLiteral("normal"), QStringLiteral("Normal"), {}, QColor(0xB0AB9C)},
-                                {QStringLiteral("onemli"), QStringLiteral("Önemli"), {}, QColor(0xE3A857)},
-                                {QStringLiteral("acil"), QStringLiteral("Acil"), {}, QColor(0xC56C5B)}};
-    return l;
+    Ofis::Bolum b;
+    b.cipSecimi.etiket = std::move(etiket);
+    b.cipSecimi.degerler = std::move(degerler);
+    b.cipSecimi.renk = KurumUi::green();
+    b.cipSecimi.secili = [uye](const KurumListeController &c) { return (tb(c).*uye)(); };
+    b.cipSecimi.secince = [uye](KurumListeController &c, const QString &kod) { tb(c).*uye = kod; };
+    b.cipSecimi.tazele = [uye](KurumListeController &c) { return (tb(c).*uye).notifier(); };
+    return b;
 }
 
-QLabel *tbEtiket(const QString &metin, QWidget *parent)
+Ofis::Alan tbMetinAlani(Ofis::AlanTuru tur, QString anahtar, QString etiket, QString ipucu, int enFazla)
 {
-    return KurumUi::text(metin, 12, QFont::Bold, AppTheme::textGray(), parent);
+    Ofis::Alan a;
+    a.tur = tur;
+    a.anahtar = std::move(anahtar);
+    a.etiket = std::move(etiket);
+    a.ipucu = std::move(ipucu);
+    a.enFazla = enFazla;
+    return a;
 }
-
-// A row of chips over `deger`, one chosen at a time.
-QWidget *tbCipler(const QList<TbKod> &kodlar, Rx<QString> &deger, QWidget *parent, QObject *baglam, bool renkli)
-{
-    auto *w = new QWidget(parent);
-    auto *flow = new FlowLayout(w, 8, 8);
-    flow->setContentsMargins(0, 0, 0, 0);
-    QList<std::pair<QString, AtlasChip *>> cipler;
-    for (const TbKod &k : kodlar) {
-        const QColor renk = renkli && k.renk.isValid() ? k.renk : KurumUi::green();
-        AtlasChip *cip = ListeParcalari::filtreCip(k.etiket, renk, deger() == k.kod, k.ikon, w);
-        cip->setObjectName(QStringLiteral("cip_") + k.kod);
-        flow->addWidget(cip);
-        const QString kod = k.kod;
-        QObject::connect(cip, &QPushButton::clicked, baglam, [&deger, kod] { deger = kod; });
-        cipler.append({kod, cip});
-    }
-    deger.subscribe(w, [&deger, cipler] {
-        for (const auto &[kod, cip] : cipler)
-            cip->setSelected(deger() == kod);
-    });
-    return w;
-}
-
 } // namespace
 
 KurumTopluBildirimView::KurumTopluBildirimView(QWidget *parent)
@@ -151,31 +93,24 @@ KurumTopluBildirimView::KurumTopluBildirimView(QWidget *parent)
                                     {}, nullptr, true, nullptr});
 }
 
-OfisIkiPanel *KurumTopluBildirimView::paneller() const
-{
-    return m_paneller;
-}
 
 QPlainTextEdit *KurumTopluBildirimView::mesajAlani() const
 {
-    return m_mesaj;
-}
-
-void KurumTopluBildirimView::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    if (m_paneller)
-        m_paneller->setGenislik(window() ? window()->width() : width());
+    return m_modul->findChild<QPlainTextEdit *>(QStringLiteral("alan_mesaj"));
 }
 
 // ---- send tab
 
-// The four figures over the composer and the audience's distribution.
+// The four figures, the composer and, beside it from 1100 px, the audience's
+// distribution: all declared over the controller's composition.
 QWidget *KurumTopluBildirimView::gonderimSekmesi()
 {
+    const std::weak_ptr<C> zayif = m_c;
     Ofis::Sayfa s;
     s.baslik = QStringLiteral("Toplu");
     s.cerceve = false;
+    s.zeminsiz = true;
+    s.duzen = Ofis::Duzen::kolon;
     const QList<std::tuple<QString, QString, IconGlyph, QColor>> kartlar{
         {QStringLiteral("Toplam Gönderim"), QStringLiteral("toplam"), MaterialIcon::send, KurumUi::leaf()},
         {QStringLiteral("Başarılı"), QStringLiteral("toplam_basari"), MaterialIcon::checkCircle, KurumUi::leaf()},
@@ -184,306 +119,238 @@ QWidget *KurumTopluBildirimView::gonderimSekmesi()
     for (const auto &[etiket, anahtar, ikon, renk] : kartlar) {
         Ofis::OzetKart k{.etiket = etiket, .renk = renk, .ikon = ikon, .harita = C::kIstatistik};
         k.hesap = [anahtar](const KurumListeController &c) {
-            return QString::number(static_cast<const C &>(c).ozetIstatistik().value(anahtar));
+            return QString::number(tb(c).ozetIstatistik().value(anahtar));
         };
         s.ozet.append(k);
     }
-    s.tazele = [](KurumListeController &c) {
-        return QList<const RxSignal *>{static_cast<C &>(c).ozetIstatistik.notifier()};
-    };
+    s.ozetSutunu = 4;
+    s.tazele = [](KurumListeController &c) { return QList<const RxSignal *>{tb(c).ozetIstatistik.notifier()}; };
     // Shown, the tab asks for the figures again.
-    s.yukle = [](KurumListeController &c) { return static_cast<C &>(c).istatistikYukle(); };
-    s.govde = [this](std::shared_ptr<KurumListeController>, QWidget *parent) {
-        auto *alan = new QWidget(parent);
-        auto *col = new QVBoxLayout(alan);
-        col->setContentsMargins(16, 4, 16, 0);
-        m_paneller = new OfisIkiPanel({.esik = 1100, .birinciPay = 6, .ikinciPay = 4, .aralik = 12}, alan);
-        col->addWidget(m_paneller);
-        auto *bir = new QVBoxLayout(m_paneller->birinci());
-        bir->setContentsMargins(0, 0, 0, 0);
-        bir->addWidget(formKarti(m_paneller->birinci()));
-        auto *iki = new QVBoxLayout(m_paneller->ikinci());
-        iki->setContentsMargins(0, 0, 0, 0);
-        iki->addWidget(dagilimKarti(m_paneller->ikinci()));
-        iki->addStretch(1);
-        m_paneller->setGenislik(window() ? window()->width() : width());
-        return alan;
+    s.yukle = [](KurumListeController &c) { return tb(c).istatistikYukle(); };
+    s.yukleniyor = [](const KurumListeController &) { return false; };
+    s.yanEsigi = 1100;
+    s.yanPaylari = {6, 4};
+
+    Ofis::Bolum baslik;
+    baslik.yalnizBaslik = true;
+    baslik.baslik = QStringLiteral("Yeni Bildirim Oluştur");
+    baslik.ikon = MaterialIcon::edit;
+    baslik.renk = KurumUi::green();
+
+    Ofis::Bolum hedef = tbCipSecimi(QStringLiteral("Hedef Kitle"),
+                                    {{QStringLiteral("tumu"), QStringLiteral("Tümü"), {}},
+                                     {QStringLiteral("ogrenci"), QStringLiteral("Öğrenciler"), {}},
+                                     {QStringLiteral("veli"), QStringLiteral("Veliler"), {}},
+                                     {QStringLiteral("ogretmen"), QStringLiteral("Öğretmenler"), {}},
+                                     {QStringLiteral("personel"), QStringLiteral("Personel"), {}},
+                                     {QStringLiteral("danisman"), QStringLiteral("Danışmanlar"), {}}},
+                                    &C::hedefKitle);
+    Ofis::Bolum kanal = tbCipSecimi(QStringLiteral("Gönderim Kanalı"),
+                                    {{QStringLiteral("bildirim"), QStringLiteral("Push"), {}},
+                                     {QStringLiteral("sms"), QStringLiteral("SMS"), {}},
+                                     {QStringLiteral("eposta"), QStringLiteral("E-Posta"), {}},
+                                     {QStringLiteral("tumu"), QStringLiteral("Hepsi"), {}}},
+                                    &C::gonderimKanali);
+    Ofis::Bolum oncelik = tbCipSecimi(QStringLiteral("Öncelik"),
+                                      {{QStringLiteral("normal"), QStringLiteral("Normal"), QColor(0xB0AB9C)},
+                                       {QStringLiteral("onemli"), QStringLiteral("Önemli"), QColor(0xE3A857)},
+                                       {QStringLiteral("acil"), QStringLiteral("Acil"), QColor(0xC56C5B)}},
+                                      &C::secilenOncelik);
+
+    // Title and message on the controller's editors; a placeholder goes in
+    // at the selection the controller keeps, the caret after it.
+    Ofis::Bolum mesaj;
+    mesaj.formHesabi = [](KurumListeController &c) -> std::optional<Ofis::SayfaFormu> {
+        C *t = &tb(c);
+        Ofis::SayfaFormu f;
+        f.form.onay.clear();
+        Ofis::Alan b = tbMetinAlani(Ofis::AlanTuru::metin, QStringLiteral("baslik"), QStringLiteral("Başlık (opsiyonel)"),
+                                    QStringLiteral("Bildirim başlığı..."), kBaslikSiniri);
+        b.sayac = true;
+        Ofis::Alan m = tbMetinAlani(Ofis::AlanTuru::satirlar, QStringLiteral("mesaj"), QStringLiteral("Mesaj İçeriği"),
+                                    QStringLiteral("Mesajınızı yazın... ({ad_soyad}, {kurum}, {tarih} kullanılabilir)"),
+                                    kMesajSiniri);
+        m.satir = 5;
+        Ofis::Alan::EkMenu yerler{.ikon = MaterialIcon::terminal, .ipucu = QStringLiteral("Değişken Ekle")};
+        for (const auto &[deger, aciklama] : {std::pair{QStringLiteral("{ad_soyad}"), QStringLiteral("Alıcının adı soyadı")},
+                                              std::pair{QStringLiteral("{ad}"), QStringLiteral("Alıcının adı")},
+                                              std::pair{QStringLiteral("{kurum}"), QStringLiteral("Kurum adı")},
+                                              std::pair{QStringLiteral("{tarih}"), QStringLiteral("Bugünün tarihi")},
+                                              std::pair{QStringLiteral("{saat}"), QStringLiteral("Şu anki saat")}})
+            yerler.girdiler.append({deger, QStringLiteral("%1 — %2").arg(deger, aciklama), {}});
+        yerler.secince = [t](const QString &kod) { t->placeholderEkle(kod); };
+        m.ekMenu = yerler;
+        f.form.alanlar = {b, m};
+        f.bagli = [t](const QString &anahtar) -> Rx<QString> * {
+            return anahtar == u"baslik" ? &t->baslikCtrl : anahtar == u"mesaj" ? &t->mesajCtrl : nullptr;
+        };
+        f.secim = [t](const QString &anahtar) -> Rx<Ofis::MetinSecimi> * {
+            return anahtar == u"mesaj" ? &t->mesajSecimi : nullptr;
+        };
+        return f;
     };
+
+    // One measure of the text per change.
+    Ofis::Bolum sayac;
+    sayac.canliSatir = [](KurumListeController &c) {
+        const C &t = tb(c);
+        const SmsSayaci::Olcum o = SmsSayaci::olc(t.mesajCtrl());
+        Ofis::CanliSatir r;
+        r.parcalar = {{QStringLiteral("✎ %1 karakter").arg(o.karakter), {}, false, false, QStringLiteral("karakterSayisi")}};
+        if (SmsSayaci::smsKanali(t.gonderimKanali())) {
+            const double tl = SmsSayaci::maliyet(t.gonderimKanali(), t.aliciSayilari().value(QStringLiteral("toplam")),
+                                                 o.parca, t.birimUcret());
+            r.parcalar.append({o.unicode ? QStringLiteral("✉ %1 SMS (70/67)").arg(o.parca) : QStringLiteral("✉ %1 SMS").arg(o.parca),
+                               {}, false, false, QStringLiteral("smsParca")});
+            r.parcalar.append({QStringLiteral("₺%1").arg(tl, 0, 'f', 2), KurumUi::green(), true, false,
+                               QStringLiteral("smsMaliyet")});
+        }
+        return r;
+    };
+    sayac.degisimler = [](KurumListeController &c) {
+        C &t = tb(c);
+        return QList<const RxSignal *>{t.mesajCtrl.notifier(), t.gonderimKanali.notifier(), t.aliciSayilari.notifier(),
+                                       t.smsAyar.notifier()};
+    };
+
+    Ofis::Bolum zaman;
+    zaman.zamanSatiri.deger = [](const KurumListeController &c) { return tb(c).zamanlamaTarihi(); };
+    zaman.zamanSatiri.secince = [](KurumListeController &c, std::optional<QDateTime> an) { tb(c).zamanlamaTarihi = an; };
+    zaman.zamanSatiri.bosMetin = QStringLiteral("Hemen gönder");
+    zaman.zamanSatiri.onEk = QStringLiteral("Zamanlandı: ");
+    zaman.zamanSatiri.temizleIpucu = QStringLiteral("Zamanlamayı kaldır");
+    zaman.zamanSatiri.renk = KurumUi::teal();
+    zaman.zamanSatiri.tazele = [](KurumListeController &c) { return tb(c).zamanlamaTarihi.notifier(); };
+
+    // Preview and save stay usable during a send; the send asks first.
+    Ofis::BolumDugmesi onizle{.etiket = QStringLiteral("Önizle"), .ikon = MaterialIcon::visibility,
+                              .renk = KurumUi::green(), .ad = QStringLiteral("onizleDugmesi")};
+    onizle.cizgili = true;
+    onizle.onizleme = [](KurumListeController &c) -> std::optional<Ofis::Onizleme> {
+        const C &t = tb(c);
+        if (t.mesajCtrl().trimmed().isEmpty()) {
+            UserNotifier::warning(QStringLiteral("Önizleme"), QStringLiteral("Önce mesaj yazın"));
+            return std::nullopt;
+        }
+        Ofis::Onizleme o;
+        o.ikon = kanalIkonu(t.gonderimKanali());
+        o.baslik = QStringLiteral("Önizleme — ") + C::kanalAdi(t.gonderimKanali());
+        o.kutuBasligi = t.baslikCtrl().trimmed();
+        o.metin = onizlemeMetni(t.mesajCtrl(), t.kurumAdi(), Clock::now());
+        o.not_ = QStringLiteral("Örnek alıcı için kişiselleştirilmiş hâli gösteriliyor.");
+        o.altIkon = MaterialIcon::groups;
+        o.alt = QStringLiteral("%1 • %2 alıcı")
+                    .arg(C::hedefLabel(t.hedefKitle()))
+                    .arg(t.aliciSayilari().value(QStringLiteral("toplam")));
+        return o;
+    };
+    Ofis::BolumDugmesi sablon{.etiket = QStringLiteral("Şablon Kaydet"), .ikon = MaterialIcon::bookmark,
+                              .renk = KurumUi::green(), .ad = QStringLiteral("sablonKaydetDugmesi")};
+    sablon.cizgili = true;
+    sablon.form = QStringLiteral("sablon");
+    Ofis::BolumDugmesi gonder{.etiket = QStringLiteral("Gönder"), .ikon = MaterialIcon::send, .renk = KurumUi::green(),
+                              .ad = QStringLiteral("gonderDugmesi")};
+    gonder.calistir = [](KurumListeController &c) { return tb(c).gonder(); };
+    gonder.mesgul = [](KurumListeController &c) -> const Rx<bool> & { return tb(c).gonderiliyor; };
+    gonder.mesgulMetni = QStringLiteral("Gönderiliyor...");
+    gonder.etiketHesabi = [](KurumListeController &c) {
+        return tb(c).zamanlamaTarihi() ? QStringLiteral("Zamanla") : QStringLiteral("Gönder");
+    };
+    gonder.ikonHesabi = [](KurumListeController &c) {
+        return tb(c).zamanlamaTarihi() ? IconGlyph(MaterialIcon::accessTime) : IconGlyph(MaterialIcon::send);
+    };
+    Ofis::Bolum eylemler;
+    eylemler.dugmeler = {onizle, sablon, gonder};
+    eylemler.degisimler = [](KurumListeController &c) {
+        return QList<const RxSignal *>{tb(c).zamanlamaTarihi.notifier()};
+    };
+
+    // The send's progress to 100 %.
+    Ofis::Bolum ilerleme;
+    ilerleme.canliSatir = [](KurumListeController &c) {
+        const C &t = tb(c);
+        Ofis::CanliSatir r;
+        if (!t.gonderiliyor() && !t.gonderimBitti())
+            return r;
+        r.oran = t.ilerlemeOrani();
+        r.zemin = KurumUi::green();
+        if (!t.ilerlemeMesaji().isEmpty())
+            r.parcalar = {{t.ilerlemeMesaji(), {}, false, false, QStringLiteral("ilerlemeMetni")}};
+        return r;
+    };
+    ilerleme.degisimler = [](KurumListeController &c) {
+        C &t = tb(c);
+        return QList<const RxSignal *>{t.gonderiliyor.notifier(), t.gonderimBitti.notifier(), t.ilerlemeOrani.notifier(),
+                                       t.ilerlemeMesaji.notifier()};
+    };
+
+    // The selected audience's counts, beside the composer.
+    Ofis::Bolum dagilim;
+    dagilim.yan = true;
+    dagilim.baslik = QStringLiteral("Alıcı Dağılımı");
+    dagilim.bilgiSatirlari = [](const KurumListeController &c) {
+        const auto &n = tb(c).aliciSayilari();
+        QList<Ofis::BilgiSatiri> r;
+        for (const auto &[kod, etiket, ikon] :
+             {std::tuple{"ogrenci", "Öğrenci", MaterialIcon::school}, std::tuple{"veli", "Veli", MaterialIcon::familyRestroom},
+              std::tuple{"ogretmen", "Öğretmen", MaterialIcon::person}, std::tuple{"personel", "Personel", MaterialIcon::badge},
+              std::tuple{"danisman", "Danışman", MaterialIcon::psychology}})
+            r.append({ikon, QString::fromUtf8(etiket), QString::number(n.value(QString::fromLatin1(kod)))});
+        return r;
+    };
+    dagilim.degisimler = [](KurumListeController &c) { return QList<const RxSignal *>{tb(c).aliciSayilari.notifier()}; };
+    Ofis::Bolum toplam;
+    toplam.yan = true;
+    toplam.canliSatir = [](KurumListeController &c) {
+        const C &t = tb(c);
+        Ofis::CanliSatir r;
+        r.zemin = KurumUi::green();
+        r.parcalar = {{QStringLiteral("Toplam Alıcı"), KurumUi::green(), true, false, {}}};
+        if (t.aliciSayisiYukleniyor())
+            r.parcalar.append({QStringLiteral("Sayılıyor…"), {}, false, false, QStringLiteral("aliciSayiliyor")});
+        r.parcalar.append({QString::number(t.aliciSayilari().value(QStringLiteral("toplam"))), KurumUi::green(), true, true,
+                           QStringLiteral("dagilim_toplam")});
+        return r;
+    };
+    toplam.degisimler = [](KurumListeController &c) {
+        C &t = tb(c);
+        return QList<const RxSignal *>{t.aliciSayilari.notifier(), t.aliciSayisiYukleniyor.notifier()};
+    };
+    s.bolumler = {baslik, hedef, kanal, oncelik, mesaj, sayac, zaman, eylemler, ilerleme, dagilim, toplam};
+
+    // Save as template: the current title, "genel", and the message's length
+    // as the dialog opens; the dialog stays open on a refusal.
+    Ofis::SayfaFormu kaydet;
+    kaydet.form.baslik = QStringLiteral("Şablon Olarak Kaydet");
+    kaydet.form.onay = QStringLiteral("Kaydet");
+    kaydet.form.vazgec = QStringLiteral("Vazgeç");
+    kaydet.form.ustMetin = [zayif](const Json &) {
+        const auto c = zayif.lock();
+        return QStringLiteral("Mesaj: %1 karakter").arg(c ? c->mesajCtrl().size() : 0);
+    };
+    Ofis::Alan sablonBasligi = tbMetinAlani(Ofis::AlanTuru::metin, QStringLiteral("baslik"), QStringLiteral("Başlık"),
+                                            QStringLiteral("Şablon başlığı"), 0);
+    Ofis::Alan kategori = tbMetinAlani(Ofis::AlanTuru::metin, QStringLiteral("kategori"), QStringLiteral("Kategori"),
+                                       QStringLiteral("Kategori (genel, etkinlik, ödeme...)"), 0);
+    kategori.baslangic = QStringLiteral("genel");
+    kaydet.form.alanlar = {sablonBasligi, kategori};
+    kaydet.form.acilis = [zayif](Ofis::Girdi &g, const Json &) {
+        if (const auto c = zayif.lock())
+            g.insert(QStringLiteral("baslik"), c->baslikCtrl());
+    };
+    kaydet.ekle = [zayif](Json govde) -> QCoro::Task<bool> {
+        const auto c = zayif.lock();
+        if (!c)
+            co_return false;
+        QCoro::Task<bool> is = c->ozelSablonEkle(json::stringAt(govde, "baslik").trimmed(),
+                                                 json::stringAt(govde, "kategori").trimmed(), c->mesajCtrl().trimmed());
+        co_return co_await std::move(is);
+    };
+    s.formlar.insert(QStringLiteral("sablon"), kaydet);
+
     auto *v = new OfisSayfaView(m_c, std::move(s), this);
     v->setObjectName(QStringLiteral("gonderimSekmesi"));
     return v;
-}
-
-QWidget *KurumTopluBildirimView::formKarti(QWidget *parent)
-{
-    QVBoxLayout *col = nullptr;
-    auto *kart = KurumTopluBildirimView::kart(parent, &col);
-    kart->setObjectName(QStringLiteral("bildirimFormu"));
-    kartBasligi(MaterialIcon::edit, QStringLiteral("Yeni Bildirim Oluştur"), kart, col);
-
-    col->addWidget(tbEtiket(QStringLiteral("Hedef Kitle"), kart));
-    col->addWidget(tbCipler(tbHedefler(), m_c->hedefKitle, kart, this, false));
-    col->addWidget(tbEtiket(QStringLiteral("Gönderim Kanalı"), kart));
-    col->addWidget(tbCipler(tbKanallar(), m_c->gonderimKanali, kart, this, false));
-    col->addWidget(tbEtiket(QStringLiteral("Öncelik"), kart));
-    col->addWidget(tbCipler(tbOncelikler(), m_c->secilenOncelik, kart, this, true));
-
-    col->addWidget(tbEtiket(QStringLiteral("Başlık (opsiyonel)"), kart));
-    auto *baslikAlani = new QLineEdit(kart);
-    baslikAlani->setObjectName(QStringLiteral("baslikAlani"));
-    baslikAlani->setPlaceholderText(QStringLiteral("Bildirim başlığı..."));
-    baslikAlani->setMaxLength(kBaslikSiniri);
-    col->addWidget(baslikAlani);
-    auto *baslikSayaci = KurumUi::text(QString(), 11, QFont::Normal, AppTheme::textLight(), kart);
-    baslikSayaci->setAlignment(Qt::AlignRight);
-    col->addWidget(baslikSayaci);
-    connect(baslikAlani, &QLineEdit::textEdited, this, [this](const QString &t) { m_c->baslikCtrl = t; });
-    const auto baslikKoy = [this, baslikAlani, baslikSayaci] {
-        if (baslikAlani->text() != m_c->baslikCtrl())
-            baslikAlani->setText(m_c->baslikCtrl());
-        baslikSayaci->setText(QStringLiteral("%1/%2").arg(m_c->baslikCtrl().size()).arg(kBaslikSiniri));
-    };
-    m_c->baslikCtrl.subscribe(baslikAlani, baslikKoy);
-    baslikKoy();
-
-    auto *mesajSatiri = new QHBoxLayout;
-    mesajSatiri->addWidget(tbEtiket(QStringLiteral("Mesaj İçeriği"), kart), 1);
-    auto *degisken = new QToolButton(kart);
-    degisken->setObjectName(QStringLiteral("degiskenEkle"));
-    degisken->setIcon(Icons::icon(MaterialIcon::terminal, KurumUi::green()));
-    degisken->setToolTip(QStringLiteral("Değişken Ekle"));
-    degisken->setAccessibleName(QStringLiteral("Değişken Ekle"));
-    degisken->setPopupMode(QToolButton::InstantPopup);
-    auto *menu = new QMenu(degisken);
-    const QList<std::pair<QString, QString>> yerler{{QStringLiteral("{ad_soyad}"), QStringLiteral("Alıcının adı soyadı")},
-                                                    {QStringLiteral("{ad}"), QStringLiteral("Alıcının adı")},
-                                                    {QStringLiteral("{kurum}"), QStringLiteral("Kurum adı")},
-                                                    {QStringLiteral("{tarih}"), QStringLiteral("Bugünün tarihi")},
-                                                    {QStringLiteral("{saat}"), QStringLiteral("Şu anki saat")}};
-    for (const auto &[deger, aciklama] : yerler) {
-        const QString d = deger;
-        menu->addAction(QStringLiteral("%1 — %2").arg(deger, aciklama), this, [this, d] { m_c->placeholderEkle(d); });
-    }
-    degisken->setMenu(menu);
-    mesajSatiri->addWidget(degisken);
-    col->addLayout(mesajSatiri);
-
-    m_mesaj = new QPlainTextEdit(kart);
-    m_mesaj->setObjectName(QStringLiteral("mesajAlani"));
-    m_mesaj->setPlaceholderText(QStringLiteral("Mesajınızı yazın... ({ad_soyad}, {kurum}, {tarih} kullanılabilir)"));
-    m_mesaj->setTabChangesFocus(true);
-    const int satir = m_mesaj->fontMetrics().lineSpacing();
-    m_mesaj->setMinimumHeight(satir * 4 + 16);
-    m_mesaj->setMaximumHeight(satir * 6 + 16);
-    col->addWidget(m_mesaj);
-    // Typing stops at the limit; what the controller puts in (a
-    // placeholder, a template) may go past it.
-    connect(m_mesaj, &QPlainTextEdit::textChanged, this, [this] {
-        const QString t = m_mesaj->toPlainText();
-        if (t == m_c->mesajCtrl())
-            return;
-        if (t.size() > kMesajSiniri && t.size() > m_c->mesajCtrl().size()) {
-            const int imlec = std::min<int>(m_mesaj->textCursor().position(), int(m_c->mesajCtrl().size()));
-            const QSignalBlocker b(m_mesaj);
-            m_mesaj->setPlainText(m_c->mesajCtrl());
-            QTextCursor cur = m_mesaj->textCursor();
-            cur.setPosition(std::clamp(imlec, 0, int(m_c->mesajCtrl().size())));
-            m_mesaj->setTextCursor(cur);
-            return;
-        }
-        m_c->mesajCtrl = t;
-    });
-    const auto secimYaz = [this] {
-        if (!m_mesaj->hasFocus())
-            return;
-        const QTextCursor cur = m_mesaj->textCursor();
-        m_c->mesajSecimi = C::Secim{cur.selectionStart(), cur.selectionEnd()};
-    };
-    connect(m_mesaj, &QPlainTextEdit::cursorPositionChanged, this, secimYaz);
-    connect(m_mesaj, &QPlainTextEdit::selectionChanged, this, secimYaz);
-    const auto mesajKoy = [this] {
-        if (m_mesaj->toPlainText() != m_c->mesajCtrl()) {
-            const QSignalBlocker b(m_mesaj);
-            m_mesaj->setPlainText(m_c->mesajCtrl());
-        }
-        const C::Secim s = m_c->mesajSecimi();
-        if (s.son >= 0 && s.son <= m_c->mesajCtrl().size()) {
-            const QSignalBlocker b(m_mesaj);
-            QTextCursor cur = m_mesaj->textCursor();
-            cur.setPosition(s.son);
-            m_mesaj->setTextCursor(cur);
-        }
-    };
-    m_c->mesajCtrl.subscribe(m_mesaj, mesajKoy);
-
-    // The counter row: one measure of the text per change.
-    auto *sayac = new QWidget(kart);
-    sayac->setObjectName(QStringLiteral("sayacSatiri"));
-    auto *sayacSatiri = new QHBoxLayout(sayac);
-    sayacSatiri->setContentsMargins(0, 0, 0, 0);
-    sayacSatiri->setSpacing(14);
-    auto *karakter = KurumUi::text(QString(), 12, QFont::Medium, AppTheme::textGray(), sayac);
-    karakter->setObjectName(QStringLiteral("karakterSayisi"));
-    auto *parca = KurumUi::text(QString(), 12, QFont::Medium, AppTheme::textGray(), sayac);
-    parca->setObjectName(QStringLiteral("smsParca"));
-    auto *maliyet = KurumUi::text(QString(), 12, QFont::DemiBold, KurumUi::green(), sayac);
-    maliyet->setObjectName(QStringLiteral("smsMaliyet"));
-    sayacSatiri->addWidget(karakter);
-    sayacSatiri->addWidget(parca);
-    sayacSatiri->addWidget(maliyet);
-    sayacSatiri->addStretch(1);
-    col->addWidget(sayac);
-    const auto sayacKoy = [this, karakter, parca, maliyet] {
-        const SmsSayaci::Olcum o = SmsSayaci::olc(m_c->mesajCtrl());
-        karakter->setText(QStringLiteral("✎ %1 karakter").arg(o.karakter));
-        const bool sms = SmsSayaci::smsKanali(m_c->gonderimKanali());
-        parca->setVisible(sms);
-        maliyet->setVisible(sms);
-        if (!sms)
-            return;
-        parca->setText(o.unicode ? QStringLiteral("✉ %1 SMS (70/67)").arg(o.parca) : QStringLiteral("✉ %1 SMS").arg(o.parca));
-        const double tl = SmsSayaci::maliyet(m_c->gonderimKanali(), m_c->aliciSayilari().value(QStringLiteral("toplam")),
-                                             o.parca, m_c->birimUcret());
-        maliyet->setText(QStringLiteral("₺%1").arg(tl, 0, 'f', 2));
-    };
-    m_c->mesajCtrl.subscribe(sayac, sayacKoy);
-    m_c->gonderimKanali.subscribe(sayac, sayacKoy);
-    m_c->aliciSayilari.subscribe(sayac, sayacKoy);
-    m_c->smsAyar.subscribe(sayac, sayacKoy);
-    sayacKoy();
-    mesajKoy();
-
-    // The schedule row.
-    auto *zaman = new DecoratedBox(KurumDesign::iconPlate(KurumUi::teal(), 0.08, 12), kart);
-    auto *zamanSatiri = new QHBoxLayout(zaman);
-    zamanSatiri->setContentsMargins(12, 8, 8, 8);
-    auto *saatIkonu = new QLabel(zaman);
-    auto *zamanMetni = KurumUi::text(QString(), 13, QFont::Medium, AppTheme::textDark(), zaman);
-    zamanMetni->setObjectName(QStringLiteral("zamanMetni"));
-    auto *temizle = new QToolButton(zaman);
-    temizle->setText(QStringLiteral("×"));
-    temizle->setToolTip(QStringLiteral("Zamanlamayı kaldır"));
-    temizle->setAccessibleName(QStringLiteral("Zamanlamayı kaldır"));
-    temizle->setStyleSheet(QStringLiteral("QToolButton { color: #C56C5B; font-weight: bold; border: none; }"));
-    auto *zamanla = new QPushButton(zaman);
-    zamanla->setObjectName(QStringLiteral("zamanlaDugmesi"));
-    zamanla->setIcon(Icons::icon(MaterialIcon::calendarMonth, KurumUi::teal()));
-    zamanla->setFlat(true);
-    zamanSatiri->addWidget(saatIkonu);
-    zamanSatiri->addWidget(zamanMetni, 1);
-    zamanSatiri->addWidget(temizle);
-    zamanSatiri->addWidget(zamanla);
-    col->addWidget(zaman);
-    connect(temizle, &QToolButton::clicked, this, [this] { m_c->zamanlamaTarihi = std::nullopt; });
-    connect(zamanla, &QPushButton::clicked, this, [this] { zamanlamaSec(); });
-
-    // The actions, the send's progress.
-    auto *eylemler = new QWidget(kart);
-    auto *eylemSatiri = new FlowLayout(eylemler, 8, 8);
-    eylemSatiri->setContentsMargins(0, 4, 0, 0);
-    auto *onizleDugmesi = new QPushButton(Icons::icon(MaterialIcon::visibility, KurumUi::green()), QStringLiteral("Önizle"), eylemler);
-    onizleDugmesi->setObjectName(QStringLiteral("onizleDugmesi"));
-    auto *sablonDugmesi = new QPushButton(Icons::icon(MaterialIcon::bookmark, KurumUi::green()), QStringLiteral("Şablon Kaydet"), eylemler);
-    sablonDugmesi->setObjectName(QStringLiteral("sablonKaydetDugmesi"));
-    auto *gonder = new BusyButton(Icons::icon(MaterialIcon::send, Qt::white), QStringLiteral("Gönder"), eylemler);
-    gonder->setObjectName(QStringLiteral("gonderDugmesi"));
-    gonder->setSolidColor(KurumUi::green());
-    eylemSatiri->addWidget(onizleDugmesi);
-    eylemSatiri->addWidget(sablonDugmesi);
-    eylemSatiri->addWidget(gonder);
-    col->addWidget(eylemler);
-    connect(onizleDugmesi, &QPushButton::clicked, this, [this] { onizle(); });
-    connect(sablonDugmesi, &QPushButton::clicked, this, [this] { sablonKaydetDialogu(); });
-    connect(gonder, &QPushButton::clicked, this, [this] {
-        Guarded::start([](std::shared_ptr<C> c) -> QCoro::Task<> { co_await c->gonder(); }(m_c));
-    });
-
-    auto *ilerleme = new QProgressBar(kart);
-    ilerleme->setObjectName(QStringLiteral("gonderimIlerlemesi"));
-    ilerleme->setRange(0, 100);
-    ilerleme->setTextVisible(false);
-    ilerleme->setFixedHeight(6);
-    auto *ilerlemeMetni = KurumUi::text(QString(), 12, QFont::Medium, AppTheme::textGray(), kart);
-    ilerlemeMetni->setObjectName(QStringLiteral("ilerlemeMetni"));
-    col->addWidget(ilerleme);
-    col->addWidget(ilerlemeMetni);
-
-    const auto durumKoy = [this, gonder, saatIkonu, zamanMetni, temizle, zamanla, ilerleme, ilerlemeMetni] {
-        const std::optional<QDateTime> &z = m_c->zamanlamaTarihi();
-        saatIkonu->setPixmap(Icons::pixmap(MaterialIcon::accessTime, 18, z ? KurumUi::teal() : AppTheme::textLight(),
-                                           devicePixelRatioF()));
-        zamanMetni->setText(z ? QStringLiteral("Zamanlandı: ") + z->toString(QStringLiteral("yyyy-MM-dd HH:mm"))
-                              : QStringLiteral("Hemen gönder"));
-        temizle->setVisible(z.has_value());
-        zamanla->setText(z ? QStringLiteral("Değiştir") : QStringLiteral("Zamanla"));
-        gonder->setText(z ? QStringLiteral("Zamanla") : QStringLiteral("Gönder"));
-        gonder->setRestingIcon(Icons::icon(z ? MaterialIcon::accessTime : MaterialIcon::send, Qt::white));
-        gonder->setBusy(m_c->gonderiliyor(), QStringLiteral("Gönderiliyor..."));
-        const bool goster = m_c->gonderiliyor() || m_c->gonderimBitti();
-        ilerleme->setVisible(goster);
-        ilerlemeMetni->setVisible(goster && !m_c->ilerlemeMesaji().isEmpty());
-        ilerleme->setValue(int(m_c->ilerlemeOrani() * 100 + 0.5));
-        ilerlemeMetni->setText(m_c->ilerlemeMesaji());
-    };
-    m_c->zamanlamaTarihi.subscribe(kart, durumKoy);
-    m_c->gonderiliyor.subscribe(kart, durumKoy);
-    m_c->ilerlemeOrani.subscribe(kart, durumKoy);
-    m_c->ilerlemeMesaji.subscribe(kart, durumKoy);
-    m_c->gonderimBitti.subscribe(kart, durumKoy);
-    durumKoy();
-    return kart;
-}
-
-QWidget *KurumTopluBildirimView::dagilimKarti(QWidget *parent)
-{
-    QVBoxLayout *col = nullptr;
-    auto *kart = KurumTopluBildirimView::kart(parent, &col);
-    kart->setObjectName(QStringLiteral("aliciDagilimi"));
-    QHBoxLayout *ust = kartBasligi(MaterialIcon::barChart, QStringLiteral("Alıcı Dağılımı"), kart, col);
-    auto *donen = new ProgressSpinner(14, KurumUi::green(), kart);
-    donen->setObjectName(QStringLiteral("aliciSpinner"));
-    ust->addWidget(donen);
-    const QList<std::tuple<QString, QString, IconGlyph>> satirlar{
-        {QStringLiteral("ogrenci"), QStringLiteral("Öğrenci"), MaterialIcon::school},
-        {QStringLiteral("veli"), QStringLiteral("Veli"), MaterialIcon::familyRestroom},
-        {QStringLiteral("ogretmen"), QStringLiteral("Öğretmen"), MaterialIcon::person},
-        {QStringLiteral("personel"), QStringLiteral("Personel"), MaterialIcon::badge},
-        {QStringLiteral("danisman"), QStringLiteral("Danışman"), MaterialIcon::psychology}};
-    QList<std::pair<QString, QLabel *>> degerler;
-    for (const auto &[kod, etiket, ikon] : satirlar) {
-        auto *row = new QHBoxLayout;
-        auto *ik = new QLabel(kart);
-        ik->setPixmap(Icons::pixmap(ikon, 18, AppTheme::textGray(), devicePixelRatioF()));
-        row->addWidget(ik);
-        row->addWidget(KurumUi::text(etiket, 13, QFont::Normal, AppTheme::textBody(), kart), 1);
-        auto *d = KurumUi::text(QStringLiteral("0"), 13, QFont::DemiBold, AppTheme::textDark(), kart);
-        d->setObjectName(QStringLiteral("dagilim_") + kod);
-        row->addWidget(d);
-        col->addLayout(row);
-        degerler.append({kod, d});
-    }
-    auto *ayirici = new QFrame(kart);
-    ayirici->setFrameShape(QFrame::HLine);
-    ayirici->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::dividerColor())));
-    col->addWidget(ayirici);
-    auto *toplamKutusu = new DecoratedBox(KurumDesign::iconPlate(KurumUi::green(), 0.08, 10), kart);
-    auto *toplamSatiri = new QHBoxLayout(toplamKutusu);
-    toplamSatiri->setContentsMargins(10, 8, 10, 8);
-    toplamSatiri->addWidget(KurumUi::text(QStringLiteral("Toplam Alıcı"), 13, QFont::DemiBold, KurumUi::green(), toplamKutusu), 1);
-    auto *toplam = KurumUi::text(QStringLiteral("0"), 15, QFont::Bold, KurumUi::green(), toplamKutusu);
-    toplam->setObjectName(QStringLiteral("dagilim_toplam"));
-    toplamSatiri->addWidget(toplam);
-    col->addWidget(toplamKutusu);
-    const auto koy = [this, degerler, toplam, donen] {
-        for (const auto &[kod, l] : degerler)
-            l->setText(QString::number(m_c->aliciSayilari().value(kod)));
-        toplam->setText(QString::number(m_c->aliciSayilari().value(QStringLiteral("toplam"))));
-        donen->setVisible(m_c->aliciSayisiYukleniyor());
-    };
-    m_c->aliciSayilari.subscribe(kart, koy);
-    m_c->aliciSayisiYukleniyor.subscribe(kart, koy);
-    koy();
-    return kart;
 }
 
 IconGlyph KurumTopluBildirimView::kanalIkonu(const QString &kanal)
@@ -497,27 +364,6 @@ IconGlyph KurumTopluBildirimView::kanalIkonu(const QString &kanal)
     return MaterialIcon::notifications;
 }
 
-DecoratedBox *KurumTopluBildirimView::kart(QWidget *parent, QVBoxLayout **col)
-{
-    auto *k = new DecoratedBox(KurumDesign::card(true, 16), parent);
-    auto *l = new QVBoxLayout(k);
-    l->setContentsMargins(16, 14, 16, 16);
-    l->setSpacing(8);
-    *col = l;
-    return k;
-}
-
-QHBoxLayout *KurumTopluBildirimView::kartBasligi(const IconGlyph &ikon, const QString &metin, QWidget *parent,
-                                                 QVBoxLayout *col)
-{
-    auto *row = new QHBoxLayout;
-    row->setSpacing(10);
-    row->addWidget(KurumUi::iconPlate(ikon, KurumUi::green(), parent, 32));
-    row->addWidget(KurumUi::text(metin, 15, QFont::DemiBold, AppTheme::textDark(), parent), 1);
-    col->addLayout(row);
-    return row;
-}
-
 QString KurumTopluBildirimView::onizlemeMetni(const QString &metin, const QString &kurumAdi, const QDateTime &an)
 {
     QString t = metin.trimmed();
@@ -527,121 +373,4 @@ QString KurumTopluBildirimView::onizlemeMetni(const QString &metin, const QStrin
     t.replace(QStringLiteral("{tarih}"), an.toString(QStringLiteral("yyyy-MM-dd")));
     t.replace(QStringLiteral("{saat}"), an.toString(QStringLiteral("HH:mm")));
     return t;
-}
-
-void KurumTopluBildirimView::onizle()
-{
-    if (m_c->mesajCtrl().trimmed().isEmpty()) {
-        UserNotifier::warning(QStringLiteral("Önizleme"), QStringLiteral("Önce mesaj yazın"));
-        return;
-    }
-    auto *d = new QDialog(window());
-    d->setObjectName(QStringLiteral("onizlemeDialogu"));
-    d->setAttribute(Qt::WA_DeleteOnClose);
-    d->setWindowTitle(QStringLiteral("Önizleme — ") + C::kanalAdi(m_c->gonderimKanali()));
-    d->setMaximumWidth(440);
-    auto *col = new QVBoxLayout(d);
-    col->setContentsMargins(18, 16, 18, 16);
-    auto *ust = new QHBoxLayout;
-    ust->addWidget(KurumUi::iconPlate(KurumTopluBildirimView::kanalIkonu(m_c->gonderimKanali()), KurumUi::green(), d, 34));
-    ust->addWidget(KurumUi::text(d->windowTitle(), 15, QFont::Bold, AppTheme::textDark(), d), 1);
-    auto *kapat = new QToolButton(d);
-    kapat->setText(QStringLiteral("×"));
-    kapat->setToolTip(QStringLiteral("Kapat"));
-    kapat->setAccessibleName(QStringLiteral("Kapat"));
-    connect(kapat, &QToolButton::clicked, d, &QDialog::close);
-    ust->addWidget(kapat);
-    col->addLayout(ust);
-    auto *kutu = new DecoratedBox(KurumDesign::iconPlate(KurumUi::green(), 0.07, 12), d);
-    auto *kc = new QVBoxLayout(kutu);
-    kc->setContentsMargins(14, 12, 14, 12);
-    if (const QString b = m_c->baslikCtrl().trimmed(); !b.isEmpty()) {
-        auto *bl = KurumUi::text(b, 14, QFont::Bold, AppTheme::textDark(), kutu);
-        bl->setWordWrap(true);
-        kc->addWidget(bl);
-    }
-    auto *ml = KurumUi::text(onizlemeMetni(m_c->mesajCtrl(), m_c->kurumAdi(), Clock::now()), 13, QFont::Normal,
-                             AppTheme::textBody(), kutu);
-    ml->setObjectName(QStringLiteral("onizlemeMesaji"));
-    ml->setWordWrap(true);
-    ml->setTextFormat(Qt::PlainText);
-    kc->addWidget(ml);
-    col->addWidget(kutu);
-    auto *not_ = KurumUi::text(QStringLiteral("Örnek alıcı için kişiselleştirilmiş hâli gösteriliyor."), 11, QFont::Normal,
-                               AppTheme::textGray(), d);
-    QFont f = not_->font();
-    f.setItalic(true);
-    not_->setFont(f);
-    col->addWidget(not_);
-    col->addWidget(KurumUi::text(QStringLiteral("👥 %1 • %2 alıcı")
-                                     .arg(C::hedefLabel(m_c->hedefKitle()))
-                                     .arg(m_c->aliciSayilari().value(QStringLiteral("toplam"))),
-                                 12, QFont::Medium, AppTheme::textGray(), d));
-    d->open();
-}
-
-void KurumTopluBildirimView::sablonKaydetDialogu()
-{
-    Ofis::Form form;
-    form.baslik = QStringLiteral("Şablon Olarak Kaydet");
-    form.onay = QStringLiteral("Kaydet");
-    const int uzunluk = int(m_c->mesajCtrl().size());
-    form.ustMetin = [uzunluk](const Json &) { return QStringLiteral("Mesaj: %1 karakter").arg(uzunluk); };
-    Ofis::Alan baslikAlani;
-    baslikAlani.anahtar = QStringLiteral("baslik");
-    baslikAlani.etiket = QStringLiteral("Başlık");
-    baslikAlani.ipucu = QStringLiteral("Şablon başlığı");
-    baslikAlani.baslangic = m_c->baslikCtrl();
-    Ofis::Alan kategori;
-    kategori.anahtar = QStringLiteral("kategori");
-    kategori.etiket = QStringLiteral("Kategori");
-    kategori.ipucu = QStringLiteral("Kategori (genel, etkinlik, ödeme...)");
-    kategori.baslangic = QStringLiteral("genel");
-    form.alanlar = {baslikAlani, kategori};
-    const std::weak_ptr<Controller> zayif = m_c;
-    auto *d = new OfisFormDialog(
-        form,
-        [zayif](Json govde) -> QCoro::Task<bool> {
-            auto c = std::static_pointer_cast<C>(zayif.lock());
-            if (!c)
-                co_return false;
-            co_return co_await c->ozelSablonEkle(json::stringAt(govde, "baslik").trimmed(),
-                                                 json::stringAt(govde, "kategori").trimmed(),
-                                                 c->mesajCtrl().trimmed());
-        },
-        window());
-    d->setObjectName(QStringLiteral("sablonKaydetDialogu"));
-    d->setAttribute(Qt::WA_DeleteOnClose);
-    d->open();
-}
-
-void KurumTopluBildirimView::zamanlamaSec()
-{
-    const QDateTime simdi = Clock::now();
-    const QDateTime ilk = m_c->zamanlamaTarihi().value_or(simdi.addSecs(3600));
-    const QPointer<KurumTopluBildirimView> bu(this);
-    DatePicker::pick(window(), {ilk.date(), simdi.date(), simdi.date().addDays(365)}, this,
-                     [bu, ilk](std::optional<QDate> gun) {
-                         if (!gun || !bu)
-                             return;
-                         auto *d = new QDialog(bu->window());
-                         d->setObjectName(QStringLiteral("saatDialogu"));
-                         d->setAttribute(Qt::WA_DeleteOnClose);
-                         d->setWindowTitle(QStringLiteral("Saat Seçin"));
-                         auto *col = new QVBoxLayout(d);
-                         auto *saat = new TimePicker(QTime(ilk.time().hour(), ilk.time().minute()), d);
-                         col->addWidget(saat);
-                         auto *kutu = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, d);
-                         kutu->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Tamam"));
-                         kutu->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Vazgeç"));
-                         col->addWidget(kutu);
-                         QObject::connect(kutu, &QDialogButtonBox::rejected, d, &QDialog::reject);
-                         QObject::connect(kutu, &QDialogButtonBox::accepted, d, [bu, d, saat, g = *gun] {
-                             if (bu)
-                                 bu->m_c->zamanlamaTarihi =
-                                     QDateTime(g, QTime(saat->time().hour(), saat->time().minute()));
-                             d->accept();
-                         });
-                         d->open();
-                     });
 }

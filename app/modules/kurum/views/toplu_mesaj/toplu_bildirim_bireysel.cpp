@@ -361,32 +361,6 @@ std::optional<Ofis::Form> KurumTopluBildirimView::kimlikFormu(const C &c)
     return f;
 }
 
-Ofis::Kart KurumTopluBildirimView::providerKarti(const Json &p, const QString &secili)
-{
-    const QColor renk = providerRengi(p);
-    const bool bu = json::stringAt(p, "kod") == secili;
-    Ofis::Kart k;
-    k.rozet = providerIkonu(json::stringAt(p, "kod"));
-    k.rozetRenk = renk;
-    k.plaka = true;
-    k.baslik = json::stringAt(p, "ad");
-    k.satirlar = {{{{{}, json::stringAt(p, "aciklama"), {}}}, 2}};
-    if (json::stringAt(p, "ulke") == u"TR")
-        k.cipler.append({{}, QStringLiteral("🇹🇷 Türkiye"), KurumUi::leaf()});
-    if (json::member(p, "ucretsiz").is_boolean() && json::member(p, "ucretsiz").get<bool>())
-        k.cipler.append({{}, QStringLiteral("ÜCRETSİZ"), KurumUi::leaf()});
-    if (json::member(p, "onerilen").is_boolean() && json::member(p, "onerilen").get<bool>())
-        k.cipler.append({{}, QStringLiteral("Önerilen"), QColor(0x4A7FD4)});
-    if (bu) {
-        k.dugme = MaterialIcon::checkCircle;
-        k.dugmeRenk = renk;
-        k.zemin = renk;
-        k.kenar = renk;
-        k.kenarKalinligi = 2;
-    }
-    return k;
-}
-
 QWidget *KurumTopluBildirimView::ayarSekmesi()
 {
     Ofis::Sayfa s;
@@ -407,7 +381,29 @@ QWidget *KurumTopluBildirimView::ayarSekmesi()
     const std::weak_ptr<C> zayif = m_c;
     s.kart = [zayif](const Json &p) {
         const auto c = zayif.lock();
-        return providerKarti(p, c ? json::stringAt(c->smsAyar(), "provider") : QString());
+        const QString secili = c ? json::stringAt(c->smsAyar(), "provider") : QString();
+        const QColor renk = providerRengi(p);
+        const bool bu = json::stringAt(p, "kod") == secili;
+        Ofis::Kart k;
+        k.rozet = providerIkonu(json::stringAt(p, "kod"));
+        k.rozetRenk = renk;
+        k.plaka = true;
+        k.baslik = json::stringAt(p, "ad");
+        k.satirlar = {{{{{}, json::stringAt(p, "aciklama"), {}}}, 2}};
+        if (json::stringAt(p, "ulke") == u"TR")
+            k.cipler.append({{}, QStringLiteral("🇹🇷 Türkiye"), KurumUi::leaf()});
+        if (json::member(p, "ucretsiz").is_boolean() && json::member(p, "ucretsiz").get<bool>())
+            k.cipler.append({{}, QStringLiteral("ÜCRETSİZ"), KurumUi::leaf()});
+        if (json::member(p, "onerilen").is_boolean() && json::member(p, "onerilen").get<bool>())
+            k.cipler.append({{}, QStringLiteral("Önerilen"), QColor(0x4A7FD4)});
+        if (bu) {
+            k.dugme = MaterialIcon::checkCircle;
+            k.dugmeRenk = renk;
+            k.zemin = renk;
+            k.kenar = renk;
+            k.kenarKalinligi = 2;
+        }
+        return k;
     };
     s.dokunus = [](KurumListeController &c, const Json &p) { static_cast<C &>(c).providerSec(json::stringAt(p, "kod")); };
     s.bosMetin = QStringLiteral("Sağlayıcı listesi yükleniyor…");
@@ -477,31 +473,40 @@ QWidget *KurumTopluBildirimView::ayarSekmesi()
     kaydet.isDugmesi.mesgulMetni = QStringLiteral("Kaydediliyor…");
     s.bolumler = {kimlik, genel, kaydet};
 
-    // The tests: one form each, the address as typed.
-    const auto test = [zayif](QString baslik, QString anahtar, QString ipucu, QString onay, bool sms) {
-        Ofis::SayfaFormu f;
-        f.form.baslik = std::move(baslik);
-        f.form.onay = std::move(onay);
-        f.form.vazgec = QStringLiteral("Kapat");
-        f.form.alanlar = {tbAlan(Ofis::AlanTuru::metin, anahtar, QString(), std::move(ipucu))};
-        f.ekle = [zayif, anahtar, sms](Json govde) -> QCoro::Task<bool> {
-            const auto c = zayif.lock();
-            if (!c)
-                co_return false;
-            const QString metin = json::stringAt(govde, anahtar.toStdString());
-            QCoro::Task<bool> is = sms ? c->smsTest(metin) : c->emailTest(metin);
-            co_return co_await std::move(is);
-        };
-        return f;
+    // The tests: one dialog, each address with its own send, sent as typed;
+    // a success closes it, a refusal keeps it with what was typed.
+    const auto testAlani = [](QString anahtar, QString ipucu, QString dugme, IconGlyph ikon, QColor renk,
+                              std::function<QCoro::Task<bool>(QString)> gonder) {
+        Ofis::Alan a = tbAlan(Ofis::AlanTuru::metin, std::move(anahtar), QString(), std::move(ipucu));
+        a.kendiDugmesi = Ofis::Alan::KendiDugmesi{std::move(dugme), ikon, renk, std::move(gonder)};
+        return a;
     };
-    s.formlar.insert(QStringLiteral("test_sms"), test(QStringLiteral("Test SMS"), QStringLiteral("telefon"),
-                                                      QStringLiteral("Test telefon (5xx...)"), QStringLiteral("SMS Gönder"), true));
-    s.formlar.insert(QStringLiteral("test_email"), test(QStringLiteral("Test E-Posta"), QStringLiteral("email"),
-                                                        QStringLiteral("Test e-posta"), QStringLiteral("E-Posta Gönder"), false));
-    Ofis::SayfaEylemi testEylemi{.ikon = MaterialIcon::science, .ipucu = QStringLiteral("Test Gönder")};
+    Ofis::SayfaFormu testFormu;
+    testFormu.form.baslik = QStringLiteral("Test Gönder");
+    testFormu.form.onay.clear();
+    testFormu.form.vazgec = QStringLiteral("Kapat");
+    testFormu.form.alanlar = {
+        testAlani(QStringLiteral("telefon"), QStringLiteral("Test telefon (5xx...)"), QStringLiteral("SMS Gönder"),
+                  MaterialIcon::message, KurumUi::green(),
+                  [zayif](QString telefon) -> QCoro::Task<bool> {
+                      const auto c = zayif.lock();
+                      if (!c)
+                          co_return false;
+                      QCoro::Task<bool> is = c->smsTest(telefon);
+                      co_return co_await std::move(is);
+                  }),
+        testAlani(QStringLiteral("email"), QStringLiteral("Test e-posta"), QStringLiteral("E-Posta Gönder"),
+                  MaterialIcon::mail, QColor(0x4A7FD4), [zayif](QString adres) -> QCoro::Task<bool> {
+                      const auto c = zayif.lock();
+                      if (!c)
+                          co_return false;
+                      QCoro::Task<bool> is = c->emailTest(adres);
+                      co_return co_await std::move(is);
+                  })};
+    s.formlar.insert(QStringLiteral("test"), testFormu);
+    Ofis::SayfaEylemi testEylemi{.ikon = MaterialIcon::science, .ipucu = QStringLiteral("Test Gönder"),
+                                 .form = QStringLiteral("test")};
     testEylemi.metin = [](const KurumListeController &) { return QStringLiteral("Test Gönder"); };
-    testEylemi.menu = {{QStringLiteral("SMS Gönder"), {}, {}, QStringLiteral("test_sms")},
-                       {QStringLiteral("E-Posta Gönder"), {}, {}, QStringLiteral("test_email")}};
     s.eylemler = {testEylemi};
     // Shown or refreshed: the settings first, then the catalogue.
     s.yukle = [](KurumListeController &c) -> QCoro::Task<> {

@@ -46,50 +46,6 @@ QList<Json> KurumTopluBildirimView::hazirSablonlar()
     return l;
 }
 
-Ofis::Kart KurumTopluBildirimView::hazirSablonKarti(const Json &s)
-{
-    static const QHash<QString, IconGlyph> ikonlar{{QStringLiteral("aile"), MaterialIcon::familyRestroom},
-                                                   {QStringLiteral("tatil"), MaterialIcon::beachAccess},
-                                                   {QStringLiteral("odeme"), MaterialIcon::payments},
-                                                   {QStringLiteral("sinav"), MaterialIcon::quiz},
-                                                   {QStringLiteral("etkinlik"), MaterialIcon::event},
-                                                   {QStringLiteral("uyari"), MaterialIcon::warning}};
-    const QColor renk(json::stringAt(s, "renk"));
-    Ofis::Kart k;
-    k.rozet = ikonlar.value(json::stringAt(s, "ikon"));
-    k.rozetRenk = renk;
-    k.plaka = true;
-    k.baslik = json::stringAt(s, "ad");
-    k.satirlar = {{{{{}, json::stringAt(s, "mesaj"), {}}}, 1}};
-    k.zemin = renk;
-    k.kenar = QColor(renk.red(), renk.green(), renk.blue(), 51);
-    k.dugme = MaterialIcon::chevronRight;
-    k.dugmeRenk = renk;
-    k.dugmeIpucu = QStringLiteral("Kullan");
-    k.dugmeEylemi = QStringLiteral("kullan");
-    return k;
-}
-
-Ofis::Kart KurumTopluBildirimView::ozelSablonKarti(const Json &s)
-{
-    Ofis::Kart k;
-    k.id = Ofis::satirId(s);
-    k.rozet = MaterialIcon::bookmark;
-    k.rozetRenk = KurumUi::green();
-    k.plaka = true;
-    k.baslik = json::stringAt(s, "baslik");
-    k.isaret = json::stringAt(s, "kategori", QStringLiteral("genel"));
-    if (k.isaret.isEmpty())
-        k.isaret = QStringLiteral("genel");
-    k.isaretRenk = KurumUi::teal();
-    k.satirlar = {{{{{}, json::stringAt(s, "mesaj"), {}}}, 2},
-                  {{{MaterialIcon::localFireDepartment,
-                     QStringLiteral("%1 kullanım").arg(json::intAt(s, "kullanim_sayisi")), KurumUi::amber()}}, 1}};
-    k.altDugmeler = {{QStringLiteral("Kullan"), MaterialIcon::send, KurumUi::green(), QStringLiteral("kullan")},
-                     {QStringLiteral("Sil"), MaterialIcon::delete_, KurumUi::brick(), QStringLiteral("sil")}};
-    return k;
-}
-
 // The ready-made templates and the institution's own, two sections; a
 // template's use fills the send tab, its deletion is asked first.
 QWidget *KurumTopluBildirimView::sablonSekmesi()
@@ -102,12 +58,50 @@ QWidget *KurumTopluBildirimView::sablonSekmesi()
     Ofis::Bolum hazir;
     hazir.baslik = QStringLiteral("Hazır Şablonlar");
     hazir.liste = kHazirSablonlar;
-    hazir.kart = &KurumTopluBildirimView::hazirSablonKarti;
+    hazir.kart = [](const Json &s) {
+        static const QHash<QString, IconGlyph> ikonlar{{QStringLiteral("aile"), MaterialIcon::familyRestroom},
+                                                       {QStringLiteral("tatil"), MaterialIcon::beachAccess},
+                                                       {QStringLiteral("odeme"), MaterialIcon::payments},
+                                                       {QStringLiteral("sinav"), MaterialIcon::quiz},
+                                                       {QStringLiteral("etkinlik"), MaterialIcon::event},
+                                                       {QStringLiteral("uyari"), MaterialIcon::warning}};
+        const QColor renk(json::stringAt(s, "renk"));
+        Ofis::Kart k;
+        k.rozet = ikonlar.value(json::stringAt(s, "ikon"));
+        k.rozetRenk = renk;
+        k.plaka = true;
+        k.baslik = json::stringAt(s, "ad");
+        k.satirlar = {{{{{}, json::stringAt(s, "mesaj"), {}}}, 1}};
+        k.zemin = renk;
+        k.kenar = QColor(renk.red(), renk.green(), renk.blue(), 51);
+        k.dugme = MaterialIcon::chevronRight;
+        k.dugmeRenk = renk;
+        k.dugmeIpucu = QStringLiteral("Kullan");
+        k.dugmeEylemi = QStringLiteral("kullan");
+        return k;
+    };
     hazir.dokunma = QStringLiteral("kullan");
     Ofis::Bolum ozel;
     ozel.baslik = QStringLiteral("Kurumumun Şablonları");
     ozel.liste = C::kOzelSablonlar;
-    ozel.kart = &KurumTopluBildirimView::ozelSablonKarti;
+    ozel.kart = [](const Json &s) {
+        Ofis::Kart k;
+        k.id = Ofis::satirId(s);
+        k.rozet = MaterialIcon::bookmark;
+        k.rozetRenk = KurumUi::green();
+        k.plaka = true;
+        k.baslik = json::stringAt(s, "baslik");
+        k.isaret = json::stringAt(s, "kategori", QStringLiteral("genel"));
+        if (k.isaret.isEmpty())
+            k.isaret = QStringLiteral("genel");
+        k.isaretRenk = KurumUi::teal();
+        k.satirlar = {{{{{}, json::stringAt(s, "mesaj"), {}}}, 2},
+                      {{{MaterialIcon::localFireDepartment,
+                         QStringLiteral("%1 kullanım").arg(json::intAt(s, "kullanim_sayisi")), KurumUi::amber()}}, 1}};
+        k.altDugmeler = {{QStringLiteral("Kullan"), MaterialIcon::send, KurumUi::green(), QStringLiteral("kullan")},
+                         {QStringLiteral("Sil"), MaterialIcon::delete_, KurumUi::brick(), QStringLiteral("sil")}};
+        return k;
+    };
     ozel.sayi = [](qsizetype n) { return QStringLiteral("%1 kayıt").arg(n); };
     ozel.bosMetin = QStringLiteral("Henüz özel şablon yok\nGönderim sekmesinde mesaj yazıp \"Şablon Kaydet\" butonuyla "
                                    "buraya ekleyebilirsiniz.");
@@ -153,43 +147,6 @@ OfisKartModel *KurumTopluBildirimView::sablonModeli() const
 
 // ---- history
 
-Ofis::Kart KurumTopluBildirimView::gecmisKarti(const Json &s)
-{
-    const QString durum = json::stringAt(s, "durum");
-    const QString kanal = json::stringAt(s, "kanal", QStringLiteral("bildirim"));
-    const QColor renk = C::durumRengi(durum);
-    const qint64 basari = json::intAt(s, "basari_sayisi"), hata = json::intAt(s, "hata_sayisi");
-    Ofis::Kart k;
-    k.id = Ofis::satirId(s);
-    k.rozet = KurumTopluBildirimView::kanalIkonu(kanal);
-    k.rozetRenk = renk;
-    k.plaka = true;
-    k.baslik = json::stringAt(s, "baslik").trimmed();
-    k.satirlar = {{{{{}, json::stringAt(s, "mesaj"), {}}}, 2}};
-    if (k.baslik.isEmpty())
-        k.baslik = json::stringAt(s, "mesaj").section(u'\n', 0, 0).left(60);
-    k.cip = C::durumLabel(durum);
-    k.cipRenk = renk;
-    QString zaman = json::stringAt(s, "olusturma_tarihi");
-    zaman.replace(u'T', u' ');
-    k.cipler = {{MaterialIcon::groups, C::hedefLabel(json::stringAt(s, "hedef_kitle", QStringLiteral("tumu"))), {}},
-                {KurumTopluBildirimView::kanalIkonu(kanal), C::kanalAdi(kanal), {}},
-                {MaterialIcon::people, QStringLiteral("%1 alıcı").arg(json::intAt(s, "alici_sayisi")), {}}};
-    if (basari > 0)
-        k.cipler.append({MaterialIcon::checkCircle, QStringLiteral("%1 OK").arg(basari), KurumUi::leaf()});
-    if (hata > 0)
-        k.cipler.append({MaterialIcon::errorOutline, QStringLiteral("%1 hata").arg(hata), KurumUi::brick()});
-    k.cipler.append({MaterialIcon::accessTime, zaman.left(16), {}});
-    k.altDugmeler = {{QStringLiteral("Detay"), MaterialIcon::visibility, KurumUi::green(), QStringLiteral("detay")}};
-    if (hata > 0)
-        k.altDugmeler.append({QStringLiteral("Yeniden Dene"), MaterialIcon::refresh, KurumUi::amber(), QStringLiteral("yeniden_dene")});
-    if (durum == u"zamanlandi")
-        k.altDugmeler.append({QStringLiteral("İptal"), MaterialIcon::cancel, KurumUi::amber(), QStringLiteral("iptal")});
-    k.altDugmeler.append({QStringLiteral("Sil"), MaterialIcon::delete_, KurumUi::brick(), QStringLiteral("sil")});
-    k.silEylemi = QStringLiteral("sil");
-    return k;
-}
-
 QWidget *KurumTopluBildirimView::gecmisSekmesi()
 {
     // The cards, their spinner, empty text and failure on the kit; the
@@ -198,7 +155,41 @@ QWidget *KurumTopluBildirimView::gecmisSekmesi()
     kartlar.baslik = QStringLiteral("Geçmiş");
     kartlar.cerceve = false;
     kartlar.liste = C::kGecmis;
-    kartlar.kart = &KurumTopluBildirimView::gecmisKarti;
+    kartlar.kart = [](const Json &s) {
+        const QString durum = json::stringAt(s, "durum");
+        const QString kanal = json::stringAt(s, "kanal", QStringLiteral("bildirim"));
+        const QColor renk = C::durumRengi(durum);
+        const qint64 basari = json::intAt(s, "basari_sayisi"), hata = json::intAt(s, "hata_sayisi");
+        Ofis::Kart k;
+        k.id = Ofis::satirId(s);
+        k.rozet = KurumTopluBildirimView::kanalIkonu(kanal);
+        k.rozetRenk = renk;
+        k.plaka = true;
+        k.baslik = json::stringAt(s, "baslik").trimmed();
+        k.satirlar = {{{{{}, json::stringAt(s, "mesaj"), {}}}, 2}};
+        if (k.baslik.isEmpty())
+            k.baslik = json::stringAt(s, "mesaj").section(u'\n', 0, 0).left(60);
+        k.cip = C::durumLabel(durum);
+        k.cipRenk = renk;
+        QString zaman = json::stringAt(s, "olusturma_tarihi");
+        zaman.replace(u'T', u' ');
+        k.cipler = {{MaterialIcon::groups, C::hedefLabel(json::stringAt(s, "hedef_kitle", QStringLiteral("tumu"))), {}},
+                    {KurumTopluBildirimView::kanalIkonu(kanal), C::kanalAdi(kanal), {}},
+                    {MaterialIcon::people, QStringLiteral("%1 alıcı").arg(json::intAt(s, "alici_sayisi")), {}}};
+        if (basari > 0)
+            k.cipler.append({MaterialIcon::checkCircle, QStringLiteral("%1 OK").arg(basari), KurumUi::leaf()});
+        if (hata > 0)
+            k.cipler.append({MaterialIcon::errorOutline, QStringLiteral("%1 hata").arg(hata), KurumUi::brick()});
+        k.cipler.append({MaterialIcon::accessTime, zaman.left(16), {}});
+        k.altDugmeler = {{QStringLiteral("Detay"), MaterialIcon::visibility, KurumUi::green(), QStringLiteral("detay")}};
+        if (hata > 0)
+            k.altDugmeler.append({QStringLiteral("Yeniden Dene"), MaterialIcon::refresh, KurumUi::amber(), QStringLiteral("yeniden_dene")});
+        if (durum == u"zamanlandi")
+            k.altDugmeler.append({QStringLiteral("İptal"), MaterialIcon::cancel, KurumUi::amber(), QStringLiteral("iptal")});
+        k.altDugmeler.append({QStringLiteral("Sil"), MaterialIcon::delete_, KurumUi::brick(), QStringLiteral("sil")});
+        k.silEylemi = QStringLiteral("sil");
+        return k;
+    };
     kartlar.bosIkon = MaterialIcon::inbox;
     kartlar.bosMetni = [](KurumListeController &c) {
         return static_cast<C &>(c).yerelSuzgecVar()
