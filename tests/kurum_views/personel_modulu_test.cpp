@@ -7,6 +7,7 @@
 #include "kurum_sayfa_fixture.h"
 #include "personel_sekme.h"
 #include "support/recording_print_service.h"
+#include "support/recording_share_service.h"
 #include "support/screenshots.h"
 #include "support/test_main.h"
 
@@ -25,6 +26,7 @@
 #include <QPointer>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QToolButton>
 
 namespace {
@@ -171,6 +173,43 @@ private Q_SLOTS:
         QCOMPARE(yazici.jobs().first().jobName, rapor);
         QVERIFY(yazici.jobs().first().pdf.startsWith("%PDF-"));
         QCOMPARE(service->requests().size(), once); // a report sends nothing
+    }
+
+    // The export menu above "Personel Ekle": its entries, a report printed
+    // and the staff file shared with this institution's staff.
+    void staffListExportMenu()
+    {
+        RecordingPrintService yazici;
+        RecordingShareService paylasim;
+        auto home = openHome(28, 1400);
+        PersonelListesiTab *tab = listeyiAc(modul(*home));
+        QVERIFY(tab);
+        auto *b = tab->findChild<QToolButton *>(QStringLiteral("yuzenMenu"));
+        QVERIFY(b && b->isVisible());
+        QCOMPARE(b->toolTip(), QStringLiteral("Dışa Aktar"));
+        QStringList metinler;
+        QHash<QString, QAction *> girdi;
+        for (QAction *a : b->menu()->actions()) {
+            metinler << (a->isSeparator() ? QStringLiteral("|")
+                                          : a->text().replace(QStringLiteral("&&"), QStringLiteral("&")));
+            girdi.insert(metinler.last(), a);
+        }
+        QCOMPARE(metinler, (QStringList{QStringLiteral("📄 Personel Listesi (PDF)"),
+                                        QStringLiteral("📊 Personel Listesi (CSV)"), QStringLiteral("|"),
+                                        QStringLiteral("💰 Maaş & Bordro (PDF)"), QStringLiteral("🛡️ Sigorta (PDF)"),
+                                        QStringLiteral("🏖️ İzin Raporu (PDF)"), QStringLiteral("🏖️ İzin Raporu (CSV)"),
+                                        QStringLiteral("📈 Performans (PDF)"), QStringLiteral("|"),
+                                        QStringLiteral("📑 İK Genel Özet (PDF)")}));
+        girdi.value(QStringLiteral("💰 Maaş & Bordro (PDF)"))->trigger();
+        QTRY_COMPARE(yazici.jobs().size(), 1);
+        QCOMPARE(yazici.jobs().first().jobName, QStringLiteral("Maaş & Bordro Raporu"));
+        girdi.value(QStringLiteral("📊 Personel Listesi (CSV)"))->trigger();
+        QTRY_COMPARE(paylasim.shared.size(), 1);
+        const QString csv = QString::fromUtf8(paylasim.shared.first().contents.value(0));
+        const QStringList ad = adlar(*tab);
+        QCOMPARE(csv.count(u'\n'), ad.size() + 1);
+        for (const QString &a : ad)
+            QVERIFY2(csv.contains(u'"' + a + u'"'), qPrintable(a));
     }
 
     void tabsNotBuiltAndThePdfSaySo_data()
