@@ -228,6 +228,45 @@ private Q_SLOTS:
         }
     }
 
+    // The general summary's plain values (a whole salary total keeps ".0"),
+    // calendar years in the anniversary list against whole years of
+    // seniority (equal seniority in list order), active staff by position
+    // (equal counts in list order).
+    void summaryAndStaffDates()
+    {
+        RecordingPrintService yazici;
+        Clock::setSource([] { return QDateTime(QDate(2025, 1, 1), QTime(8, 0)); });
+        Json yeni = kisi(1, "Can Er", true);
+        yeni["ise_giris_tarihi"] = "2024-12-31";
+        Json eski = kisi(2, "Nur Ak", true);
+        eski["maas"] = 10000;
+        eski["pozisyon"] = "Müdür";
+        Json tarihsiz = kisi(3, "Efe Su", false);
+        tarihsiz["ise_giris_tarihi"] = "bilinmiyor";
+        personel({yeni, eski, tarihsiz});
+        const PdfText ozet = yazdir(yazici, KurumPersonelExportService::exportGenelOzetPdf());
+        QVERIFY(iceriyor(ozet, QStringLiteral("İK Genel Özet Raporu")));
+        QVERIFY(iceriyor(ozet, QStringLiteral("Metrik Değer Toplam Personel 3 Aktif Personel 2 Pasif Personel 1")));
+        QVERIFY(iceriyor(ozet, QStringLiteral("Toplam Aylık Maaş 42500.5")));
+        QVERIFY(iceriyor(ozet, QStringLiteral("Rapor Tarihi: 01.01.2025 08:00")));
+
+        RecordingPrintService ikinci;
+        const PdfText yil = yazdir(ikinci, KurumPersonelExportService::exportYilDonumuPdf());
+        QVERIFY(iceriyor(yil, QStringLiteral("Can Er 2024-12-31 1 yıl Nur Ak 2019-09-02 6 yıl")));
+        QVERIFY(!iceriyor(yil, QStringLiteral("Efe Su")));
+
+        RecordingPrintService ucuncu;
+        const PdfText kidem = yazdir(ucuncu, KurumPersonelExportService::exportKidemPdf());
+        QVERIFY(iceriyor(kidem, QStringLiteral("Nur Ak 2019-09-02 5 yıl")));
+        QVERIFY(iceriyor(kidem, QStringLiteral("Can Er 2024-12-31 0 yıl")));
+        QVERIFY(kidem.compact(0).indexOf(QStringLiteral("CanEr")) < kidem.compact(0).indexOf(QStringLiteral("EfeSu")));
+
+        RecordingPrintService dorduncu;
+        const PdfText poz = yazdir(dorduncu, KurumPersonelExportService::exportPozisyonPdf());
+        QVERIFY(iceriyor(poz, QStringLiteral("Öğretmen 1 Müdür 1")));
+        QVERIFY(iceriyor(poz, QStringLiteral("Farklı Pozisyon: 2")));
+    }
+
     void salaryWithAndWithoutItsModule_data()
     {
         QTest::addColumn<bool>("modul");
