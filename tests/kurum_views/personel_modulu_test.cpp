@@ -5,6 +5,7 @@
 // the search across Turkish letters, the status filter, its confirmations
 // and sends.
 #include "kurum_sayfa_fixture.h"
+#include "pdf/pdf_text.h"
 #include "personel_sekme.h"
 #include "support/recording_print_service.h"
 #include "support/recording_share_service.h"
@@ -291,6 +292,34 @@ private Q_SLOTS:
             }
         }
         QTRY_COMPARE(adlar(*tab), gorunen);
+    }
+
+    // The staff report of each institution holds its staff alone.
+    void staffReportPerInstitution_data()
+    {
+        QTest::addColumn<bool>("ikinci");
+        QTest::newRow("Bilgi Koleji") << false;
+        QTest::newRow("Ufuk Fen Lisesi") << true;
+    }
+    void staffReportPerInstitution()
+    {
+        QFETCH(bool, ikinci);
+        if (ikinci)
+            signInSecond();
+        RecordingPrintService yazici;
+        auto home = openHome(28, 1400);
+        OfisModulView *m = modul(*home);
+        PersonelListesiTab *tab = listeyiAc(m);
+        QVERIFY(tab);
+        pdfDugmesi(*m)->click();
+        QTRY_COMPARE(yazici.jobs().size(), 1);
+        const PdfText t = PdfText::read(yazici.jobs().first().pdf);
+        QString metin;
+        for (int i = 0; i < t.pages.size(); ++i)
+            metin += t.compact(i);
+        QVERIFY(metin.contains(QStringLiteral("ToplamPersonel:%1").arg(tab->model()->rowCount())));
+        for (QString ad : adlar(*tab))
+            QVERIFY2(metin.contains(ad.remove(u' ')), qPrintable(ad));
     }
 
     void theSecondInstitutionSeesOnlyItsStaff()
