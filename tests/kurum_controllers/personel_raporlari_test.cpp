@@ -94,6 +94,16 @@ class PersonelRaporlariTest : public QObject
                        << f.notifier->last().message;
             return {};
         }
+        // To look at the pages: each report beside the screenshots.
+        if (const QString klasor = qEnvironmentVariable("NUVELA_SCREENSHOTS"); !klasor.isEmpty()) {
+            QFile pdf(
+                klasor + u'/'
+                + QString(yazici.jobs().last().jobName)
+                      .replace(QRegularExpression(QStringLiteral("\\W+")), QStringLiteral("_"))
+                + QStringLiteral(".pdf"));
+            if (pdf.open(QIODevice::WriteOnly))
+                pdf.write(yazici.jobs().last().pdf);
+        }
         return PdfText::read(yazici.jobs().last().pdf);
     }
     static QString sikisik(const QString &s)
@@ -213,11 +223,6 @@ private Q_SLOTS:
         personel(kisiler);
         const PdfText t = yazdir(yazici, KurumPersonelExportService::exportPersonelListePdf());
         QVERIFY(t.pages.size() > 3);
-        // To look at the pages: the document beside the screenshots.
-        if (const QString klasor = qEnvironmentVariable("NUVELA_SCREENSHOTS"); !klasor.isEmpty()) {
-            QFile pdf(klasor + QStringLiteral("/personel_listesi.pdf"));
-            QVERIFY(pdf.open(QIODevice::WriteOnly) && pdf.write(yazici.jobs().last().pdf) > 0);
-        }
         const QString n = QString::number(t.pages.size());
         for (int i = 0; i < t.pages.size(); ++i) {
             QVERIFY(t.compact(i).contains(sikisik(QStringLiteral("Nuvela İK"))));
@@ -246,7 +251,9 @@ private Q_SLOTS:
         personel({yeni, eski, tarihsiz});
         const PdfText ozet = yazdir(yazici, KurumPersonelExportService::exportGenelOzetPdf());
         QVERIFY(iceriyor(ozet, QStringLiteral("İK Genel Özet Raporu")));
-        QVERIFY(iceriyor(ozet, QStringLiteral("Metrik Değer Toplam Personel 3 Aktif Personel 2 Pasif Personel 1")));
+        QVERIFY(iceriyor(
+            ozet,
+            QStringLiteral("Metrik Değer Toplam Personel 3 Aktif Personel 2 Pasif Personel 1")));
         QVERIFY(iceriyor(ozet, QStringLiteral("Toplam Aylık Maaş 42500.5")));
         QVERIFY(iceriyor(ozet, QStringLiteral("Rapor Tarihi: 01.01.2025 08:00")));
 
@@ -259,7 +266,8 @@ private Q_SLOTS:
         const PdfText kidem = yazdir(ucuncu, KurumPersonelExportService::exportKidemPdf());
         QVERIFY(iceriyor(kidem, QStringLiteral("Nur Ak 2019-09-02 5 yıl")));
         QVERIFY(iceriyor(kidem, QStringLiteral("Can Er 2024-12-31 0 yıl")));
-        QVERIFY(kidem.compact(0).indexOf(QStringLiteral("CanEr")) < kidem.compact(0).indexOf(QStringLiteral("EfeSu")));
+        QVERIFY(kidem.compact(0).indexOf(QStringLiteral("CanEr"))
+                < kidem.compact(0).indexOf(QStringLiteral("EfeSu")));
 
         RecordingPrintService dorduncu;
         const PdfText poz = yazdir(dorduncu, KurumPersonelExportService::exportPozisyonPdf());
