@@ -40,6 +40,14 @@ QString money(double amount)
     return (whole < 0 ? QStringLiteral("-₺") : QStringLiteral("₺")) + wholeAmount(std::fabs(amount));
 }
 
+QString currency(double amount)
+{
+    if (!json::meaningfulReal(amount))
+        return QStringLiteral("—");
+    const double kurus = std::round(amount * 100) / 100;
+    return (kurus < 0 ? QStringLiteral("-₺") : QStringLiteral("₺")) + turkish().toString(std::fabs(kurus), 'f', 2);
+}
+
 QString wholeAmount(double amount)
 {
     if (!json::meaningfulReal(amount))

@@ -24,6 +24,10 @@ QString wholeAmount(double amount);
 QString lira(double amount);
 // A sign before the lira sign: "+₺250" when `positive`, else "-₺250".
 QString signedLira(double amount, bool positive);
+// The Turkish currency form: the lira sign, the thousands dot and two
+// decimals after a comma, "₺1.234,50"; the minus before the sign, "-₺250,00";
+// "—" as above.
+QString currency(double amount);
 // Two decimals after a full stop, no grouping: "₺1500.00".
 QString liraTwoDecimals(double amount);
 // The rounded amount with the thousands dot, then the sign: "1.500 ₺".

@@ -1322,6 +1322,39 @@ private Q_SLOTS:
         QVERIFY(!page.window()->findChild<OfisFormDialog *>());
     }
 
+    // A menu button above the floating button: its entries and dividers,
+    // an entry's handler run, and the button kept over the floating one.
+    void menuAboveTheFloatingButton()
+    {
+        Sayfa d;
+        d.baslik = QStringLiteral("Dışa");
+        d.liste = QStringLiteral("kisiler");
+        d.okumalar = {okuma(d.liste, kisiler())};
+        d.kart = &kart;
+        d.yuzen = {QStringLiteral("Ekle"), MaterialIcon::add, {}, QStringLiteral("ekle")};
+        QStringList log;
+        const auto girdi = [&log](const char *ad) {
+            return MenuGirdisi{QString::fromUtf8(ad), [&log, ad](KurumListeController &, QWidget *) { log << ad; }};
+        };
+        d.yuzenMenu = SayfaEylemi{.ikon = MaterialIcon::download,
+                                  .ipucu = QStringLiteral("Dışa Aktar"),
+                                  .menu = {girdi("bir"), {}, girdi("iki")}};
+        OfisSayfaView page(d);
+        QVERIFY(ac(page));
+        auto *b = page.findChild<QToolButton *>(QStringLiteral("yuzenMenu"));
+        QVERIFY(b && b->isVisible());
+        QCOMPARE(b->toolTip(), QStringLiteral("Dışa Aktar"));
+        auto *fab = page.findChild<QPushButton *>(QStringLiteral("yuzenButon"));
+        QVERIFY(fab);
+        QTRY_VERIFY(b->geometry().bottom() < fab->mapTo(&page, QPoint(0, 0)).y());
+        QVERIFY(qAbs(b->geometry().right() - fab->mapTo(&page, QPoint(fab->width(), 0)).x()) <= 2);
+        const QList<QAction *> girdiler = b->menu()->actions();
+        QCOMPARE(girdiler.size(), 3);
+        QVERIFY(girdiler[1]->isSeparator());
+        girdiler[2]->trigger();
+        QCOMPARE(log, QStringList{QStringLiteral("iki")});
+    }
+
     // A tab's own groups, folded when they first come and counted with
     // their unit; the other tab's cards stay ungrouped; a group opened stays
     // open over a reload.

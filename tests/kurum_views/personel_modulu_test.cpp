@@ -1,10 +1,14 @@
 // The personnel module inside the institution home: the tab chosen last
-// across both home entries, rail or chips by the window, the tabs not built
-// yet and the PDF button saying so, and the staff list tab over the
-// scenario: its rows per institution, the search across Turkish letters, the
-// status filter, its confirmations and sends.
+// across both home entries, rail or chips by the window, the header's PDF
+// printing each tab's report, the tabs not built yet and their PDF saying
+// so, and the staff list tab over the scenario: its rows per institution,
+// the search across Turkish letters, the status filter, its confirmations
+// and sends.
 #include "kurum_sayfa_fixture.h"
+#include "pdf/pdf_text.h"
 #include "personel_sekme.h"
+#include "support/recording_print_service.h"
+#include "support/recording_share_service.h"
 #include "support/screenshots.h"
 #include "support/test_main.h"
 
@@ -23,6 +27,7 @@
 #include <QPointer>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QToolButton>
 
 namespace {
@@ -60,6 +65,14 @@ class PersonelModuluTest : public QObject, KurumSayfaFixture
         tab->formAc(QStringLiteral("ekle"));
         auto *d = tab->window()->findChild<OfisFormDialog *>();
         return d && QTest::qWaitFor([d] { return d->isVisible(); }) ? d : nullptr;
+    }
+    static QToolButton *pdfDugmesi(OfisModulView &m)
+    {
+        for (QToolButton *b : m.findChildren<QToolButton *>()) {
+            if (b->toolTip() == u"Bu sekmeyi PDF olarak indir")
+                return b;
+        }
+        return nullptr;
     }
     static QStringList adlar(const PersonelListesiTab &tab)
     {
@@ -122,21 +135,100 @@ private Q_SLOTS:
         QCOMPARE(m->rayda(), rayda);
     }
 
+    void headerPdfPrintsTheTabsReport_data()
+    {
+        QTest::addColumn<int>("sekme");
+        QTest::addColumn<QString>("rapor");
+        const QString ozet = QStringLiteral("İK Genel Özet Raporu");
+        const QList<std::pair<int, QString>> tablo{
+            {0, ozet},
+            {1, QStringLiteral("Personel Listesi")},
+            {2, QStringLiteral("Departman Raporu")},
+            {3, QStringLiteral("Pozisyon Raporu")},
+            {4, QStringLiteral("İzin Raporu")},
+            {5, QStringLiteral("Mesai Raporu")},
+            {6, QStringLiteral("Maaş & Bordro Raporu")},
+            {7, QStringLiteral("Sigorta Raporu")},
+            {10, QStringLiteral("Eğitim & Belgeler Raporu")},
+            {11, QStringLiteral("Onboarding Raporu")},
+            {12, ozet},
+            {13, QStringLiteral("Bildirim & Talep Raporu")},
+            {14, ozet},
+        };
+        for (const auto &[sekme, rapor] : tablo)
+            QTest::addRow("%d", sekme) << sekme << rapor;
+    }
+    void headerPdfPrintsTheTabsReport()
+    {
+        QFETCH(int, sekme);
+        QFETCH(QString, rapor);
+        RecordingPrintService yazici;
+        auto home = openHome(28, 1400);
+        OfisModulView *m = modul(*home);
+        QVERIFY(m);
+        m->sekmeDugmesi(sekme)->click();
+        settle();
+        const auto once = service->requests().size();
+        pdfDugmesi(*m)->click();
+        QTRY_COMPARE(yazici.jobs().size(), 1);
+        QCOMPARE(yazici.jobs().first().jobName, rapor);
+        QVERIFY(yazici.jobs().first().pdf.startsWith("%PDF-"));
+        QCOMPARE(service->requests().size(), once); // a report sends nothing
+    }
+
+    // The export menu above "Personel Ekle": its entries, a report printed
+    // and the staff file shared with this institution's staff.
+    void staffListExportMenu()
+    {
+        RecordingPrintService yazici;
+        RecordingShareService paylasim;
+        auto home = openHome(28, 1400);
+        PersonelListesiTab *tab = listeyiAc(modul(*home));
+        QVERIFY(tab);
+        auto *b = tab->findChild<QToolButton *>(QStringLiteral("yuzenMenu"));
+        QVERIFY(b && b->isVisible());
+        QCOMPARE(b->toolTip(), QStringLiteral("Dışa Aktar"));
+        QStringList metinler;
+        QHash<QString, QAction *> girdi;
+        for (QAction *a : b->menu()->actions()) {
+            metinler << (a->isSeparator() ? QStringLiteral("|")
+                                          : a->text().replace(QStringLiteral("&&"), QStringLiteral("&")));
+            girdi.insert(metinler.last(), a);
+        }
+        QCOMPARE(metinler, (QStringList{QStringLiteral("📄 Personel Listesi (PDF)"),
+                                        QStringLiteral("📊 Personel Listesi (CSV)"), QStringLiteral("|"),
+                                        QStringLiteral("💰 Maaş & Bordro (PDF)"), QStringLiteral("🛡️ Sigorta (PDF)"),
+                                        QStringLiteral("🏖️ İzin Raporu (PDF)"), QStringLiteral("🏖️ İzin Raporu (CSV)"),
+                                        QStringLiteral("📈 Performans (PDF)"), QStringLiteral("|"),
+                                        QStringLiteral("📑 İK Genel Özet (PDF)")}));
+        girdi.value(QStringLiteral("💰 Maaş & Bordro (PDF)"))->trigger();
+        QTRY_COMPARE(yazici.jobs().size(), 1);
+        QCOMPARE(yazici.jobs().first().jobName, QStringLiteral("Maaş & Bordro Raporu"));
+        girdi.value(QStringLiteral("📊 Personel Listesi (CSV)"))->trigger();
+        QTRY_COMPARE(paylasim.shared.size(), 1);
+        const QString csv = QString::fromUtf8(paylasim.shared.first().contents.value(0));
+        const QStringList ad = adlar(*tab);
+        QCOMPARE(csv.count(u'\n'), ad.size() + 1);
+        for (const QString &a : ad)
+            QVERIFY2(csv.contains(u'"' + a + u'"'), qPrintable(a));
+    }
+
     void tabsNotBuiltAndThePdfSaySo_data()
     {
         QTest::addColumn<int>("sekme");
         QTest::addColumn<QString>("bos");
         QTest::addColumn<QString>("pdf");
-        QTest::newRow("analitik") << 12 << QStringLiteral("İK Analitik geliştiriliyor")
-                                  << QStringLiteral("İK Genel Özet Raporu (PDF) geliştiriliyor");
-        QTest::newRow("raporlama") << 14 << QStringLiteral("Raporlama geliştiriliyor")
-                                   << QStringLiteral("İK Genel Özet Raporu (PDF) geliştiriliyor");
+        QTest::newRow("cikarma") << 8 << QStringLiteral("İşten Çıkarma geliştiriliyor")
+                                 << QStringLiteral("İşten Çıkarma Raporu (PDF) geliştiriliyor");
+        QTest::newRow("performans") << 9 << QStringLiteral("Performans geliştiriliyor")
+                                    << QStringLiteral("Performans Raporu (PDF) geliştiriliyor");
     }
     void tabsNotBuiltAndThePdfSaySo()
     {
         QFETCH(int, sekme);
         QFETCH(QString, bos);
         QFETCH(QString, pdf);
+        RecordingPrintService yazici;
         auto home = openHome(28, 1400);
         OfisModulView *m = modul(*home);
         QVERIFY(m);
@@ -145,12 +237,10 @@ private Q_SLOTS:
         QVERIFY(e);
         QCOMPARE(e->message(), bos);
         const auto once = service->requests().size();
-        for (QToolButton *b : m->findChildren<QToolButton *>()) {
-            if (b->toolTip() == u"Bu sekmeyi PDF olarak indir")
-                b->click();
-        }
+        pdfDugmesi(*m)->click();
         QCOMPARE(notifier->last().message, pdf);
         QCOMPARE(service->requests().size(), once);
+        QCOMPARE(yazici.jobs().size(), 0);
     }
 
     void refreshAllAsksEveryList()
@@ -202,6 +292,34 @@ private Q_SLOTS:
             }
         }
         QTRY_COMPARE(adlar(*tab), gorunen);
+    }
+
+    // The staff report of each institution holds its staff alone.
+    void staffReportPerInstitution_data()
+    {
+        QTest::addColumn<bool>("ikinci");
+        QTest::newRow("Bilgi Koleji") << false;
+        QTest::newRow("Ufuk Fen Lisesi") << true;
+    }
+    void staffReportPerInstitution()
+    {
+        QFETCH(bool, ikinci);
+        if (ikinci)
+            signInSecond();
+        RecordingPrintService yazici;
+        auto home = openHome(28, 1400);
+        OfisModulView *m = modul(*home);
+        PersonelListesiTab *tab = listeyiAc(m);
+        QVERIFY(tab);
+        pdfDugmesi(*m)->click();
+        QTRY_COMPARE(yazici.jobs().size(), 1);
+        const PdfText t = PdfText::read(yazici.jobs().first().pdf);
+        QString metin;
+        for (int i = 0; i < t.pages.size(); ++i)
+            metin += t.compact(i);
+        QVERIFY(metin.contains(QStringLiteral("ToplamPersonel:%1").arg(tab->model()->rowCount())));
+        for (QString ad : adlar(*tab))
+            QVERIFY2(metin.contains(ad.remove(u' ')), qPrintable(ad));
     }
 
     void theSecondInstitutionSeesOnlyItsStaff()

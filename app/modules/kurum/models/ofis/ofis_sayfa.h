@@ -874,6 +874,9 @@ struct Sayfa
     std::function<Kart(const Json &)> kart;
     std::function<Detay(const Json &)> detay;
     YuzenButon yuzen;
+    // A white rounded button with its menu above the floating button (an
+    // export menu); an entry without a label, handler or form is a divider.
+    std::optional<SayfaEylemi> yuzenMenu;
     QList<SayfaEylemi> eylemler;
     QHash<QString, SayfaFormu> formlar;
     QHash<QString, SatirEylemi> satirEylemleri;

@@ -501,6 +501,21 @@ void OfisSayfaView::kur()
             });
         }
     }
+    if (s.yuzenMenu) {
+        QToolButton *b = eylemDugmesiKur(*s.yuzenMenu);
+        b->setObjectName(QStringLiteral("yuzenMenu"));
+        b->setIcon(Icons::icon(s.yuzenMenu->ikon, RoleColorScheme::of(UserRole::kurum).primary));
+        b->setIconSize(QSize(22, 22));
+        b->setFixedSize(48, 48);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setStyleSheet(QStringLiteral("QToolButton { background: white; border: 1px solid %1; border-radius: 12px; }"
+                                        "QToolButton::menu-indicator { image: none; width: 0; }")
+                             .arg(AppTheme::css(AppTheme::dividerColor())));
+        b->setParent(this);
+        m_yuzenMenu = b;
+        if (fab)
+            m_fabYuksekligi = std::max(fab->sizeHint().height(), fab->minimumHeight());
+    }
     // Actions declared onto the header card leave the frame's bar.
     const bool kartEylemli = s.ust.eylemli && (!s.ust.baslik.isEmpty() || s.ust.gorunum);
     QList<QWidget *> kartEylemleri;
@@ -792,7 +807,8 @@ void OfisSayfaView::kur()
         kayan->setWidget(ust);
     // A floating button over the cards leaves room under the last one.
     if (fab) {
-        const int oda = std::max(fab->sizeHint().height(), fab->minimumHeight()) + 24;
+        const int oda = std::max(fab->sizeHint().height(), fab->minimumHeight()) + 24
+                        + (m_yuzenMenu ? m_yuzenMenu->height() + 12 : 0);
         if (kayan)
             ustCol->setContentsMargins(0, 0, 0, oda);
         else
@@ -1854,7 +1870,12 @@ QToolButton *OfisSayfaView::eylemDugmesiKur(const SayfaEylemi &e)
     auto *menu = new QMenu(b);
     menu->setObjectName(QStringLiteral("eylemMenusu"));
     for (const MenuGirdisi &g : e.menu) {
-        QAction *a = menu->addAction(g.etiket);
+        if (g.etiket.isEmpty() && !g.calistir && g.form.isEmpty()) {
+            menu->addSeparator();
+            continue;
+        }
+        // "&" is a letter of the label ("Maaş & Bordro"), not a shortcut mark.
+        QAction *a = menu->addAction(QString(g.etiket).replace(u'&', QStringLiteral("&&")));
         const SayfaIsi is = g.calistir;
         connect(a, &QAction::triggered, this, [this, is, form = g.form] {
             if (is)
@@ -2300,12 +2321,17 @@ void OfisSayfaView::resizeEvent(QResizeEvent *event)
 {
     yanDuzeni();
     QWidget::resizeEvent(event);
-    if (!m_fab)
-        return;
-    // The plain page's floating button, at the bottom right as the frame places it.
-    const QSize size = m_fab->sizeHint().expandedTo(m_fab->minimumSize());
-    m_fab->setGeometry(width() - size.width() - 16, height() - size.height() - 16, size.width(), size.height());
-    m_fab->raise();
+    if (m_fab) {
+        // The plain page's floating button, at the bottom right as the frame places it.
+        const QSize size = m_fab->sizeHint().expandedTo(m_fab->minimumSize());
+        m_fab->setGeometry(width() - size.width() - 16, height() - size.height() - 16, size.width(), size.height());
+        m_fab->raise();
+    }
+    if (m_yuzenMenu) {
+        const int alt = height() - 16 - (m_fabYuksekligi > 0 ? m_fabYuksekligi + 12 : 0);
+        m_yuzenMenu->move(width() - m_yuzenMenu->width() - 16, alt - m_yuzenMenu->height());
+        m_yuzenMenu->raise();
+    }
 }
 
 void OfisSayfaView::formAc(const QString &ad)

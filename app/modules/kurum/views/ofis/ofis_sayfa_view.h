@@ -158,6 +158,8 @@ private:
     QLabel *m_ustOranMetni = nullptr;
     QLabel *m_kesildi = nullptr; // above the cards of a list shown cut
     QPointer<QPushButton> m_fab; // on the plain page only
+    QPointer<QToolButton> m_yuzenMenu; // above the floating button
+    int m_fabYuksekligi = 0;
     QString m_gosterilen;
     int m_grupSekmesi = -1; // the tab whose grouping the cards follow
     QList<Json> m_kaynak; // the shown list as loaded

@@ -8,6 +8,7 @@
 #include "modules/kurum/controllers/kurum_personel_sigorta_controller.h"
 #include "modules/kurum/controllers/ofis/ofis_bildirim.h"
 #include "modules/kurum/controllers/personel_module_controller.h"
+#include "modules/kurum/services/kurum_personel_export_service.h"
 #include "modules/kurum/views/ofis/ofis_modul_view.h"
 #include "tabs/maas_giderleri_tab.h"
 #include "tabs/mesai_tab.h"
@@ -105,8 +106,11 @@ OfisModulView *PersonelModuluView::olustur(QWidget *parent)
     m.eylemler = {
         {MaterialIcon::pictureAsPdf, QStringLiteral("Bu sekmeyi PDF olarak indir"),
          [raporlar](int i) {
-             OfisBildirim::goster(Bildirim::kontrol, OfisBildirim::Tur::bilgi,
-                                  raporlar.value(i) + QStringLiteral(" (PDF) geliştiriliyor"));
+             if (auto rapor = KurumPersonelExportService::sekmeRaporu(raporlar.value(i)))
+                 Guarded::start(KurumPersonelExportService::raporla(std::move(rapor)));
+             else
+                 OfisBildirim::goster(Bildirim::kontrol, OfisBildirim::Tur::bilgi,
+                                      raporlar.value(i) + QStringLiteral(" (PDF) geliştiriliyor"));
          }},
         {MaterialIcon::refresh, QStringLiteral("Tümünü yenile"),
          [w = std::weak_ptr(hub)](int) {

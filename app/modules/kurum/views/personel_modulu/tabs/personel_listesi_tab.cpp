@@ -8,6 +8,7 @@
 #include "modules/kurum/views/personel_modulu/widgets/personel_detay_sheet.h"
 #include "modules/kurum/views/personel_modulu/widgets/personel_kaydi_formu.h"
 #include "modules/kurum/controllers/ofis/ofis_bildirim.h"
+#include "modules/kurum/services/kurum_personel_export_service.h"
 #include "modules/kurum/views/ofis/ofis_foto_secimi.h"
 #include "modules/ortak/controllers/foto_hazirlama.h"
 #include "modules/ortak/controllers/profil_fotografi.h"
@@ -102,6 +103,34 @@ EylemSorusu soru(QString baslik, std::function<QString(const Json &)> metin, QSt
 {
     return {std::move(baslik), std::move(metin), std::move(dugme), yikici};
 }
+// The export menu above "Personel Ekle": the personnel reports and files.
+SayfaEylemi disaAktar()
+{
+    using Islem = QCoro::Task<> (*)();
+    const auto girdi = [](const char *etiket, Islem islem) {
+        return MenuGirdisi{QString::fromUtf8(etiket), [islem](KurumListeController &, QWidget *) {
+                               Guarded::start(islem());
+                           }};
+    };
+    using S = KurumPersonelExportService;
+    return {.ikon = MaterialIcon::download,
+            .ipucu = QStringLiteral("Dışa Aktar"),
+            .menu = {girdi("📄 Personel Listesi (PDF)", &S::exportPersonelListePdf),
+                     girdi("📊 Personel Listesi (CSV)", &S::exportPersonelListeCsv),
+                     {},
+                     girdi("💰 Maaş & Bordro (PDF)", &S::exportMaasPdf),
+                     girdi("🛡️ Sigorta (PDF)", &S::exportSigortaPdf),
+                     girdi("🏖️ İzin Raporu (PDF)", &S::exportIzinPdf),
+                     girdi("🏖️ İzin Raporu (CSV)", &S::exportIzinCsv),
+                     {QStringLiteral("📈 Performans (PDF)"),
+                      [](KurumListeController &, QWidget *) {
+                          OfisBildirim::goster(Bildirim::kontrol, OfisBildirim::Tur::bilgi,
+                                               QStringLiteral("Performans Raporu (PDF) geliştiriliyor"));
+                      }},
+                     {},
+                     girdi("📑 İK Genel Özet (PDF)", &S::exportGenelOzetPdf)}};
+}
+
 } // namespace
 
 Kart PersonelListesiTab::kart(const KurumPersonelController &c, const Json &r)
@@ -193,6 +222,7 @@ Sayfa PersonelListesiTab::sayfa(const std::shared_ptr<KurumPersonelController> &
     duzenle.form = PersonelKaydiFormu::form(c, true);
     duzenle.kaydet = kayit(c, &KurumPersonelController::guncelle);
     s.yuzen = {QStringLiteral("Personel Ekle"), MaterialIcon::personAdd, kYesil, QStringLiteral("ekle")};
+    s.yuzenMenu = disaAktar();
     s.formlar.insert(QStringLiteral("ekle"),
                      {PersonelKaydiFormu::form(c, false), {}, kayit(c, &KurumPersonelController::ekle)});
     s.satirEylemleri = {
