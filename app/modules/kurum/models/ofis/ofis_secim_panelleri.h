@@ -83,6 +83,10 @@ struct SiraPaneli
     std::function<QString(KurumListeController &c)> podyumBasligi;
     // The card of a row at its place in the ranking.
     std::function<Kart(const Json &satir, int sira)> kart;
+    // The shape of a place's card (the first three apart, the rest alike):
+    // a reorder measures no card again that keeps its shape. Unset: every
+    // moved card is measured again.
+    std::function<int(int sira)> kartBicimi;
     std::function<void(KurumListeController &c, const Json &satir, const QString &eylem)> eylem;
     QString bosMetin;
     IconGlyph bosIkon;

@@ -373,6 +373,8 @@ SecimPanelleri DenemeSonucPanelleri::panelleri(const std::shared_ptr<DenemeSinav
     std::copy(std::begin(d.podyumBoylari), std::end(d.podyumBoylari), r.podyumBoylari);
     r.podyumBasligi = [&d](KurumListeController &c) { return d.podyumBasligi(tabani(c).sortCriteria()); };
     r.kart = [&d](const Json &satir, int sira) { return sonucKarti(satir, sira, d); };
+    // Places 1 to 3 have cards of their own; from 4 on a number box alike.
+    r.kartBicimi = [](int sira) { return sira <= 3 ? sira : 0; };
     r.eylem = [](KurumListeController &k, const Json &satir, const QString &e) {
         auto *c = dynamic_cast<KurumDenemeSinavController *>(&k);
         if (c && e == kYazdirEylemi)

@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Ofis;
 
@@ -240,6 +241,8 @@ OfisSiraPaneli::OfisSiraPaneli(std::shared_ptr<KurumListeController> c, SiraPane
     m_model->setSirali([this](const Json &r, int konum) {
         return m_p.kart ? m_p.kart(r, konum + m_ilkSira - 1) : Kart{};
     });
+    if (m_p.kartBicimi)
+        m_model->setSiraliBoy(m_p.kartBicimi);
     m_kartlar = saydamKartListesi(m_model, QStringLiteral("siraKartlari"), m_govde);
     m_kartlar->setIcerigeUyar(true);
     connect(m_kartlar, &OfisKartListesi::eylemIstendi, this, [this](int row, const QString &e) {
@@ -261,7 +264,8 @@ bool OfisSiraPaneli::bos() const
 void OfisSiraPaneli::satirlarDegisti()
 {
     const QList<Json> &satirlar = m_c->liste(m_p.liste)();
-    m_dizin.kur(satirlar, m_p.arama.alanlar);
+    // The search text of the rows is made when a search needs it.
+    m_dizinEski = true;
     if (m_p.rakamlar) {
         const QStringList degerler = m_p.rakamlar(satirlar);
         for (qsizetype i = 0; i < m_rakamlar.size() && i < degerler.size(); ++i)
@@ -278,6 +282,8 @@ void OfisSiraPaneli::goster()
     const QList<Json> &satirlar = m_c->liste(m_p.liste)();
     QList<Json> eslesenler;
     if (!m_aranan.isEmpty()) {
+        if (std::exchange(m_dizinEski, false))
+            m_dizin.kur(satirlar, m_p.arama.alanlar);
         for (qsizetype i = 0; i < satirlar.size(); ++i) {
             if (m_dizin.uyar(i, m_aranan))
                 eslesenler.append(satirlar[i]);

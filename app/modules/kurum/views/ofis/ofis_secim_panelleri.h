@@ -72,6 +72,7 @@ private:
     Ofis::SiraPaneli m_p;
     QString m_aranan;
     OfisAramaDizini m_dizin;
+    bool m_dizinEski = true;
     QStackedWidget *m_yigin = nullptr;
     EmptyState *m_bos = nullptr;
     QWidget *m_govde = nullptr;
