@@ -90,6 +90,9 @@ struct SiraPaneli
     std::function<void(KurumListeController &c, const Json &satir, const QString &eylem)> eylem;
     QString bosMetin;
     IconGlyph bosIkon;
+    // State whose change works the header and the podium's heading out
+    // again (the sort key), leaving the cards alone.
+    std::function<QList<const RxSignal *>(KurumListeController &c)> tazele;
 };
 
 // A list and the ranking of its chosen row in two panes: side by side from

@@ -383,10 +383,12 @@ SecimPanelleri DenemeSonucPanelleri::panelleri(const std::shared_ptr<DenemeSinav
     r.bosMetin = d.secin;
     r.bosIkon = MaterialIcon::touchApp;
 
+    // The sort key names the podium; the exam tiles follow the chosen exam only.
+    r.tazele = [](KurumListeController &k) {
+        return QList<const RxSignal *>{tabani(k).sortCriteria.notifier()};
+    };
     p.tazele = [](KurumListeController &k) {
-        DenemeSinavTabani &c = tabani(k);
-        return QList<const RxSignal *>{c.selectedSinav.notifier(), c.sortCriteria.notifier(),
-                                       c.sortAscending.notifier()};
+        return QList<const RxSignal *>{tabani(k).selectedSinav.notifier()};
     };
     return p;
 }

@@ -253,6 +253,10 @@ OfisSiraPaneli::OfisSiraPaneli(std::shared_ptr<KurumListeController> c, SiraPane
     govde->addStretch(1);
 
     m_c->liste(m_p.liste).subscribe(this, [this] { satirlarDegisti(); });
+    if (m_p.tazele) {
+        for (const RxSignal *s : m_p.tazele(*m_c))
+            connect(s, &RxSignal::changed, this, &OfisSiraPaneli::basligiYenile);
+    }
     satirlarDegisti();
 }
 
