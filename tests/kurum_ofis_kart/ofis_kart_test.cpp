@@ -490,6 +490,50 @@ private Q_SLOTS:
         QCOMPARE(model.kart(1).baslik, QStringLiteral("c"));
     }
 
+    // A reorder measures again only the cards that may have another height:
+    // plain cards keep theirs by id unless their row changed; ranked cards
+    // keep theirs only between places of one shape.
+    void reorderKeepsMeasuredHeights_data()
+    {
+        QTest::addColumn<bool>("sirali");
+        QTest::addColumn<QList<int>>("sira"); // the new order of ids 1..5
+        QTest::addColumn<int>("degisen");     // an id whose row changes; 0: none
+        QTest::addColumn<int>("olculen");     // measured again
+        QTest::newRow("plain reversed") << false << QList<int>{5, 4, 3, 2, 1} << 0 << 0;
+        QTest::newRow("plain, one row changed") << false << QList<int>{5, 4, 3, 2, 1} << 2 << 1;
+        QTest::newRow("ranked, shapes kept") << true << QList<int>{1, 2, 3, 5, 4} << 0 << 0;
+        QTest::newRow("ranked, across shapes") << true << QList<int>{4, 2, 3, 1, 5} << 0 << 2;
+    }
+    void reorderKeepsMeasuredHeights()
+    {
+        QFETCH(bool, sirali);
+        QFETCH(QList<int>, sira);
+        QFETCH(int, degisen);
+        QFETCH(int, olculen);
+        OfisKartModel m([](const Json &) { return Kart{}; });
+        if (sirali) {
+            m.setSirali([](const Json &, int) { return Kart{}; });
+            m.setSiraliBoy([](int s) { return s <= 3 ? s : 0; });
+        }
+        QList<Json> rows;
+        for (int id = 1; id <= 5; ++id)
+            rows.append(Json{{"id", id}, {"ad", "x"}});
+        m.setRows(rows);
+        int olcum = 0;
+        const auto olc = [&olcum] { ++olcum; return 50; };
+        for (int i = 0; i < m.rowCount(); ++i)
+            m.yukseklik(i, 300, olc);
+        QCOMPARE(olcum, 5);
+        QList<Json> yeni;
+        for (int id : sira)
+            yeni.append(Json{{"id", id}, {"ad", id == degisen ? "y" : "x"}});
+        olcum = 0;
+        m.setRows(yeni);
+        for (int i = 0; i < m.rowCount(); ++i)
+            QCOMPARE(m.yukseklik(i, 300, olc), 50);
+        QCOMPARE(olcum, olculen);
+    }
+
     void reloadKeepsTheScrollPlace_data()
     {
         QTest::addColumn<int>("sayi");

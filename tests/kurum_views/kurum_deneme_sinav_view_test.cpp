@@ -243,7 +243,8 @@ private Q_SLOTS:
                        Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(port, &up);
         QTRY_COMPARE(viewer.currentPage(), 1);
-        TestSupport::saveScreenshot(&viewer, QStringLiteral("kurum_deneme_pdf"), 500, 800);
+        for (int width : {500, 900, 1400})
+            TestSupport::saveScreenshot(&viewer, QStringLiteral("kurum_deneme_pdf"), width, 800);
 
         // share offers the file with the title; a failure says "Hata" with its text
         viewer.findChild<QToolButton *>(QStringLiteral("paylas"))->click();
@@ -265,6 +266,7 @@ private Q_SLOTS:
         QCOMPARE(viewer.totalPages(), 0);
         QVERIFY(!viewer.findChild<QLabel *>(QStringLiteral("sayac"))->isVisible());
         QVERIFY(viewer.findChild<QToolButton *>(QStringLiteral("paylas"))->toolTip().isEmpty());
+        TestSupport::saveScreenshot(&viewer, QStringLiteral("kurum_deneme_pdf_hata"), 900, 700);
     }
 };
 

@@ -1,18 +1,17 @@
 #pragma once
 
+#include "modules/kurum/views/ofis/ofis_goruntuleyici.h"
+
 #include <QColor>
 #include <QString>
-#include <QWidget>
 
-class QLabel;
-class QStackedLayout;
-class QToolButton;
 class PdfBytesView;
 
-// A stored result PDF of this run shown one page at a time under a coloured
-// bar: back, the title, "<page> / <pages>" once the document is open, page
-// turns and share. A document that cannot be opened is reported in the body.
-class DenemePdfSayfasi : public QWidget
+// A stored result PDF of this run shown one page at a time, declared on the
+// kit's viewer page: back, the title, "<page> / <pages>" once the document
+// is open, page turns and share. A document that cannot be opened is the
+// viewer's failure state.
+class DenemePdfSayfasi : public OfisGoruntuleyici
 {
     Q_OBJECT
 public:
@@ -30,26 +29,15 @@ public:
 
     int totalPages() const { return m_totalPages; }
     int currentPage() const { return m_currentPage; }
-    QString sayacMetni() const;
-    // The error shown in the body, empty while none.
-    QString hataMetni() const;
     // Offers the file with the title; "Hata" with the share service's text on a failure.
     void paylas();
 
 private:
     void ac();
-    void tazele();
 
     QString m_pdfPath;
     QString m_baslik;
     int m_totalPages = 0;
     int m_currentPage = 1;
-    QStackedLayout *m_govde = nullptr;
-    QWidget *m_yukleniyor = nullptr;
-    QWidget *m_hata = nullptr;
-    QLabel *m_hataMetni = nullptr;
     PdfBytesView *m_gorunum = nullptr;
-    QLabel *m_sayac = nullptr;
-    QToolButton *m_onceki = nullptr;
-    QToolButton *m_sonraki = nullptr;
 };

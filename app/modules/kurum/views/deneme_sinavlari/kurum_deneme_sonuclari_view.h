@@ -4,6 +4,7 @@
 #include "deneme_sonuc_duzeni.h"
 #include "modules/kurum/models/ofis/ofis_kart.h"
 #include "modules/kurum/views/ofis/ofis_arama.h"
+#include "modules/kurum/views/ofis/ofis_secim_panelleri.h"
 #include "modules/kurum/views/ofis/ofis_sayfa_view.h"
 
 #include <QList>
@@ -11,8 +12,6 @@
 
 #include <memory>
 
-class EmptyState;
-class FlowLayout;
 class DenemeSinavTabani;
 class KurumDenemeSinavController;
 class OfisIkiPanel;
@@ -20,18 +19,14 @@ class OfisKartListesi;
 class OfisKartModel;
 class OfisPodyum;
 class OfisSiralama;
-class QLabel;
-class QPushButton;
 class QStackedWidget;
-class QToolButton;
 class StatCard;
 
-// The body of a results page under its header card: the exam list, and
-// the chosen exam's results with their statistics, sort chips, search, the
-// podium of the first three and the ranked result cards, laid out as its
-// `DenemeSonucDuzeni` says. Two panes from 1024 px of the window on; below,
-// one column under a strip of exams.
-class DenemeSonucPanelleri : public QWidget
+// The body of a results page under its header card, declared on the kit's
+// two panes (`Ofis::SecimPanelleri`): the exam list, and the chosen exam's
+// results with their statistics, sort chips, search, the podium of the
+// first three and the ranked result cards, as its `DenemeSonucDuzeni` says.
+class DenemeSonucPanelleri : public OfisSecimPanelleri
 {
     Q_OBJECT
 public:
@@ -39,6 +34,8 @@ public:
                          QWidget *parent = nullptr);
 
     using D = DenemeSonucDuzeni;
+    // The panes as data over the trial-exam controller `c`.
+    static Ofis::SecimPanelleri panelleri(const std::shared_ptr<DenemeSinavTabani> &c, const D &d = D::yks());
     static Ofis::Kart sinavKutusu(const Json &sinav, qint64 seciliId, const D &d = D::yks());
     // A tile of the narrow window's sideways strip of exams.
     static Ofis::Kart seritKutusu(const Json &sinav, qint64 seciliId, const D &d = D::yks());
@@ -53,59 +50,15 @@ public:
     // The sort row's keys over the controller's sort state.
     static Ofis::Siralama siralamaSatiri(const std::shared_ptr<DenemeSinavTabani> &c, const D &d = D::yks());
 
-    OfisIkiPanel *paneller() const { return m_paneller; }
-    OfisKartListesi *sinavListesi() const { return m_sinavlar; }
-    OfisKartListesi *sonucListesi() const { return m_sonuclar; }
+    OfisKartListesi *sinavListesi() const;
+    OfisKartListesi *sonucListesi() const;
     OfisKartListesi *podyumListesi() const;
-    OfisPodyum *podyum() const { return m_podyum; }
     // The strip of exams that stands for the list below the two panes' width.
-    OfisKartListesi *seritListesi() const { return m_serit; }
-    OfisArama *aramaAlani() const { return m_arama; }
-    OfisSiralama *siralama() const { return m_siralama; }
-    const QList<StatCard *> &istatistikler() const { return m_istatistikler; }
-
-protected:
-    void showEvent(QShowEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-
-private:
-    void kur(QWidget *sol, QWidget *sag);
-    void sinavlarDegisti();
-    void sonuclarDegisti();
-    void sonuclariGoster();
-    void seciliDegisti();
-    // One column below the panes' width: the strip over the results, which
-    // show only when there are any.
-    void duzenDegisti();
-
-    std::shared_ptr<DenemeSinavTabani> m_c;
-    const DenemeSonucDuzeni &m_d;
-    QString m_aranan;
-    OfisAramaDizini m_dizin;
-    OfisIkiPanel *m_paneller = nullptr;
-    QLabel *m_sinavSayisi = nullptr;
-    QStackedWidget *m_sinavAlani = nullptr;
-    EmptyState *m_sinavYok = nullptr;
-    OfisKartModel *m_sinavModeli = nullptr;
-    OfisKartListesi *m_sinavlar = nullptr;
-    QStackedWidget *m_sonucAlani = nullptr;
-    EmptyState *m_sec = nullptr;
-    QWidget *m_sonucGovdesi = nullptr;
-    QLabel *m_sonucBasligi = nullptr;
-    QLabel *m_sonucEtiketleri = nullptr;
-    QPushButton *m_pdf = nullptr;
-    QPushButton *m_indir = nullptr;
-    QList<StatCard *> m_istatistikler;
-    OfisSiralama *m_siralama = nullptr;
-    OfisArama *m_arama = nullptr;
-    OfisPodyum *m_podyum = nullptr;
-    QWidget *m_seritAlani = nullptr;
-    EmptyState *m_seritBos = nullptr;
-    OfisKartModel *m_seritModeli = nullptr;
-    OfisKartListesi *m_serit = nullptr;
-    OfisKartModel *m_sonucModeli = nullptr;
-    OfisKartListesi *m_sonuclar = nullptr;
-    int m_ilkSira = 1;
+    OfisKartListesi *seritListesi() const;
+    OfisPodyum *podyum() const { return sira()->podyum(); }
+    OfisArama *aramaAlani() const { return sira()->arama(); }
+    OfisSiralama *siralama() const { return sira()->siralama(); }
+    const QList<StatCard *> &istatistikler() const { return sira()->rakamlar(); }
 };
 
 // The results of the uploaded TYT/AYT trial exams (institution home page

@@ -119,9 +119,48 @@ QList<OfisKartSatiri> OfisKartModel::satirlar() const
     return out;
 }
 
+namespace {
+// What a shown row had measured, kept across a change of the rows.
+struct OlculenSatir
+{
+    const Json *veri;
+    int sira; // its place, from 1
+    int genislik;
+    int yukseklik;
+    std::optional<Ofis::Kart> kart;
+};
+
+QByteArray satirAnahtari(const Json &r)
+{
+    return r.is_object() && r.contains("id") ? QByteArray::fromStdString(r.at("id").dump()) : QByteArray();
+}
+} // namespace
+
+void OfisKartModel::setSiraliBoy(std::function<int(int sira)> bicim)
+{
+    m_siraliBoy = std::move(bicim);
+}
+
 void OfisKartModel::yeniden()
 {
     Q_EMIT yenilenecek();
+    // A row that only moved (a new order) keeps its card and height where
+    // they cannot have changed: the same content, and for ranked cards a
+    // place of the same shape, so a reorder measures nothing again.
+    const bool sirali = bool(m_siraliFn);
+    QHash<QByteArray, OlculenSatir> olculen;
+    if ((!sirali || (m_siraliBoy && !m_grupFn)) && size() > 1) {
+        olculen.reserve(size());
+        for (qsizetype i = 0; i < size(); ++i) {
+            const OfisKartSatiri &s = at(int(i));
+            if (!s.veri || s.yukseklik < 0)
+                continue;
+            const QByteArray anahtar = satirAnahtari(*s.veri);
+            if (!anahtar.isEmpty())
+                olculen.insert(anahtar, {s.veri, int(i) + 1, s.genislik, s.yukseklik,
+                                         sirali ? std::nullopt : s.kart});
+        }
+    }
     QList<OfisKartSatiri> yeni = satirlar();
     QList<const Json *> veriler(yeni.size());
     for (qsizetype i = 0; i < yeni.size(); ++i)
@@ -130,6 +169,22 @@ void OfisKartModel::yeniden()
     const bool degisti = mergeRecords(std::move(yeni), ayniSatir, ayniIcerik);
     for (qsizetype i = 0; i < size(); ++i)
         at(int(i)).veri = veriler[i];
+    if (!olculen.isEmpty()) {
+        for (qsizetype i = 0; i < size(); ++i) {
+            const OfisKartSatiri &s = at(int(i));
+            if (!s.veri || s.yukseklik >= 0)
+                continue;
+            const auto it = olculen.constFind(satirAnahtari(*s.veri));
+            if (it == olculen.constEnd() || !(it->veri == s.veri || *it->veri == *s.veri))
+                continue;
+            if (sirali && m_siraliBoy(it->sira) != m_siraliBoy(int(i) + 1))
+                continue;
+            s.genislik = it->genislik;
+            s.yukseklik = it->yukseklik;
+            if (!sirali)
+                s.kart = it->kart;
+        }
+    }
     // A row kept in another place shows its new place.
     if (m_siraliFn) {
         for (const OfisKartSatiri &s : records())

@@ -47,6 +47,11 @@ public:
     // whenever the rows change, in place of the model's card function.
     using SiraliKartFn = std::function<Ofis::Kart(const Json &, int sira)>;
     void setSirali(SiraliKartFn kart);
+    // Ranked cards whose height depends only on the shape `bicim` gives
+    // their place (the first three apart, the rest alike): a row moved
+    // between places of one shape keeps its measured height. Unset: a moved
+    // ranked row is measured again.
+    void setSiraliBoy(std::function<int(int sira)> bicim);
     // Rows shown under group header rows (none: a plain list).
     void setGrup(GrupFn grup);
     // Whether `index` is a header row, and folds or unfolds its group.
@@ -94,6 +99,7 @@ private:
 
     KartFn m_kartFn;
     SiraliKartFn m_siraliFn;
+    std::function<int(int)> m_siraliBoy;
     GrupFn m_grupFn;
     // Folded groups, and the groups seen so far (a group declared folded
     // folds when it first comes).

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "ofis_arama.h"
+
+#include "modules/kurum/models/ofis/ofis_secim_panelleri.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <memory>
+
+class EmptyState;
+class KurumListeController;
+class OfisIkiPanel;
+class OfisKartListesi;
+class OfisKartModel;
+class OfisPodyum;
+class OfisSiralama;
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class StatCard;
+
+// A declared list pane (`Ofis::ListePaneli`) over its controller's list.
+class OfisListePaneli : public QWidget
+{
+    Q_OBJECT
+public:
+    OfisListePaneli(std::shared_ptr<KurumListeController> c, Ofis::ListePaneli p, QWidget *parent = nullptr);
+
+    OfisKartListesi *liste() const { return m_liste; }
+    EmptyState *bosDurum() const { return m_bos; }
+    // Draws the cards again (the chosen row changed).
+    void yenile();
+
+private:
+    void satirlarDegisti();
+
+    std::shared_ptr<KurumListeController> m_c;
+    Ofis::ListePaneli m_p;
+    QLabel *m_sayi = nullptr;
+    EmptyState *m_bos = nullptr;
+    OfisKartModel *m_model = nullptr;
+    OfisKartListesi *m_liste = nullptr;
+};
+
+// A declared ranking (`Ofis::SiraPaneli`) over its controller's list.
+class OfisSiraPaneli : public QWidget
+{
+    Q_OBJECT
+public:
+    OfisSiraPaneli(std::shared_ptr<KurumListeController> c, Ofis::SiraPaneli p, QWidget *parent = nullptr);
+
+    OfisKartListesi *kartlar() const { return m_kartlar; }
+    EmptyState *bosDurum() const { return m_bos; }
+    OfisPodyum *podyum() const { return m_podyum; }
+    OfisArama *arama() const { return m_arama; }
+    OfisSiralama *siralama() const { return m_siralama; }
+    const QList<StatCard *> &rakamlar() const { return m_rakamlar; }
+    bool bos() const;
+    // The header and the podium's heading worked out again.
+    void basligiYenile();
+
+Q_SIGNALS:
+    void bosDegisti();
+
+private:
+    void satirlarDegisti();
+    void goster();
+
+    std::shared_ptr<KurumListeController> m_c;
+    Ofis::SiraPaneli m_p;
+    QString m_aranan;
+    OfisAramaDizini m_dizin;
+    bool m_dizinEski = true;
+    QStackedWidget *m_yigin = nullptr;
+    EmptyState *m_bos = nullptr;
+    QWidget *m_govde = nullptr;
+    QLabel *m_baslik = nullptr;
+    QLabel *m_etiketler = nullptr;
+    QList<QPushButton *> m_dugmeler;
+    QList<StatCard *> m_rakamlar;
+    OfisSiralama *m_siralama = nullptr;
+    OfisArama *m_arama = nullptr;
+    OfisPodyum *m_podyum = nullptr;
+    OfisKartModel *m_model = nullptr;
+    OfisKartListesi *m_kartlar = nullptr;
+    int m_ilkSira = 1;
+};
+
+// Declared two panes (`Ofis::SecimPanelleri`): the list and the ranking of
+// its chosen row, the strip standing for the list in one column.
+class OfisSecimPanelleri : public QWidget
+{
+    Q_OBJECT
+public:
+    OfisSecimPanelleri(std::shared_ptr<KurumListeController> c, Ofis::SecimPanelleri p, QWidget *parent = nullptr);
+
+    OfisIkiPanel *paneller() const { return m_paneller; }
+    OfisListePaneli *liste() const { return m_liste; }
+    OfisListePaneli *serit() const { return m_serit; }
+    OfisSiraPaneli *sira() const { return m_sira; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void duzenDegisti();
+    void secimDegisti();
+
+    std::shared_ptr<KurumListeController> m_c;
+    OfisIkiPanel *m_paneller = nullptr;
+    OfisListePaneli *m_liste = nullptr;
+    OfisListePaneli *m_serit = nullptr;
+    OfisSiraPaneli *m_sira = nullptr;
+};
