@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QToolButton>
 
 // "Analiz PDF" against the scenario's histories: the exam-choice dialog
 // with the student's exams (the exam shown ticked and tagged "Mevcut"),
@@ -199,8 +200,18 @@ private Q_SLOTS:
         }
         QVERIFY(toplu && ilk3);
         TestSupport::saveScreenshot(&page, QStringLiteral("deneme_rapor_eylemleri"), width, 900);
+        QCOMPARE(page.grab().width(), width);
         ilk3->click();
         QTRY_COMPARE(cagrilar, QStringList{QStringLiteral("ilk3")});
+        // "İptal" with the progress only while the bulk run goes.
+        auto *iptal = page.findChild<QToolButton *>(QStringLiteral("eylem_İptal"));
+        QVERIFY(iptal && !iptal->isVisibleTo(&page));
+        c->topluIlerleme = QStringLiteral("3 / 24");
+        QTRY_VERIFY(iptal->isVisibleTo(&page));
+        QCOMPARE(iptal->text(), QStringLiteral("İptal (3 / 24)"));
+        QVERIFY(!toplu->isEnabled());
+        c->topluIlerleme = QString();
+        QTRY_VERIFY(toplu->isEnabled());
     }
 };
 

@@ -62,28 +62,35 @@ void calistir(const std::shared_ptr<KurumDenemeSinavController> &c, const QStrin
 
 QList<SayfaEylemi> ustEylemleri()
 {
+    const auto topluSuruyor = [](const KurumListeController &c) {
+        const auto *d = dynamic_cast<const KurumDenemeSinavController *>(&c);
+        return d && !d->topluIlerleme().isEmpty();
+    };
+    // Icons with their tooltips, so the header fits a narrow window.
     SayfaEylemi toplu;
     toplu.ikon = MaterialIcon::folder;
     toplu.ipucu = QStringLiteral("Toplu Analiz");
-    // While it runs the button says its progress and stops it.
-    toplu.metin = [](const KurumListeController &c) {
+    toplu.kapali = topluSuruyor;
+    toplu.calistir = [](KurumListeController &c, QWidget *) {
+        if (const auto d = deneme(c))
+            Guarded::start(d->generateTopluAnalizPdf());
+    };
+    // Shown only while the bulk run goes: its progress, and a press stops it.
+    SayfaEylemi iptal;
+    iptal.ikon = MaterialIcon::close;
+    iptal.ipucu = QStringLiteral("İptal");
+    iptal.metin = [](const KurumListeController &c) {
         const auto *d = dynamic_cast<const KurumDenemeSinavController *>(&c);
         const QString ilerleme = d ? d->topluIlerleme() : QString();
-        return ilerleme.isEmpty() ? QStringLiteral("Toplu Analiz") : QStringLiteral("İptal (%1)").arg(ilerleme);
+        return ilerleme.isEmpty() ? QString() : QStringLiteral("İptal (%1)").arg(ilerleme);
     };
-    toplu.calistir = [](KurumListeController &c, QWidget *) {
-        const auto d = deneme(c);
-        if (!d)
-            return;
-        if (!d->topluIlerleme().isEmpty())
+    iptal.calistir = [](KurumListeController &c, QWidget *) {
+        if (const auto d = deneme(c))
             d->topluAnalizIptal();
-        else
-            Guarded::start(d->generateTopluAnalizPdf());
     };
     SayfaEylemi ilk3;
     ilk3.ikon = MaterialIcon::emojiEvents;
     ilk3.ipucu = QStringLiteral("İlk 3 Rapor");
-    ilk3.metin = [](const KurumListeController &) { return QStringLiteral("İlk 3 Rapor"); };
     ilk3.kapali = [](const KurumListeController &c) {
         const auto *d = dynamic_cast<const KurumDenemeSinavController *>(&c);
         return d && d->raporSuruyor(QStringLiteral("ilk3"));
@@ -92,7 +99,7 @@ QList<SayfaEylemi> ustEylemleri()
         if (const auto d = deneme(c))
             Guarded::start(d->generateIlk3AnalizPdf());
     };
-    return {toplu, ilk3};
+    return {toplu, iptal, ilk3};
 }
 
 QList<const RxSignal *> ustDegisimleri(KurumListeController &c)
