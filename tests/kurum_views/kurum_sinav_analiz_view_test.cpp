@@ -3,6 +3,12 @@
 #include "support/screenshots.h"
 #include "support/test_main.h"
 
+#include "modules/kurum/views/ofis/ofis_grafik.h"
+
+#include <QChart>
+#include <QLineSeries>
+
+#include "core/guarded.h"
 #include "core/paths.h"
 #include "modules/kurum/views/ofis/ofis_kart_listesi.h"
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
@@ -85,6 +91,16 @@ class KurumSinavAnalizViewTest : public QObject
         });
     }
 
+    // The chart shown on the page's current tab.
+    static OfisGrafik *grafik(QWidget *page)
+    {
+        for (auto *g : page->findChildren<OfisGrafik *>()) {
+            if (g->isVisibleTo(page))
+                return g;
+        }
+        return nullptr;
+    }
+
 private Q_SLOTS:
     void init() { f.setUpSignedIn(); }
     void cleanup() { f.tearDownPages(); }
@@ -103,7 +119,13 @@ private Q_SLOTS:
         QCOMPARE(asked, (QStringList{"basarili_ogrenciler", "genel_analiz", "riskli_ogrenciler", "trend_analiz"}));
         const Json &genel = page->controller()->harita(QStringLiteral("genel"))();
         QCOMPARE(json::intAt(json::member(genel, "genel"), "katilimci_sayisi"), 24);
-        TestSupport::saveScreenshot(page.get(), QStringLiteral("kurum_sinav_analiz_genel_%1").arg(width), width, 900);
+        // The net distribution as a QtCharts column chart, one bar per range.
+        QTRY_VERIFY(grafik(page.get()));
+        OfisGrafik *dagilim = grafik(page.get());
+        QVERIFY(dagilim->sutunlar());
+        QCOMPARE(dagilim->altEtiketler().size(),
+                 qsizetype(json::member(genel, "net_dagilim").size()));
+        TestSupport::saveScreenshot(page.get(), QStringLiteral("kurum_sinav_analiz_genel_%1").arg(width), width, 1300);
 
         QVERIFY(sekme(page.get(), QStringLiteral("Trend")));
         OfisKartListesi *l = kartlar(page.get());
@@ -114,7 +136,20 @@ private Q_SLOTS:
         QCOMPARE(l->kartModeli()->kart(2).cipler.front().metin, QStringLiteral("0.0"));
         QCOMPARE(l->kartModeli()->kart(2).cipler.front().ikon, MaterialIcon::removeCircle);
         QVERIFY(raporDugmeleri(page.get()).isEmpty());
+        // The trend line over the cards: a point per exam, names cut to 8 characters.
+        QTRY_VERIFY(grafik(page.get()) && grafik(page.get())->cizgi());
+        OfisGrafik *trend = grafik(page.get());
+        QCOMPARE(trend->cizgi()->count(), 4);
+        for (const QString &e : trend->altEtiketler())
+            QVERIFY(e.size() <= 8);
         TestSupport::saveScreenshot(page.get(), QStringLiteral("kurum_sinav_analiz_trend_%1").arg(width), width, 900);
+        // A reload replaces the points, not the chart.
+        QChart *chart = trend->chart();
+        Guarded::start(page->controller()->yukle(true));
+        QTRY_VERIFY(!page->controller()->yukleniyor());
+        QCOMPARE(grafik(page.get()), trend);
+        QCOMPARE(trend->chart(), chart);
+        QCOMPARE(trend->cizgi()->count(), 4);
 
         QVERIFY(sekme(page.get(), QStringLiteral("Başarılı")));
         l = kartlar(page.get());

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QCoroTimer>
 #include <QPointer>
 #include <QPushButton>
@@ -155,6 +156,45 @@ private Q_SLOTS:
         ata->click();
         QTRY_VERIFY(!d);
         QCOMPARE(giden.size(), 2);
+    }
+
+    // The ticks' bar over the list: the rows it opens ticked with, its count
+    // of the shown rows, "Tümü" and "Hiçbiri"; the line under the title; the
+    // second button closing the dialog before its work.
+    void tickBarAndSecondButton()
+    {
+        cevap->satirlar = Json::array({aday(1, "Ada"), aday(2, "Berk"), aday(3, "Cem")});
+        int ikinci = 0;
+        OfisListeDialog::Duzen duzen;
+        duzen.baslik = QStringLiteral("Ada Yılmaz");
+        duzen.altBaslik = QStringLiteral("Analiz PDF — Sınav Seçin");
+        duzen.bant = QColor(Qt::blue);
+        duzen.secimMetni = [](qsizetype n, qsizetype hepsi) { return QStringLiteral("%1 / %2 seçili").arg(n).arg(hepsi); };
+        duzen.isaretli = [](const Json &r) { return satirId(r) == 2; };
+        duzen.ikinci = {QStringLiteral("Sadece Bu"), MaterialIcon::description, [&ikinci](OfisListeDialog &d) {
+                            QVERIFY(!d.isVisible());
+                            ++ikinci;
+                        }};
+        duzen.onayMetni = [](qsizetype n) { return QStringLiteral("Oluştur (%1)").arg(n); };
+        duzen.onay = [](QList<qint64>) -> QCoro::Task<bool> { co_return true; };
+        QPointer<OfisListeDialog> d = OfisListeDialog::ac(c, adaylar(true), duzen, nullptr);
+        QTRY_COMPARE(d->sayfa()->model()->rowCount(), 3);
+        QCOMPARE(d->findChild<QLabel *>(QStringLiteral("listeAltBasligi"))->text(), duzen.altBaslik);
+        QVERIFY(!d->findChild<QCheckBox *>(QStringLiteral("hepsiniSec")) ||
+                !d->findChild<QCheckBox *>(QStringLiteral("hepsiniSec"))->isVisibleTo(d));
+        OfisSecim *secim = d->sayfa()->isaretliler();
+        QTRY_COMPARE(secim->secilenler(), (QList<qint64>{2}));
+        QCOMPARE(d->secimYazisi()->text(), QStringLiteral("1 / 3 seçili"));
+        QCOMPARE(d->onayDugmesi()->text(), QStringLiteral("Oluştur (1)"));
+        d->findChild<QPushButton *>(QStringLiteral("secimHepsi"))->click();
+        QCOMPARE(secim->secilenler(), (QList<qint64>{2, 1, 3}));
+        QCOMPARE(d->secimYazisi()->text(), QStringLiteral("3 / 3 seçili"));
+        d->findChild<QPushButton *>(QStringLiteral("secimHicbiri"))->click();
+        QCOMPARE(d->secimYazisi()->text(), QStringLiteral("0 / 3 seçili"));
+        QVERIFY(!d->onayDugmesi()->isEnabled());
+        d->findChild<QPushButton *>(QStringLiteral("ikinciDugme"))->click();
+        QCOMPARE(ikinci, 1);
+        QTRY_VERIFY(!d);
     }
 
     // Ticks that send one by one: the rows' own ticks put in place without a

@@ -3,12 +3,19 @@
 #include "kurum_deneme_sinav_controller.h"
 
 #include "ofis/ofis_bildirim.h"
+#include "ofis/ofis_is.h"
 
 #include "core/guarded.h"
 #include "platform/print_service.h"
 #include "services/api_services/ogrenci_api_service.h"
+#include "core/user_notifier.h"
 #include "services/pdf/pdf_error.h"
+#include "services/pdf/pdf_file.h"
 #include "services/sinav_analiz/ogrenci_analiz_pdf_service.h"
+#include "services/sinav_analiz/toplu_analiz.h"
+#include "widgets/icons/icons.h"
+
+#include <QDir>
 
 namespace {
 std::optional<KurumDenemeSinavController::RaporServisi> g_raporServisi;
@@ -37,6 +44,35 @@ qint64 gevsekId(const Json &v)
 void uyar(const QString &metin)
 {
     OfisBildirim::goster(Ofis::Bildirim::kontrol, OfisBildirim::Tur::uyari, metin);
+}
+
+// What a bulk step threw, as the snackbar says it.
+QString topluHataMetni(std::exception_ptr e)
+{
+    try {
+        std::rethrow_exception(e);
+    } catch (const PdfError &x) {
+        return x.message();
+    } catch (const std::exception &x) {
+        return QString::fromUtf8(x.what());
+    } catch (...) {
+        return QStringLiteral("Bilinmeyen hata");
+    }
+}
+
+// The bulk run's end: the files written and their folder, on light green.
+void topluBildir(const QString &baslik, qsizetype n, const QString &klasor)
+{
+    UserNotifier::Snackbar s;
+    s.kind = UserNotifier::Kind::success;
+    s.title = baslik;
+    s.message = QStringLiteral("%1 öğrenci raporu kaydedildi\n📁 %2").arg(n).arg(klasor);
+    s.duration = std::chrono::milliseconds(5000);
+    s.background = QColor(0xC8, 0xE6, 0xC9);
+    s.foreground = QColor(0x2E, 0x7D, 0x32);
+    s.icon = Icons::icon(MaterialIcon::downloadDone, s.foreground);
+    s.iconTint = s.foreground;
+    UserNotifier::show(s);
 }
 } // namespace
 
@@ -210,6 +246,69 @@ QCoro::Task<> KurumDenemeSinavController::generateMultiExamAnalizPdf(Json satir)
     co_await std::move(is);
 }
 
+QCoro::Task<> KurumDenemeSinavController::generateTopluAnalizPdf()
+{
+    if (sonuclar().isEmpty()) {
+        uyar(QStringLiteral("Henüz sonuç yüklenmedi"));
+        co_return;
+    }
+    std::function<QCoro::Task<>()> cagri = [this]() -> QCoro::Task<> {
+        QCoro::Task<> is = topluYaz();
+        co_await std::move(is);
+    };
+    QCoro::Task<> is = rapor(QStringLiteral("toplu"),
+                             QStringLiteral("📄 Toplu PDF oluşturuluyor: %1 öğrenci").arg(sonuclar().size()), {},
+                             QStringLiteral("❌ Toplu PDF hatası: "), QStringLiteral("Toplu PDF oluşturulamadı: "),
+                             std::move(cagri));
+    co_await std::move(is);
+}
+
+QCoro::Task<> KurumDenemeSinavController::topluYaz()
+{
+    const Json sinav = selectedSinav() ? *selectedSinav() : Json();
+    const Rows satirlar = sonuclar();
+    const Json tum = tumSatirlar();
+    const RaporServisi &servis = raporServisi();
+    // The fonts once on this thread; the workers only read them.
+    if (servis.fontlar)
+        servis.fontlar();
+    else
+        OgrenciAnalizPdfService::loadFonts();
+    const QString klasor = TopluAnaliz::yeniKlasor(TopluAnaliz::tabanKlasor(), TopluAnaliz::klasorAdi(sinav));
+    using Pdf = std::function<QByteArray(const Json &, const Json &, const Json &)>;
+    const Pdf pdf = servis.pdf ? servis.pdf : Pdf(&OgrenciAnalizPdfService::buildPdf);
+    const QStringList adlar = TopluAnaliz::dosyaAdlari(satirlar);
+    OfisIs::Adim adim = [pdf, sinav, satirlar, tum, adlar, klasor](qsizetype i) {
+        // Written and dropped at once, so memory holds a few documents at most.
+        PdfFile::saveUnique(klasor, adlar[i], pdf(sinav, satirlar[i], tum));
+    };
+    auto *is = new OfisIs(satirlar.size(), std::move(adim), {.enFazla = 4, .ilkHatadaDur = true}, this);
+    is->hataMetni = &topluHataMetni;
+    m_toplu = is;
+    topluIlerleme = is->ilerleme();
+    is->ilerleme.subscribe(is, [this, is] { topluIlerleme = is->ilerleme(); });
+    QCoro::Task<OfisIs::Sonuc> bekle = is->calistir();
+    const OfisIs::Sonuc sonuc = co_await std::move(bekle);
+    is->deleteLater();
+    topluIlerleme = QString();
+    // A run that wrote nothing leaves no empty folder behind.
+    if (sonuc.basarili == 0)
+        QDir().rmdir(klasor);
+    if (!sonuc.ilkHata.isEmpty())
+        throw PdfError(sonuc.ilkHata);
+    if (isClosed())
+        co_return;
+    iz(QStringLiteral("✅ %1 öğrenci için toplu PDF kaydedildi: %2").arg(sonuc.basarili).arg(klasor));
+    topluBildir(sonuc.iptalEdildi ? QStringLiteral("Toplu PDF Durduruldu") : QStringLiteral("Toplu PDF İndirildi ✅"),
+                sonuc.basarili, klasor);
+}
+
+void KurumDenemeSinavController::topluAnalizIptal()
+{
+    if (m_toplu)
+        m_toplu->iptal();
+}
+
 QCoro::Task<> KurumDenemeSinavController::fetchOgrenciGecmisi(Json satir)
 {
     auto self = shared_from_this();
@@ -318,4 +417,6 @@ void KurumDenemeSinavController::sifirla()
 {
     DenemeSinavTabani::sifirla();
     m_adaslar = false;
+    // Another institution's reports are not made on.
+    topluAnalizIptal();
 }

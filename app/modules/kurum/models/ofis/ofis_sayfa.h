@@ -349,6 +349,7 @@ struct OzetKart
 };
 
 struct Sayfa;
+struct Bolum;
 
 // A tab over the list its own read fills: its cards, its empty text, or a
 // body of its own in place of the cards (a statistics tab). A failed read of
@@ -407,6 +408,9 @@ struct Sekme
     // shows at least `dugmeSatiriEnAz` cards (a top-three report from 3).
     QList<SekmeDugmesi> dugmeSatiri;
     int dugmeSatiriEnAz = 1;
+    // A bar section (a chart) above the tab's cards, shown while the tab
+    // shows them; made when first shown.
+    std::shared_ptr<Bolum> ustBolum;
 };
 
 // A handler of the page's action row, given the page's controller and the page.
@@ -548,6 +552,7 @@ struct Cubuk
     double pay = 0;         // the filled share, 0 to 1
     QColor renk;            // invalid: the section's colour
     double ikinciPay = 0;   // the second series' share, where the section has one
+    double olcu = 0;        // the plotted value, where the section is a chart (`Bolum::grafik`)
 };
 
 // A bar's filled share: `deger` / `referans` within 0..1; 0 without a reference above 0.
@@ -676,6 +681,9 @@ struct BolumDugmesi
     std::function<IconGlyph(KurumListeController &c)> ikonHesabi;
 };
 
+// A bar section drawn as a chart (QtCharts) in place of the painted bars.
+enum class Grafik { yok, sutun, cizgi };
+
 // A titled section of the column layout: the cards of one list.
 struct Bolum
 {
@@ -717,6 +725,9 @@ struct Bolum
     int gecis = 0;
     // Under the bars, centred: a small square of each colour before its text.
     QList<std::pair<QString, QColor>> lejant;
+    // The bars as a chart of columns or a line over their `olcu` (`boy`
+    // high), made once; new rows replace its series' data.
+    Grafik grafik = Grafik::yok;
     // Or a details card worked out from the controller whenever `liste` or
     // `harita` changes: rows of an icon, a caption and a value (those with an
     // empty value left out), a row of link chips and a paragraph; it hides

@@ -96,7 +96,22 @@ OfisListeDialog::OfisListeDialog(std::shared_ptr<KurumListeController> c, Ofis::
     baslik->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: 700; color: %1;")
                               .arg(AppTheme::css(bantli ? QColor(Qt::white) : AppTheme::textDark())));
     ustSatir->addWidget(ikon);
-    ustSatir->addWidget(baslik, 1);
+    if (m_duzen.altBaslik.isEmpty()) {
+        ustSatir->addWidget(baslik, 1);
+    } else {
+        // The title on one line cut short, its line under it.
+        auto *basliklar = new QVBoxLayout;
+        basliklar->setSpacing(2);
+        baslik->setWordWrap(false);
+        baslik->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        basliklar->addWidget(baslik);
+        auto *alt = new QLabel(m_duzen.altBaslik, ust);
+        alt->setObjectName(QStringLiteral("listeAltBasligi"));
+        alt->setStyleSheet(QStringLiteral("font-size: 13px; color: %1;")
+                               .arg(AppTheme::css(bantli ? withOpacity(Qt::white, 0.85) : AppTheme::textGray())));
+        basliklar->addWidget(alt);
+        ustSatir->addLayout(basliklar, 1);
+    }
     if (bantli) {
         auto *kapat = new QToolButton(ust);
         kapat->setObjectName(QStringLiteral("kapatDugmesi"));
@@ -134,7 +149,54 @@ OfisListeDialog::OfisListeDialog(std::shared_ptr<KurumListeController> c, Ofis::
     sayfa.cerceve = false;
     const QString liste = sayfa.liste;
     const std::shared_ptr<KurumListeController> kaynak = c;
+    m_liste = liste;
+    m_kaynak = kaynak;
+    QHBoxLayout *secimSatiri = nullptr;
+    if (m_duzen.secimMetni) {
+        // The bar of the ticks over the list, its page's own bar left out.
+        sayfa.secimCubugu = false;
+        secimSatiri = new QHBoxLayout;
+        secimSatiri->setContentsMargins(20, 0, 16, 0);
+        m_secimYazisi = new QLabel(this);
+        m_secimYazisi->setObjectName(QStringLiteral("secimYazisi"));
+        m_secimYazisi->setStyleSheet(QStringLiteral("font-size: 13px; font-weight: 600; color: %1;")
+                                         .arg(AppTheme::css(AppTheme::textDark())));
+        secimSatiri->addWidget(m_secimYazisi, 1);
+        col->addLayout(secimSatiri);
+    }
     m_sayfa = new OfisSayfaView(std::move(c), std::move(sayfa), this);
+    if (secimSatiri) {
+        OfisSecim *secim = m_sayfa->isaretliler();
+        for (const auto &[etiket, hepsi] : {std::pair{m_duzen.hepsi, true}, std::pair{m_duzen.hicbiri, false}}) {
+            auto *b = new QPushButton(etiket, this);
+            b->setObjectName(hepsi ? QStringLiteral("secimHepsi") : QStringLiteral("secimHicbiri"));
+            b->setFlat(true);
+            b->setAutoDefault(false);
+            b->setCursor(Qt::PointingHandCursor);
+            b->setStyleSheet(QStringLiteral("QPushButton { color: %1; font-weight: 600; border: none; padding: 4px 10px; }")
+                                 .arg(AppTheme::css(birincil)));
+            connect(b, &QPushButton::clicked, this, [this, secim, hepsi = hepsi] {
+                if (!secim)
+                    return;
+                if (!hepsi) {
+                    secim->temizle();
+                    return;
+                }
+                QList<qint64> ids;
+                for (const Json &r : m_kaynak->liste(m_liste)())
+                    ids.append(Ofis::satirId(r));
+                secim->hepsiniSec(ids);
+            });
+            secimSatiri->addWidget(b);
+        }
+        if (secim)
+            connect(secim, &OfisSecim::degisti, this, &OfisListeDialog::guncelle);
+        kaynak->liste(liste).subscribe(this, [this] { guncelle(); });
+    }
+    if (OfisSecim *secim = m_sayfa->isaretliler(); secim && !m_duzen.tikGonder && m_duzen.isaretli) {
+        kaynak->liste(liste).subscribe(this, [this, kaynak, liste] { isaretleriKoy(kaynak->liste(liste)()); });
+        isaretleriKoy(kaynak->liste(liste)());
+    }
     if (OfisSecim *secim = m_sayfa->isaretliler(); secim && m_duzen.tikGonder) {
         connect(secim, &OfisSecim::isaretlendi, this, [this](qint64 id, bool secili) {
             if (!m_sessiz)
@@ -160,6 +222,24 @@ OfisListeDialog::OfisListeDialog(std::shared_ptr<KurumListeController> c, Ofis::
         connect(kapat, &QPushButton::clicked, this, &QDialog::reject);
         altSatir->addWidget(kapat);
     }
+    if (!m_duzen.ikinci.etiket.isEmpty()) {
+        const QColor renk = m_duzen.ikinciRenk.isValid() ? m_duzen.ikinciRenk : birincil;
+        auto *ikinci = new QPushButton(Icons::icon(m_duzen.ikinci.ikon, renk), m_duzen.ikinci.etiket, this);
+        ikinci->setObjectName(QStringLiteral("ikinciDugme"));
+        ikinci->setAutoDefault(false);
+        ikinci->setCursor(Qt::PointingHandCursor);
+        ikinci->setMinimumHeight(40);
+        ikinci->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: %1; border: 1px solid %1;"
+                                             " border-radius: 10px; font-weight: 600; padding: 0 14px; }")
+                                  .arg(AppTheme::css(renk)));
+        connect(ikinci, &QPushButton::clicked, this, [this] {
+            const auto calistir = m_duzen.ikinci.calistir;
+            accept();
+            if (calistir)
+                calistir(*this);
+        });
+        altSatir->addWidget(ikinci);
+    }
     if (m_duzen.onay) {
         m_onay = new BusyButton(Icons::icon(m_duzen.onayIkonu, Qt::white), QString(), this);
         m_onay->setObjectName(QStringLiteral("onayDugmesi"));
@@ -169,6 +249,8 @@ OfisListeDialog::OfisListeDialog(std::shared_ptr<KurumListeController> c, Ofis::
         altSatir->addWidget(m_onay);
         guncelle();
     }
+    if (!m_onay)
+        guncelle();
     if (altSatir->count() > 1)
         col->addLayout(altSatir);
     else
@@ -192,10 +274,12 @@ OfisListeDialog *OfisListeDialog::ac(std::shared_ptr<KurumListeController> c, Of
 
 void OfisListeDialog::guncelle()
 {
-    if (!m_onay)
-        return;
     const OfisSecim *secim = m_sayfa->isaretliler();
     const qsizetype n = secim ? secim->sayi() : 0;
+    if (m_secimYazisi)
+        m_secimYazisi->setText(m_duzen.secimMetni(n, m_kaynak->liste(m_liste)().size()));
+    if (!m_onay)
+        return;
     const QString metin = m_duzen.onayMetni ? m_duzen.onayMetni(n) : QString::number(n);
     if (m_onay->isBusy())
         m_onay->setBusyText(metin);
@@ -204,7 +288,7 @@ void OfisListeDialog::guncelle()
     const bool acik = n > 0 || m_onay->isBusy();
     if (acik != m_onay->isEnabled() || !m_onayBoyandi) {
         // The solid button looks the same when disabled: nothing to confirm dims it.
-        const QColor birincil = RoleColorScheme::of(UserRole::kurum).primary;
+        const QColor birincil = m_duzen.onayRenk.isValid() ? m_duzen.onayRenk : RoleColorScheme::of(UserRole::kurum).primary;
         m_onay->setSolidColor(acik ? birincil : withOpacity(birincil, 0.4), 40);
         m_onayBoyandi = true;
     }

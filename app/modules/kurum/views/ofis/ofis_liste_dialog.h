@@ -7,6 +7,7 @@
 #include <memory>
 
 class BusyButton;
+class QLabel;
 class KurumListeController;
 class OfisSayfaView;
 
@@ -49,8 +50,23 @@ public:
         // (a tick while one is on its way is put back), a refusal puts the
         // tick back and a success closes the dialog.
         std::function<QCoro::Task<bool>(qint64 id, bool secili)> tikGonder;
-        // The rows ticked as they arrive (those already done).
+        // The rows ticked as they arrive (those already done; without
+        // `tikGonder`, the ticks it opens with).
         std::function<bool(const Json &satir)> isaretli;
+        // A line under the title on the band; empty: none.
+        QString altBaslik;
+        // A bar over the list saying the ticks ("2 / 5 sınav seçili") from
+        // the ticked and the shown rows, with text buttons that tick every
+        // row and none; unset: no bar.
+        std::function<QString(qsizetype secili, qsizetype hepsi)> secimMetni;
+        QString hepsi = QStringLiteral("Tümü");
+        QString hicbiri = QStringLiteral("Hiçbiri");
+        // An outlined button in `ikinciRenk` before the confirm: it closes
+        // the dialog, then runs its work; no label: none.
+        Dugme ikinci;
+        QColor ikinciRenk;
+        // The confirm's colour; invalid: the role's.
+        QColor onayRenk;
     };
 
     OfisListeDialog(std::shared_ptr<KurumListeController> c, Ofis::Sayfa sayfa, Duzen duzen,
@@ -58,6 +74,7 @@ public:
 
     OfisSayfaView *sayfa() const { return m_sayfa; }
     BusyButton *onayDugmesi() const { return m_onay; }
+    QLabel *secimYazisi() const { return m_secimYazisi; }
     // Opens over `pencere` and deletes itself once closed.
     static OfisListeDialog *ac(std::shared_ptr<KurumListeController> c, Ofis::Sayfa sayfa, Duzen duzen,
                                QWidget *pencere);
@@ -72,6 +89,9 @@ private:
     Duzen m_duzen;
     OfisSayfaView *m_sayfa = nullptr;
     BusyButton *m_onay = nullptr;
+    QLabel *m_secimYazisi = nullptr;
+    QString m_liste;
+    std::shared_ptr<KurumListeController> m_kaynak;
     bool m_onayBoyandi = false;
     bool m_sessiz = false;  // ticks put in place, not sent
     bool m_gidiyor = false; // a tick on its way

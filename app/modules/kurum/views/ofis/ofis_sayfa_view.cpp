@@ -1,5 +1,7 @@
 #include "ofis_sayfa_view.h"
 
+#include "ofis_grafik.h"
+
 #include "ofis_bilgi_karti.h"
 #include "core/clock.h"
 
@@ -988,19 +990,26 @@ QWidget *OfisSayfaView::bolumKur(const Bolum &b, QWidget *parent)
         if (b.baslikMetni)
             m_guncelleyiciler.append([this, title, fn = b.baslikMetni] { title->setText(fn(*m_c)); });
     }
-    auto *bars = new BarList(b.sutunlar ? BarList::Direction::columns : BarList::Direction::rows, card);
-    bars->setObjectName(QStringLiteral("cubukListesi"));
-    bars->setReference(1.0);
-    bars->setColors(b.renk, b.ikinciRenk);
-    bars->setSecondSeries(b.ikinciRenk.isValid());
-    if (b.boy > 0)
-        bars->setBarExtent(b.boy);
-    if (b.cubukGenisligi > 0) {
-        bars->setBarWidth(b.cubukGenisligi);
-        bars->setFadeToTop(true);
+    // A chart in place of the painted bars where the section asks for one.
+    OfisGrafik *grafik = b.grafik == Grafik::yok ? nullptr : new OfisGrafik(b.grafik, b.renk, b.boy, card);
+    QWidget *bars = grafik;
+    BarList *barList = nullptr;
+    if (!grafik) {
+        barList = new BarList(b.sutunlar ? BarList::Direction::columns : BarList::Direction::rows, card);
+        barList->setObjectName(QStringLiteral("cubukListesi"));
+        barList->setReference(1.0);
+        barList->setColors(b.renk, b.ikinciRenk);
+        barList->setSecondSeries(b.ikinciRenk.isValid());
+        if (b.boy > 0)
+            barList->setBarExtent(b.boy);
+        if (b.cubukGenisligi > 0) {
+            barList->setBarWidth(b.cubukGenisligi);
+            barList->setFadeToTop(true);
+        }
+        barList->setValuesOnTop(b.degerUstte);
+        barList->setTransition(b.gecis);
+        bars = barList;
     }
-    bars->setValuesOnTop(b.degerUstte);
-    bars->setTransition(b.gecis);
     col->addWidget(bars);
     QWidget *lejant = nullptr;
     if (!b.lejant.isEmpty()) {
@@ -1032,14 +1041,19 @@ QWidget *OfisSayfaView::bolumKur(const Bolum &b, QWidget *parent)
     }
     // Worked out only when its list or map changes; the frame counts its bars as rows shown.
     auto sayi = std::make_shared<qsizetype>(0);
-    auto guncelle = [this, wrap, bars, bos, lejant, sayi, fn = b.cubuklar, gorunur = b.gorunur] {
-        QList<BarList::Bar> liste;
-        for (const Cubuk &c : fn(*m_c))
-            liste.append({c.etiket, c.pay, c.ikinciPay, c.deger, c.renk});
-        m_cubukSayisi += liste.size() - *sayi;
-        *sayi = liste.size();
-        const bool dolu = !liste.isEmpty();
-        bars->setBars(std::move(liste));
+    auto guncelle = [this, wrap, bars, barList, grafik, bos, lejant, sayi, fn = b.cubuklar, gorunur = b.gorunur] {
+        const QList<Cubuk> cubuklar = fn(*m_c);
+        m_cubukSayisi += cubuklar.size() - *sayi;
+        *sayi = cubuklar.size();
+        const bool dolu = !cubuklar.isEmpty();
+        if (grafik) {
+            grafik->setCubuklar(cubuklar);
+        } else {
+            QList<BarList::Bar> liste;
+            for (const Cubuk &c : cubuklar)
+                liste.append({c.etiket, c.pay, c.ikinciPay, c.deger, c.renk});
+            barList->setBars(std::move(liste));
+        }
         bars->setVisible(dolu);
         if (lejant)
             lejant->setVisible(dolu);
@@ -2227,6 +2241,22 @@ void OfisSayfaView::dugmeSatirlariniGoster(int sekme, qsizetype n)
     auto *kolon = m_alan ? qobject_cast<QBoxLayout *>(m_alan->parentWidget()->layout()) : nullptr;
     for (int i = 0; kolon && i < m_sayfa.sekmeler.size(); ++i) {
         const Sekme &t = m_sayfa.sekmeler[i];
+        if (t.ustBolum) {
+            // The tab's section over its cards, made when first shown.
+            const bool goster = i == sekme && m_alan->currentWidget() == m_kartlar;
+            QWidget *ust = m_ustBolumler.value(i);
+            if (!ust && goster) {
+                ust = new QWidget(m_alan->parentWidget());
+                ust->setObjectName(QStringLiteral("sekmeUstBolumu"));
+                auto *l = new QVBoxLayout(ust);
+                l->setContentsMargins(0, 8, 0, 4);
+                m_ustBolumler.insert(i, ust);
+                kolon->insertWidget(kolon->indexOf(m_alan), ust);
+                l->addWidget(bolumKur(*t.ustBolum, ust));
+            }
+            if (ust)
+                ust->setVisible(goster);
+        }
         if (t.dugmeSatiri.isEmpty())
             continue;
         const bool gorunur = i == sekme && n >= t.dugmeSatiriEnAz && m_alan->currentWidget() == m_kartlar;

@@ -147,6 +147,7 @@ private:
     QList<EkListe> m_ekListeler;
     EmptyState *m_bos = nullptr;
     QHash<int, EmptyState *> m_sekmeBoslari; // tabs with a button or an icon of their own when empty
+    QHash<int, QWidget *> m_ustBolumler;     // a tab's section over its cards, made when first shown
     QHash<int, QWidget *> m_dugmeSatirlari;  // made when their tab first shows enough cards
     QHash<int, QWidget *> m_sekmeGovdeleri; // made on first show
     EmptyState *m_hata = nullptr;

@@ -91,6 +91,30 @@ QCoro::Task<> ogrenciAnalizi(qint64 kurumId, qint64 ogrenciId)
         OfisBildirim::bilgi(QStringLiteral("Öğrenci analiz detayları geliştiriliyor"), OfisBildirim::Yer::alt);
 }
 
+// The average net from exam to exam: one dot per trend row over a light area.
+std::shared_ptr<Bolum> trendGrafigi()
+{
+    auto b = std::make_shared<Bolum>();
+    b->baslik = QStringLiteral("Sınav Bazlı Ortalama Trendi");
+    b->ikon = MaterialIcon::trendingUp;
+    b->liste = kTrend;
+    b->renk = kAnalizMavi;
+    b->grafik = Grafik::cizgi;
+    b->boy = 250;
+    b->cubuklar = [](const KurumListeController &c) {
+        QList<Cubuk> out;
+        for (const Json &r : const_cast<KurumListeController &>(c).liste(kTrend)()) {
+            Cubuk k;
+            k.etiket = KurumSinavAnalizView::kisaAd(gibi(r, "sinav_adi", QString()));
+            k.olcu = KurumSinavAnalizView::sayi(r, "ort_net");
+            k.deger = tekOndalik(k.olcu);
+            out.append(std::move(k));
+        }
+        return out;
+    };
+    return b;
+}
+
 Sayfa genelSayfasi()
 {
     Sayfa s = sekmeGovdesi();
@@ -128,8 +152,8 @@ Sayfa genelSayfasi()
     dagilim.ikon = MaterialIcon::barChart;
     dagilim.liste = kDagilim;
     dagilim.sutunlar = true;
+    dagilim.grafik = Grafik::sutun;
     dagilim.boy = 200;
-    dagilim.cubukGenisligi = 36;
     dagilim.bosMetin = QStringLiteral("Dağılım verisi bulunamadı");
     dagilim.cubuklar = [](const KurumListeController &c) {
         const QList<Json> &satirlar = const_cast<KurumListeController &>(c).liste(kDagilim)();
@@ -140,8 +164,10 @@ Sayfa genelSayfasi()
         for (const Json &r : satirlar) {
             const QString aralik = json::stringAt(r, "aralik");
             const double n = KurumSinavAnalizView::sayi(r, "sayi");
-            out.append({aralik, gibi(r, "sayi", QStringLiteral("0")), cubukPayi(n, enCok),
-                        KurumSinavAnalizView::dagilimRengi(aralik)});
+            Cubuk c{aralik, gibi(r, "sayi", QStringLiteral("0")), cubukPayi(n, enCok),
+                    KurumSinavAnalizView::dagilimRengi(aralik)};
+            c.olcu = n;
+            out.append(std::move(c));
         }
         return out;
     };
@@ -321,7 +347,7 @@ Sayfa KurumSinavAnalizView::sayfa()
         {.baslik = QStringLiteral("Genel"), .ikon = MaterialIcon::analytics, .liste = kGenel, .sayfa = genelSayfasi},
         {.baslik = QStringLiteral("Trend"), .ikon = MaterialIcon::trendingUp, .liste = kTrend, .kart = trendKarti,
          .bosMetin = QStringLiteral("Trend verisi bulunamadı"), .satirlar = trendSatirlari,
-         .bosIkonu = MaterialIcon::trendingUp},
+         .bosIkonu = MaterialIcon::trendingUp, .ustBolum = trendGrafigi()},
         {.baslik = QStringLiteral("Başarılı"), .ikon = MaterialIcon::star, .liste = kBasarili, .kart = basariliKarti,
          .bosMetin = QStringLiteral("Başarılı öğrenci verisi bulunamadı"), .satirlar = siraliSatirlar,
          .bosIkonu = MaterialIcon::emojiEvents,

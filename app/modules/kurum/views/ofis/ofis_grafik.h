@@ -1,0 +1,45 @@
+#pragma once
+
+#include "modules/kurum/models/ofis/ofis_sayfa.h"
+
+#include <QChartView>
+#include <QList>
+
+class QAreaSeries;
+class QBarCategoryAxis;
+class QCategoryAxis;
+class QLineSeries;
+class QStackedBarSeries;
+class QValueAxis;
+
+// A section's chart drawn with QtCharts: columns (one bar per row in its
+// colour, its label under it, the value in a tooltip, nothing on the other
+// sides) or a line (a dot per row over a light area, grid and frame, whole
+// numbers at the left and the labels under it turned a quarter turn). The
+// chart and its axes are made once; new rows replace the series' data.
+class OfisGrafik : public QChartView
+{
+    Q_OBJECT
+public:
+    OfisGrafik(Ofis::Grafik tur, QColor renk, int boy, QWidget *parent = nullptr);
+
+    // The plotted values are the rows' `olcu`, the labels their `etiket`.
+    void setCubuklar(const QList<Ofis::Cubuk> &cubuklar);
+    const QList<Ofis::Cubuk> &cubuklar() const { return m_cubuklar; }
+    // The labels under the chart, as drawn.
+    QStringList altEtiketler() const;
+    QStackedBarSeries *sutunlar() const { return m_sutunlar; }
+    QLineSeries *cizgi() const { return m_cizgi; }
+
+private:
+    Ofis::Grafik m_tur;
+    QColor m_renk;
+    QList<Ofis::Cubuk> m_cubuklar;
+    QStackedBarSeries *m_sutunlar = nullptr;
+    QBarCategoryAxis *m_sutunEkseni = nullptr;
+    QLineSeries *m_cizgi = nullptr;
+    QLineSeries *m_taban = nullptr;
+    QAreaSeries *m_alan = nullptr;
+    QCategoryAxis *m_altEksen = nullptr;
+    QValueAxis *m_deger = nullptr;
+};
