@@ -178,15 +178,39 @@ private Q_SLOTS:
 
     // The results page with the header's actions and the cards' report
     // buttons declared, at the three widths.
+    // A result card's and a podium tile's buttons on the results page reach
+    // the reports: "Yazdır" prints the row, "Analiz PDF" opens the exam choice.
+    void cardAndPodiumActions()
+    {
+        auto c = shown();
+        KurumDenemeSonuclariView page;
+        page.resize(1400, 900);
+        page.show();
+        KurumSayfaFixture::settle();
+        auto *paneller = page.findChild<DenemeSonucPanelleri *>();
+        QVERIFY(paneller);
+        QTRY_VERIFY(paneller->sonucListesi()->model()->rowCount() > 0);
+        QTRY_COMPARE(paneller->podyumListesi()->model()->rowCount(), 3);
+        auto *kartlar = static_cast<OfisKartModel *>(paneller->sonucListesi()->model());
+        QStringList etiketler;
+        for (const auto &d : kartlar->kart(0).altDugmeler)
+            etiketler << d.etiket;
+        QCOMPARE(etiketler, (QStringList{QStringLiteral("Yazdır"), QStringLiteral("Analiz PDF")}));
+        auto *podyum = static_cast<OfisKartModel *>(paneller->podyumListesi()->model());
+        QCOMPARE(podyum->kart(0).altDugmeler.size(), 2);
+
+        Q_EMIT paneller->podyumListesi()->eylemIstendi(0, DenemeRaporEylemleri::kYazdir);
+        QTRY_COMPARE(cagrilar, QStringList{QStringLiteral("yazdir")});
+        Q_EMIT paneller->sonucListesi()->eylemIstendi(0, DenemeRaporEylemleri::kAnaliz);
+        QTRY_VERIFY(dialog());
+    }
+
     void headerActions_data() { KurumSayfaFixture::widths(); }
     void headerActions()
     {
         QFETCH(int, width);
         auto c = shown();
-        Ofis::Sayfa s = KurumDenemeSonuclariView::sayfa(c);
-        s.eylemler += DenemeRaporEylemleri::ustEylemleri();
-        s.tazele = &DenemeRaporEylemleri::ustDegisimleri;
-        OfisSayfaView page(c, s);
+        OfisSayfaView page(c, KurumDenemeSonuclariView::sayfa(c));
         page.resize(width, 900);
         page.show();
         KurumSayfaFixture::settle();

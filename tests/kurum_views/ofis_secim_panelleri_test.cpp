@@ -86,7 +86,7 @@ SecimPanelleri paneller(Durum &d)
         k.altDugmeler = {{QStringLiteral("Yazdır"), MaterialIcon::print, {}, QStringLiteral("yaz")}};
         return k;
     };
-    s.eylem = [&d](KurumListeController &, const Json &r, const QString &e) {
+    s.eylem = [&d](KurumListeController &, const Json &r, const QString &e, QWidget *) {
         d.eylemler << e + u':' + json::stringAt(r, "ad");
     };
     s.bosMetin = QStringLiteral("Grup seçin");

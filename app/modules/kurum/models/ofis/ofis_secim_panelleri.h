@@ -52,9 +52,9 @@ struct ListePaneli
     QString bosMetin;
     IconGlyph bosIkon;
     int seritGenisligi = 0;
-    // A tap on a card, a card's action by name.
+    // A tap on a card, a card's action by name (`yer`: the pane, for what it opens).
     std::function<void(KurumListeController &c, const Json &satir)> dokunus;
-    std::function<void(KurumListeController &c, const Json &satir, const QString &eylem)> eylem;
+    std::function<void(KurumListeController &c, const Json &satir, const QString &eylem, QWidget *yer)> eylem;
     QString ad; // the card list's object name
 };
 
@@ -87,7 +87,8 @@ struct SiraPaneli
     // a reorder measures no card again that keeps its shape. Unset: every
     // moved card is measured again.
     std::function<int(int sira)> kartBicimi;
-    std::function<void(KurumListeController &c, const Json &satir, const QString &eylem)> eylem;
+    // A card's or a podium tile's action by name (`yer`: the pane, for what it opens).
+    std::function<void(KurumListeController &c, const Json &satir, const QString &eylem, QWidget *yer)> eylem;
     QString bosMetin;
     IconGlyph bosIkon;
     // State whose change works the header and the podium's heading out

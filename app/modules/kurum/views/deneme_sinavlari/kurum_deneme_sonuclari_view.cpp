@@ -1,6 +1,7 @@
 #include "kurum_deneme_sonuclari_view.h"
 
 #include "core/guarded.h"
+#include "deneme_rapor_eylemleri.h"
 #include "modules/kurum/controllers/kurum_deneme_sinav_controller.h"
 #include "modules/kurum/views/ofis/ofis_kart_listesi.h"
 #include "modules/kurum/views/ofis/ofis_podyum.h"
@@ -20,7 +21,6 @@ const QColor kSonucGri = QColor::fromRgb(0xFF8A8678);
 const QString kPdfEylemi = QStringLiteral("pdf");
 const QString kSonucEylemi = QStringLiteral("sonuclar");
 const QString kSilEylemi = QStringLiteral("sil");
-const QString kYazdirEylemi = QStringLiteral("yazdir");
 
 // Place 1 to 3: the filled badge in the medal's colours with its stars, the
 // card tinted and edged in the medal colour.
@@ -226,7 +226,7 @@ Kart DenemeSonucPanelleri::sonucKarti(const Json &r, int sira, const D &d)
                                  .join(d.siraAyraci),
                              {}}}});
     if (d.raporlar)
-        k.altDugmeler = {{QStringLiteral("Yazdır"), MaterialIcon::print, {}, kYazdirEylemi}};
+        k.altDugmeler = DenemeRaporEylemleri::kartDugmeleri();
     return k;
 }
 
@@ -245,6 +245,8 @@ Kart DenemeSonucPanelleri::podyumKarti(const Json &r, int sira, const D &d)
     k.baslikSatiri = 2;
     k.satirlar.append({{{{}, puanYazisi(r, d), kSonucVurgu.darker(140)}}});
     k.satirlar.append({{{{}, DenemeSonucKurallari::netMetni(r), {}}}});
+    if (d.raporlar)
+        k.altDugmeler = DenemeRaporEylemleri::podyumDugmeleri();
     return k;
 }
 
@@ -270,10 +272,10 @@ void sonuclariAc(const std::weak_ptr<DenemeSinavTabani> &zayif, const Json &sina
 }
 
 // What an exam tile asks for: its results, its stored PDF, deleting it.
-std::function<void(KurumListeController &, const Json &, const QString &)>
+std::function<void(KurumListeController &, const Json &, const QString &, QWidget *)>
 sinavEylemi(std::weak_ptr<DenemeSinavTabani> zayif)
 {
-    return [zayif](KurumListeController &k, const Json &sinav, const QString &e) {
+    return [zayif](KurumListeController &k, const Json &sinav, const QString &e, QWidget *) {
         DenemeSinavTabani &c = tabani(k);
         if (e == kPdfEylemi)
             Guarded::start(c.openPdf(sinav));
@@ -375,10 +377,9 @@ SecimPanelleri DenemeSonucPanelleri::panelleri(const std::shared_ptr<DenemeSinav
     r.kart = [&d](const Json &satir, int sira) { return sonucKarti(satir, sira, d); };
     // Places 1 to 3 have cards of their own; from 4 on a number box alike.
     r.kartBicimi = [](int sira) { return sira <= 3 ? sira : 0; };
-    r.eylem = [](KurumListeController &k, const Json &satir, const QString &e) {
-        auto *c = dynamic_cast<KurumDenemeSinavController *>(&k);
-        if (c && e == kYazdirEylemi)
-            Guarded::start(c->printOgrenciAnalizPdf(satir));
+    r.eylem = [](KurumListeController &k, const Json &satir, const QString &e, QWidget *yer) {
+        auto c = std::dynamic_pointer_cast<KurumDenemeSinavController>(k.shared_from_this());
+        DenemeRaporEylemleri::calistir(c, e, satir, yer);
     };
     r.bosMetin = d.secin;
     r.bosIkon = MaterialIcon::touchApp;
@@ -439,6 +440,8 @@ Sayfa KurumDenemeSonuclariView::sayfa(std::shared_ptr<KurumDenemeSinavController
         return QStringLiteral("%1 sınav • %2 sonuç gösteriliyor").arg(c.sinavlar().size()).arg(c.sonuclar().size());
     });
     s.govde = DenemeSonucPanelleri::govde(DenemeSonucDuzeni::yks());
+    s.eylemler += DenemeRaporEylemleri::ustEylemleri();
+    s.tazele = &DenemeRaporEylemleri::ustDegisimleri;
     return s;
 }
 

@@ -82,3 +82,8 @@ void OfisPodyum::setRows(const QList<Json> &satirlar)
     setVisible(!satirlar.isEmpty());
     m_model->setRows(satirlar);
 }
+
+Json OfisPodyum::satir(int row) const
+{
+    return m_model->row(row);
+}

@@ -50,6 +50,8 @@ public:
     void setRows(const QList<Json> &satirlar);
     QLabel *baslik() const { return m_baslik; }
     OfisKartListesi *liste() const { return m_liste; }
+    // The row of the tile at `row` of the list.
+    Json satir(int row) const;
 
 private:
     Duzen m_duzen;

@@ -133,7 +133,7 @@ OfisListePaneli::OfisListePaneli(std::shared_ptr<KurumListeController> c, ListeP
     });
     connect(m_liste, &OfisKartListesi::eylemIstendi, this, [this](int row, const QString &e) {
         if (m_p.eylem)
-            m_p.eylem(*m_c, m_model->row(row), e);
+            m_p.eylem(*m_c, m_model->row(row), e, this);
     });
     m_c->liste(m_p.liste).subscribe(this, [this] { satirlarDegisti(); });
     satirlarDegisti();
@@ -235,6 +235,10 @@ OfisSiraPaneli::OfisSiraPaneli(std::shared_ptr<KurumListeController> c, SiraPane
         std::copy(std::begin(m_p.podyumBoylari), std::end(m_p.podyumBoylari), podyum.boylar);
         m_podyum = new OfisPodyum(podyum, m_govde);
         govde->addLayout(kenarli(m_podyum));
+        connect(m_podyum->liste(), &OfisKartListesi::eylemIstendi, this, [this](int row, const QString &e) {
+            if (m_p.eylem)
+                m_p.eylem(*m_c, m_podyum->satir(row), e, this);
+        });
     }
 
     m_model = new OfisKartModel([](const Json &) { return Kart{}; }, this);
@@ -247,7 +251,7 @@ OfisSiraPaneli::OfisSiraPaneli(std::shared_ptr<KurumListeController> c, SiraPane
     m_kartlar->setIcerigeUyar(true);
     connect(m_kartlar, &OfisKartListesi::eylemIstendi, this, [this](int row, const QString &e) {
         if (m_p.eylem)
-            m_p.eylem(*m_c, m_model->row(row), e);
+            m_p.eylem(*m_c, m_model->row(row), e, this);
     });
     govde->addWidget(m_kartlar);
     govde->addStretch(1);
