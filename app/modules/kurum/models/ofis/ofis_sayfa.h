@@ -452,6 +452,9 @@ struct YuzenButon
     std::function<bool(KurumListeController &c)> goster;
     // Runs this in place of opening a form.
     SayfaIsi calistir;
+    // Asked before `calistir` runs where its text is set (given an empty
+    // object); a no runs nothing.
+    EylemSorusu soru;
     // Said as "Bilgi" in place of a form (an action not available yet).
     QString bilgi;
     // The label worked out from the page state whenever it changes (the tab
@@ -904,6 +907,11 @@ struct Sayfa
     // Whether that read runs (the spinner while no rows show); unset: the
     // controller's busy count.
     std::function<bool(const KurumListeController &c)> yukleniyor;
+    // Whether the controller's own read of what `yukle` asks is on its way
+    // (its first load, started as it was made): a page made while it holds
+    // asks nothing of its own and follows that read. F5, "Tekrar Dene" and
+    // a later showing still ask; unset: the page always asks when made.
+    std::function<bool(const KurumListeController &c)> okumaSuruyor;
     // A body of its own in place of the page's cards (two declared panes
     // over the page's controller), made once after the first load started;
     // the frame, its actions and forms and the failure state stay the page's.

@@ -429,7 +429,8 @@ OfisSayfaView::OfisSayfaView(Sayfa sayfa, QWidget *parent)
 {
     kur();
     // The page shows at once, loading; its rows when they come.
-    yenile();
+    if (!okumaSuruyor())
+        yenile();
     if (m_sayfa.govde)
         goster();
 }
@@ -442,7 +443,7 @@ OfisSayfaView::OfisSayfaView(std::shared_ptr<KurumListeController> c, Sayfa sayf
     kur();
     // A page opened again over rows its controller already holds asks again;
     // a page of its own read always asks it.
-    if (m_sayfa.yukle || !m_c->yukleniyor())
+    if ((m_sayfa.yukle || !m_c->yukleniyor()) && !okumaSuruyor())
         yenile();
     if (m_sayfa.govde)
         goster();
@@ -476,10 +477,9 @@ void OfisSayfaView::kur()
         fab = OfisParcalari::yuzenButon(s.yuzen);
         const QString form = s.yuzen.form;
         const QString bilgi = s.yuzen.bilgi;
-        const SayfaIsi is = s.yuzen.calistir;
-        connect(fab, &QPushButton::clicked, this, [this, form, bilgi, is] {
-            if (is)
-                is(*m_c, this);
+        connect(fab, &QPushButton::clicked, this, [this, form, bilgi] {
+            if (m_sayfa.yuzen.calistir)
+                OfisParcalari::yuzenIsi(m_sayfa.yuzen, *m_c, this);
             else
                 eylemCalistir({.form = form, .bilgi = bilgi});
         });
@@ -2194,6 +2194,11 @@ void OfisSayfaView::kesildiNotu()
     }
     if (m_kesildi)
         m_kesildi->setVisible(kesik);
+}
+
+bool OfisSayfaView::okumaSuruyor() const
+{
+    return m_sayfa.okumaSuruyor && m_sayfa.okumaSuruyor(*m_c);
 }
 
 void OfisSayfaView::yenile()

@@ -78,6 +78,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The controller's own read of the page's list is on its way (`Sayfa::okumaSuruyor`).
+    bool okumaSuruyor() const;
     void kur();
     QWidget *govde();
     // A card list over `model` and what its cards ask for, in one place.
