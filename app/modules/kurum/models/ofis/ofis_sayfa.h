@@ -859,6 +859,10 @@ struct Sayfa
     // bulk mode), a tap on a card then ticks it, and turning it off clears
     // the ticks.
     std::function<const Rx<bool> &(KurumListeController &c)> secimAcik;
+    // A long press (or a Ctrl-click) on a card while the ticks are hidden
+    // runs this (a bulk mode turned on); when it gives true that card's row
+    // is the first ticked. Unset: a long press does nothing there.
+    std::function<bool(KurumListeController &c)> secimiBaslat;
     // A button at the end of the selection's row, enabled while a row is
     // ticked; `calistir` is given the page (`OfisSayfaView::isaretliler`).
     YuzenButon secimDugmesi;

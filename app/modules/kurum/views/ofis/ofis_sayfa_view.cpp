@@ -882,6 +882,15 @@ OfisKartListesi *OfisSayfaView::kartListesiKur(OfisKartModel *model, QWidget *pa
         // The page's own cards take its ticks and its tiles.
         list->setSecim(m_secim);
         list->setDokununcaSec(bool(m_sayfa.secimAcik));
+        if (m_sayfa.secimiBaslat) {
+            connect(list, &OfisKartListesi::secimIstendi, this, [this](int row) {
+                if (!m_secim || row < 0 || row >= m_model->rowCount() || m_model->grupMu(row))
+                    return;
+                const qint64 id = satirId(m_model->row(row));
+                if (m_sayfa.secimiBaslat(*m_c))
+                    m_secim->sec(id, true);
+            });
+        }
         if (m_sayfa.izgara > 0)
             list->setIzgara(m_sayfa.izgara);
         if (m_sayfa.izgaraSutunu > 0)
@@ -1944,7 +1953,15 @@ QWidget *OfisSayfaView::secimCubugu(QWidget *parent)
             goster();
         });
     }
-    const auto kimlikler = [this] { return satirKimlikleri(m_model->rows()); };
+    // The ids of the rows shown, read in place.
+    const auto kimlikler = [this] {
+        QList<qint64> ids;
+        for (qsizetype i = 0; i < m_model->satirSayisi(); ++i) {
+            if (const qint64 id = satirId(m_model->verilen(i)); id > 0)
+                ids.append(id);
+        }
+        return ids;
+    };
     // Ticks every row shown, or clears the ticks when all are.
     connect(hepsi, &QCheckBox::clicked, this, [this, kimlikler] {
         const QList<qint64> ids = kimlikler();
@@ -1975,8 +1992,8 @@ QList<Json> OfisSayfaView::seciliSatirlar() const
     if (!m_secim)
         return satirlar;
     QHash<qint64, const Json *> satirOf;
-    for (const Json &r : m_model->rows())
-        satirOf.insert(satirId(r), &r);
+    for (qsizetype i = 0; i < m_model->satirSayisi(); ++i)
+        satirOf.insert(satirId(m_model->verilen(i)), &m_model->verilen(i));
     for (qint64 id : m_secim->secilenler()) {
         if (const Json *r = satirOf.value(id))
             satirlar.append(*r);
@@ -2017,14 +2034,15 @@ void OfisSayfaView::suz()
         m_model->setRows(m_kaynak);
         return;
     }
-    QList<Json> rows;
+    // The rows that match, by their place: none is copied.
+    QList<qsizetype> secilen;
     for (qsizetype i = 0; i < m_kaynak.size(); ++i) {
         const Json &r = m_kaynak.at(i);
         if (m_dizin.uyar(i, m_aranan)
             && std::all_of(yereller.begin(), yereller.end(), [&](const Filtre *f) { return f->yerel(r, secim(f->ad)); }))
-            rows.append(r);
+            secilen.append(i);
     }
-    m_model->setRows(rows);
+    m_model->setRows(m_kaynak, std::move(secilen));
 }
 
 void OfisSayfaView::goster()
@@ -2043,11 +2061,11 @@ void OfisSayfaView::goster()
     }
     // The column shows its sections while any has rows; the header counts them.
     qsizetype toplam = n;
-    qsizetype kayit = gosterilen(m_model->rows().size());
+    qsizetype kayit = gosterilen(m_model->satirSayisi());
     for (const EkListe &e : std::as_const(m_ekListeler)) {
         if (e.bolum) {
             toplam += e.model->rowCount();
-            kayit += gosterilen(e.model->rows().size());
+            kayit += gosterilen(e.model->satirSayisi());
         }
     }
     if (!m_sayfa.ust.toplam.isEmpty())
