@@ -264,6 +264,10 @@ struct Filtre
     QString baslik;
     // A drop-down in place of the chips.
     bool acilir = false;
+    // A drop-down standing at the right of the drop-down before it, in its
+    // row; the two share the row's width equally (one hidden, the other
+    // takes it all).
+    bool yanYana = false;
     // Values from a loaded list, after the declared ones: one per row, its
     // code and label members (the code when the row has no label).
     QString degerListesi;

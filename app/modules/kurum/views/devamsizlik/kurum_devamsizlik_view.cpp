@@ -522,6 +522,7 @@ Sayfa KurumDevamsizlikView::sayfa(ControllerPtr c)
     };
     Filtre sinif = sube;
     sinif.ad = QStringLiteral("sinif");
+    sinif.yanYana = true; // of equal width, right of the branches
     sinif.degerler = {{kTumu, kTumSiniflar, {}}};
     sinif.degerListesi = C::kSiniflar;
     sinif.secili = [](const KurumListeController &k) {

@@ -656,10 +656,18 @@ void OfisSayfaView::kur()
         col->addWidget(ozetSatiri(body));
     if (!s.arama.ipucu.isEmpty())
         col->addWidget(aramaKur(body));
+    QScrollArea *acilirSatir = nullptr; // the last drop-down's row
     for (const Filtre &f : s.filtreler) {
         // A filter an action's menu chooses has no row.
-        if (std::none_of(s.eylemler.begin(), s.eylemler.end(), [&](const SayfaEylemi &e) { return e.filtre == f.ad; }))
-            col->addWidget(filtreSatiri(body, f));
+        if (std::any_of(s.eylemler.begin(), s.eylemler.end(), [&](const SayfaEylemi &e) { return e.filtre == f.ad; }))
+            continue;
+        if (f.acilir && f.yanYana && acilirSatir) {
+            filtreSatiri(body, f, acilirSatir);
+            continue;
+        }
+        QWidget *satir = filtreSatiri(body, f);
+        acilirSatir = f.acilir ? qobject_cast<QScrollArea *>(satir) : nullptr;
+        col->addWidget(satir);
     }
     if (!kayan && !s.ozet.isEmpty() && s.ozetAltta)
         col->addWidget(ozetSatiri(body));
@@ -1524,15 +1532,25 @@ QWidget *OfisSayfaView::ozetSatiri(QWidget *parent)
     return box;
 }
 
-QWidget *OfisSayfaView::filtreSatiri(QWidget *parent, const Filtre &f)
+QWidget *OfisSayfaView::filtreSatiri(QWidget *parent, const Filtre &f, QScrollArea *yanina)
 {
-    QScrollArea *scroll = nullptr;
-    QWidget *row = bosYanSatir(parent, 44, &scroll);
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(16, 0, 16, 0);
-    layout->setSpacing(8);
+    QScrollArea *scroll = yanina;
+    QWidget *row = yanina ? yanina->widget() : bosYanSatir(parent, 44, &scroll);
+    auto *layout = yanina ? qobject_cast<QHBoxLayout *>(row->layout()) : new QHBoxLayout(row);
+    if (!yanina) {
+        layout->setContentsMargins(16, 0, 16, 0);
+        layout->setSpacing(8);
+    }
     const QString ad = f.ad;
     if (f.acilir) {
+        // Beside the drop-down before it: both grow alike, with no stretch after them.
+        const auto yer = std::find_if(m_sayfa.filtreler.begin(), m_sayfa.filtreler.end(),
+                                      [&f](const Filtre &x) { return x.ad == f.ad; });
+        const bool eslesik = yanina
+                             || (yer != m_sayfa.filtreler.end() && yer + 1 != m_sayfa.filtreler.end() && (yer + 1)->yanYana
+                                 && (yer + 1)->acilir);
+        if (yanina && layout->count() > 0 && layout->itemAt(layout->count() - 1)->spacerItem())
+            delete layout->takeAt(layout->count() - 1);
         if (!f.baslik.isEmpty()) {
             auto *etiket = new QLabel(f.baslik, row);
             etiket->setObjectName(QStringLiteral("filtreBasligi_") + f.ad);
@@ -1546,8 +1564,13 @@ QWidget *OfisSayfaView::filtreSatiri(QWidget *parent, const Filtre &f)
                                           " QComboBox:focus { padding: 3px 11px; }"));
         box->setMinimumHeight(34);
         box->setMinimumWidth(120);
-        layout->addWidget(box);
-        layout->addStretch(1);
+        if (eslesik) {
+            box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+            layout->addWidget(box, 1);
+        } else {
+            layout->addWidget(box);
+            layout->addStretch(1);
+        }
         connect(box, &QComboBox::activated, this, [this, ad, box](int i) { filtreSec(ad, box->itemData(i).toString()); });
         m_guncelleyiciler.append([this, &f, box] {
             const QList<FiltreDegeri> values = degerler(f);
@@ -1571,7 +1594,9 @@ QWidget *OfisSayfaView::filtreSatiri(QWidget *parent, const Filtre &f)
                 }, Qt::QueuedConnection);
             }
         });
-        if (f.gorunur)
+        if (f.gorunur && yanina)
+            m_guncelleyiciler.append([this, &f, box] { box->setVisible(f.gorunur(*m_c)); });
+        else if (f.gorunur)
             m_guncelleyiciler.append([this, &f, scroll] { scroll->setVisible(f.gorunur(*m_c)); });
         return scroll;
     }

@@ -26,6 +26,7 @@ class OfisSecim;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QScrollArea;
 class QStackedWidget;
 class QTabBar;
 class QToolButton;
@@ -106,7 +107,9 @@ private:
     QWidget *ozetSatiri(QWidget *parent);
     // "Tümünü Seç" and the count of ticked rows.
     QWidget *secimCubugu(QWidget *parent);
-    QWidget *filtreSatiri(QWidget *parent, const Ofis::Filtre &f);
+    // A filter's row; a drop-down declared beside the one before it goes
+    // into that one's row (`yanina`).
+    QWidget *filtreSatiri(QWidget *parent, const Ofis::Filtre &f, QScrollArea *yanina = nullptr);
     QToolButton *eylemDugmesiKur(const Ofis::SayfaEylemi &e);
     QWidget *aramaKur(QWidget *parent);
     // The count strip (`Sayfa::bant`), hidden while its count is 0.
