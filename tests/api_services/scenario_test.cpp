@@ -23,6 +23,9 @@
 #include "services/api_services/veli_api_service.h"
 
 #include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -263,6 +266,36 @@ private Q_SLOTS:
                                                   QByteArray("application/pdf"))));
         fetch.path = QStringLiteral("/nuvela/uploads/makbuz/2-yok.pdf");
         QCOMPARE(s.answer(fetch).status, 404);
+    }
+
+    // The scenario program attaches before its service listens: the photo
+    // addresses it sends carry the port listened on, and a fetch of one
+    // reaches the service and gets the picture.
+    void uploadAddressesOfAServiceStartedAfterAttaching()
+    {
+        FakeService late;
+        ScenarioService s;
+        QString error;
+        QVERIFY2(s.load(QStringLiteral(NUVELA_SCENARIO_DIR), &error), qPrintable(error));
+        s.attach(late);
+        QVERIFY(late.start(0));
+        const auto restore = qScopeGuard([this] { qputenv("NUVELA_API_BASE_URL", f.service->baseUrl().toUtf8()); });
+        FakeService::Request r;
+        r.method = "GET";
+        r.path = QStringLiteral("/nuvela/api/kurum/kurum/kurum_ozellikler.php");
+        r.query = {{"action", "fotograflar"}, {"kurum_id", "1"}};
+        const Json reply = Json::parse(s.answer(r).body.toStdString(), nullptr, false);
+        const Json rows = json::member(reply, "data");
+        QVERIFY(rows.is_array() && !rows.empty());
+        const QString address = json::stringAt(rows.front(), "foto_url");
+        QVERIFY2(address.startsWith(late.baseUrl() + QStringLiteral("/nuvela/api/uploads/")), qPrintable(address));
+
+        QNetworkAccessManager nam;
+        std::unique_ptr<QNetworkReply> fetched(nam.get(QNetworkRequest(QUrl(address))));
+        QTRY_VERIFY(fetched->isFinished());
+        QCOMPARE(fetched->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+        QVERIFY(fetched->readAll().startsWith("\x89PNG"));
+        QCOMPARE(late.count(QUrl(address).path()), 1);
     }
 
     // An insert's "also" copies the new row's columns into the matching rows

@@ -283,6 +283,61 @@ private Q_SLOTS:
         QCOMPARE(kartlar, 1);
     }
 
+    // A search narrowing the list and widening it again: the rows given by
+    // their places, no card worked out again, no reset, no height measured
+    // again; the rows read as the ones chosen, in order.
+    void narrowedByPlaceKeepsCards_data()
+    {
+        QTest::addColumn<QList<qsizetype>>("secilen");
+        QTest::newRow("every third") << QList<qsizetype>{0, 3, 6, 9, 12, 15};
+        QTest::newRow("the last ones") << QList<qsizetype>{17, 18, 19};
+        QTest::newRow("none") << QList<qsizetype>{};
+        QTest::newRow("out of range left out") << QList<qsizetype>{2, 20, -1, 5};
+    }
+    void narrowedByPlaceKeepsCards()
+    {
+        QFETCH(QList<qsizetype>, secilen);
+        int kartlar = 0;
+        OfisKartModel model([&](const Json &r) {
+            ++kartlar;
+            Kart k;
+            k.id = json::intAt(r, "id");
+            return k;
+        });
+        const QList<Json> rows = satirlar(20);
+        model.setRows(rows);
+        int olculen = 0;
+        for (int i = 0; i < model.rowCount(); ++i) {
+            model.kart(i);
+            model.yukseklik(i, 300, [&] { return ++olculen, 50; });
+        }
+        QCOMPARE(kartlar, 20);
+        Sinyaller s(&model);
+        model.setRows(rows, secilen);
+        QList<qsizetype> beklenen = secilen;
+        beklenen.removeIf([](qsizetype i) { return i < 0 || i >= 20; });
+        QCOMPARE(model.rowCount(), int(beklenen.size()));
+        QCOMPARE(model.satirSayisi(), beklenen.size());
+        for (int i = 0; i < model.rowCount(); ++i) {
+            QCOMPARE(&model.row(i), &rows.at(beklenen[i]));
+            QCOMPARE(model.kart(i).id, json::intAt(rows.at(beklenen[i]), "id"));
+            QCOMPARE(model.yukseklik(i, 300, [&] { return ++olculen, 50; }), 50);
+        }
+        QCOMPARE(int(model.rows().size()), int(beklenen.size()));
+        for (qsizetype i = 0; i < beklenen.size(); ++i)
+            QVERIFY(model.rows().at(i) == rows.at(beklenen[i]));
+        // Widened again to the whole list.
+        model.setRows(rows);
+        QCOMPARE(model.rowCount(), 20);
+        for (int i = 0; i < model.rowCount(); ++i) {
+            model.kart(i);
+            model.yukseklik(i, 300, [&] { return ++olculen, 50; });
+        }
+        QCOMPARE(kartlar, 20);
+        QCOMPARE(olculen, 20);
+        QCOMPARE(s.reset.count(), 0);
+    }
+
     // A list longer than a page shows: its first rows, plain or under their
     // group headers, and the model says it was cut until a shorter list comes.
     void longListsAreCut_data()

@@ -8,6 +8,7 @@
 #include "modules/kurum/models/ofis/ofis_secim.h"
 #include "modules/kurum/views/devamsizlik/kurum_devamsizlik_view.h"
 #include "modules/kurum/views/kurum_home_view.h"
+#include "modules/kurum/views/ofis/ofis_detay.h"
 #include "modules/kurum/views/ofis/ofis_kart_listesi.h"
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
 #include "widgets/app_shell.h"
@@ -211,6 +212,22 @@ private Q_SLOTS:
         QCOMPARE(p->isaretliler()->sayi(), bulunan);
         c()->topluMod = false;
         QCOMPARE(p->isaretliler()->sayi(), 0);
+    }
+
+    // A long press (here its Ctrl-click) outside bulk mode starts it with
+    // that student ticked, and opens no status sheet.
+    void longPressStartsBulkMode()
+    {
+        auto p = page();
+        QVERIFY(!c()->topluMod());
+        auto *liste = p->findChild<OfisKartListesi *>();
+        const QModelIndex i = p->model()->index(1);
+        const qint64 id = DC::ogrenciId(p->model()->row(1));
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::ControlModifier, liste->visualRect(i).center());
+        QTRY_VERIFY(c()->topluMod());
+        QCOMPARE(p->isaretliler()->secilenler(), QList<qint64>{id});
+        QVERIFY(!p->window()->findChild<OfisParcalari::DetaySayfasi *>());
+        c()->topluMod = false;
     }
 
     // A status from the sheet repaints its card in place; the list is not reset.

@@ -6,6 +6,7 @@
 #include "support/screenshots.h"
 #include "support/test_main.h"
 
+#include "core/guarded.h"
 #include "modules/kurum/controllers/kurum_detay_controller.h"
 #include "modules/kurum/models/ofis/kod_tablosu.h"
 #include "modules/kurum/views/profile/kurum_ozellikler_view.h"
@@ -261,6 +262,61 @@ private Q_SLOTS:
         anahtar->click();
         QTRY_COMPARE(lastSnackbar(), QStringLiteral("Hata|Özellik kilitli"));
         QTRY_VERIFY(anahtar->isChecked());
+    }
+
+    // Made with its controller, the page and the profile's tab follow the
+    // controller's first read: one request for the list.
+    void oneReadOnFirstOpening_data()
+    {
+        QTest::addColumn<bool>("sekme");
+        QTest::newRow("page") << false;
+        QTest::newRow("tab") << true;
+    }
+    void oneReadOnFirstOpening()
+    {
+        QFETCH(bool, sekme);
+        KurumOzelliklerView page(sekme ? KurumOzelliklerView::Yer::sekme : KurumOzelliklerView::Yer::sayfa);
+        QVERIFY(acik(page));
+        settle();
+        QCOMPARE(requestsTo(kOzellik, QStringLiteral("ozellikler")).size(), 1);
+        QVERIFY(!page.controller()->ozellikOkunuyor());
+    }
+
+    // A read on its way when a switch is saved does not stand for the
+    // reload after the save: that reads anew, and the older reply, let
+    // through last, changes nothing.
+    void reloadAfterSaveReadsAnew()
+    {
+        KurumOzelliklerView page;
+        QVERIFY(acik(page));
+        settle();
+        auto tut = std::make_shared<bool>(true);
+        service->respond(kOzellik, [this, tut](const FakeService::Request &r) {
+            FakeService::Reply reply = scenario->answer(r);
+            if (*tut && r.queryValue(QStringLiteral("action")) == u"ozellikler") {
+                reply.heldAs = QStringLiteral("eski");
+                *tut = false;
+            }
+            return reply;
+        });
+        service->clear();
+        KurumDetayController *c = page.controller();
+        Guarded::start(c->loadOzellikler(true));
+        QTRY_COMPARE(service->heldCount(QStringLiteral("eski")), 1);
+        const auto otopark = [c] {
+            for (const KurumOzellikModel &o : c->ozellikler())
+                if (o.ozellikKodu == u"otopark")
+                    return o.aktif;
+            return false;
+        };
+        QVERIFY(!otopark());
+        in<QCheckBox>(page, "otopark", "degerAnahtari")->click();
+        QTRY_VERIFY(otopark());
+        QCOMPARE(requestsTo(kOzellik, QStringLiteral("ozellikler")).size(), 2);
+        service->release(QStringLiteral("eski"));
+        settle();
+        QVERIFY(otopark());
+        QVERIFY(in<QCheckBox>(page, "otopark", "degerAnahtari")->isChecked());
     }
 
     // Nothing cached and loading: only the spinner.

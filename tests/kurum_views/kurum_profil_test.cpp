@@ -18,7 +18,6 @@
 #include "widgets/busy_button.h"
 #include "widgets/elided_label.h"
 #include "widgets/empty_state.h"
-#include "widgets/overlay/confirm_dialog.h"
 #include "widgets/shell/avatar_circle.h"
 #include "widgets/stat_card.h"
 
@@ -282,14 +281,15 @@ private Q_SLOTS:
         QFETCH(bool, confirm);
         navigator().replaceAll(QStringLiteral("/kurum/home"));
         auto page = profil(900);
+        notifier->setNextAnswer(confirm);
         QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("bolumDugmesi")), Qt::LeftButton);
-        QPointer<ConfirmDialog> d = bekle<ConfirmDialog>(page.get());
-        QVERIFY(d);
-        QCOMPARE(d->objectName(), QStringLiteral("profilCikisDialog"));
-        if (confirm)
-            d->accept();
-        else
-            d->reject();
+        // The question is asked first, a sign-out in the destructive colour.
+        QCOMPARE(notifier->asked().size(), 1);
+        const RecordingNotifier::Question soru = notifier->asked().first();
+        QCOMPARE(soru.title, QStringLiteral("Çıkış Yap"));
+        QCOMPARE(soru.message, QStringLiteral("Kurumsal hesabınızdan çıkış yapmak istediğinize emin misiniz?"));
+        QCOMPARE(soru.confirmLabel, QStringLiteral("Çıkış Yap"));
+        QCOMPARE(soru.action, UserNotifier::Action::destructive);
         if (confirm) {
             QTRY_COMPARE(navigator().stackNames(), QStringList{QStringLiteral("/role-selection")});
             QVERIFY(!KurumAuthController::bul()->currentKurum());

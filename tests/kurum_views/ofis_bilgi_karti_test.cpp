@@ -151,6 +151,35 @@ private Q_SLOTS:
         QCOMPARE(basilan, QList<QWidget *>{page.window()});
     }
 
+    // A button that declares a question asks it first; only a yes runs it,
+    // with the page's window.
+    void buttonAskedFirst_data()
+    {
+        QTest::addColumn<bool>("evet");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+    void buttonAskedFirst()
+    {
+        QFETCH(bool, evet);
+        QList<QWidget *> basilan;
+        Sayfa s = bilgiSayfasi(&basilan);
+        s.bolumler.last().dugme.soru = {QStringLiteral("Çıkış Yap"), [](const Json &) { return QStringLiteral("Emin misiniz?"); },
+                                        QStringLiteral("Çık"), true};
+        auto c = KurumListeController::sayfaIcin(s);
+        OfisSayfaView page(c, s);
+        page.resize(900, 800);
+        page.show();
+        notifier->setNextAnswer(evet);
+        QTest::mouseClick(page.findChild<QPushButton *>(QStringLiteral("bolumDugmesi")), Qt::LeftButton);
+        QCOMPARE(notifier->asked().size(), 1);
+        QCOMPARE(notifier->asked().first().title, QStringLiteral("Çıkış Yap"));
+        QCOMPARE(notifier->asked().first().message, QStringLiteral("Emin misiniz?"));
+        QCOMPARE(notifier->asked().first().confirmLabel, QStringLiteral("Çık"));
+        QCOMPARE(notifier->asked().first().action, UserNotifier::Action::destructive);
+        QCOMPARE(basilan, evet ? QList<QWidget *>{page.window()} : QList<QWidget *>{});
+    }
+
     // The grid places the shown cards in turn, two a row.
     void summaryGrid_data()
     {

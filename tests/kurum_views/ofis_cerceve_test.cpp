@@ -368,6 +368,50 @@ private Q_SLOTS:
     void init() { setUpSignedIn(); }
     void cleanup() { tearDownPages(); }
 
+    // A drop-down declared beside the one before it shares that one's row,
+    // both of the same width; hidden, it leaves the whole row to the first.
+    void dropDownsSideBySide_data()
+    {
+        QTest::addColumn<bool>("ikinci");
+        QTest::newRow("both shown") << true;
+        QTest::newRow("second hidden") << false;
+    }
+    void dropDownsSideBySide()
+    {
+        QFETCH(bool, ikinci);
+        Sayfa d;
+        d.baslik = QStringLiteral("Kayıtlar");
+        d.liste = QStringLiteral("kayitlar");
+        d.okumalar = {okuma(d.liste, Json::array({kayit(1, "Bir")}))};
+        d.kart = &kart;
+        Filtre a;
+        a.ad = QStringLiteral("a");
+        a.acilir = true;
+        a.degerler = {{kTumu, QStringLiteral("Tüm Şubeler"), {}}};
+        Filtre b = a;
+        b.ad = QStringLiteral("b");
+        b.degerler = {{kTumu, QStringLiteral("Tüm Sınıflar"), {}}};
+        b.yanYana = true;
+        b.gorunur = [ikinci](KurumListeController &) { return ikinci; };
+        d.filtreler = {a, b};
+        OfisSayfaView page(d);
+        page.resize(900, 700);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto *ilk = page.findChild<QComboBox *>(QStringLiteral("filtre_a"));
+        auto *yan = page.findChild<QComboBox *>(QStringLiteral("filtre_b"));
+        QVERIFY(ilk && yan);
+        QCOMPARE(yan->parentWidget(), ilk->parentWidget());
+        QCOMPARE(yan->isVisibleTo(&page), ikinci);
+        QTRY_VERIFY2(ilk->width() > 300, qPrintable(QStringLiteral("%1 %2 %3").arg(ilk->width()).arg(yan->width()).arg(ilk->parentWidget()->width())));
+        if (ikinci) {
+            QVERIFY(yan->x() > ilk->x() + ilk->width());
+            QVERIFY2(std::abs(yan->width() - ilk->width()) <= 2, qPrintable(QStringLiteral("%1 %2").arg(ilk->width()).arg(yan->width())));
+        } else {
+            QVERIFY(ilk->width() > ilk->parentWidget()->width() - 40);
+        }
+    }
+
     // Each way a card asks for an action runs the page's action of that name
     // on that row; the delete ways ask the declared question first.
     void cardPartsRunTheirActions_data()

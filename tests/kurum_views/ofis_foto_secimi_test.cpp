@@ -8,9 +8,13 @@
 
 #include "modules/kurum/models/ofis/kod_tablosu.h"
 #include "modules/kurum/views/ofis/ofis_foto_secimi.h"
+#include "modules/kurum/views/ofis/ofis_modul_view.h"
 
 #include <QFile>
 #include <QImage>
+#include <QLabel>
+#include <QPointer>
+#include <QToolButton>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -131,6 +135,52 @@ private Q_SLOTS:
             QCOMPARE(lastSnackbar(), soylenen);
         else
             QVERIFY2(!lastSnackbar().startsWith(u"Hata"), qPrintable(lastSnackbar()));
+    }
+
+    // A module's header photo declared with a sheet opens it when pressed,
+    // under its title and line; "Galeri" sends the picture at the declared
+    // width. A new record in the header keeps the sheet.
+    void moduleHeaderSheet()
+    {
+        FakeMediaDevices devices;
+        RecordingFileDialogs dialogs;
+        QTemporaryDir dir;
+        const QString yol = dir.filePath(QStringLiteral("logo.png"));
+        QImage img(900, 300, QImage::Format_RGB32);
+        img.fill(Qt::darkGreen);
+        QVERIFY(img.save(yol, "PNG"));
+        QList<int> genislikler;
+        Ofis::Modul m;
+        m.baslik = QStringLiteral("Modül");
+        m.sekmeler = {{QStringLiteral("Bir"), MaterialIcon::info, {}}};
+        m.kimlik = Ofis::ModulKimligi{};
+        m.kimlik->ad = QStringLiteral("Kurum A");
+        m.kimlik->fotoSayfasi = Ofis::ModulFotoSayfasi{
+            QStringLiteral("Logo"), QStringLiteral("Yuvarlak görünür"), 300, [&genislikler](QString dosya) -> QCoro::Task<bool> {
+                QImage gelen;
+                genislikler.append(gelen.load(dosya) ? gelen.width() : -1);
+                co_return true;
+            }};
+        auto secili = std::make_shared<Rx<int>>(0);
+        OfisModulView v(m, *secili, [secili](int i) { *secili = i; }, secili);
+        v.resize(900, 700);
+        v.show();
+        v.setKimlik(Ofis::ModulKimligi{.ad = QStringLiteral("Kurum B")});
+        for (int tur = 0; tur < 2; ++tur) {
+            dialogs.setNextOpen({yol});
+            QTest::mouseClick(v.findChild<QToolButton *>(QStringLiteral("kimlikFotoDugmesi")), Qt::LeftButton);
+            QPointer<OfisFotoSayfasi> sheet = bekle<OfisFotoSayfasi>(&v);
+            QVERIFY(sheet);
+            QStringList yazilar;
+            for (QLabel *l : sheet->findChildren<QLabel *>())
+                yazilar << l->text();
+            QVERIFY2(yazilar.contains(QStringLiteral("Logo")) && yazilar.contains(QStringLiteral("Yuvarlak görünür")),
+                     qPrintable(yazilar.join(u';')));
+            QTest::mouseClick(sheet->findChild<QPushButton *>(QStringLiteral("galeri")), Qt::LeftButton);
+            QTRY_VERIFY(!sheet);
+            QTRY_COMPARE(genislikler.size(), tur + 1);
+        }
+        QCOMPARE(genislikler, (QList<int>{300, 300}));
     }
 };
 

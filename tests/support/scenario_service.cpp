@@ -166,8 +166,13 @@ bool ScenarioService::load(const QString &folder, QString *error)
 
 void ScenarioService::attach(FakeService &service)
 {
-    m_baseUrl = service.baseUrl();
+    m_service = &service;
     service.setResponder([this](const FakeService::Request &r) { return answer(r); });
+}
+
+QString ScenarioService::baseUrl() const
+{
+    return m_service ? m_service->baseUrl() : QString();
 }
 
 Json ScenarioService::table(const QString &name) const
@@ -437,7 +442,7 @@ Json ScenarioService::visible(const Json &row, const Json &spec) const
         out.erase(json::toString(column).toStdString());
     for (auto &value : out) {
         if (value.is_string() && value.get<std::string>().starts_with("@uploads/"))
-            value = QString(m_baseUrl + QStringLiteral("/nuvela/api/") + QString::fromStdString(value.get<std::string>().substr(1))).toStdString();
+            value = QString(baseUrl() + QStringLiteral("/nuvela/api/") + QString::fromStdString(value.get<std::string>().substr(1))).toStdString();
     }
     return out;
 }
@@ -630,7 +635,7 @@ void ScenarioService::storeUpload(const Json &upload,
                          + QString::number(m_uploads.size() + 1) + u'-' + tail;
     m_uploads.insert(path, {part->contentType, part->body});
     params[json::stringAt(upload, "column", QStringLiteral("dosya_url")).toStdString()]
-        = QString(m_baseUrl + path).toStdString();
+        = QString(baseUrl() + path).toStdString();
 }
 
 FakeService::Reply ScenarioService::get(const Json &spec, const Params &params, bool login)

@@ -4,6 +4,7 @@
 #include "fake_service.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -123,7 +124,11 @@ private:
         QByteArray body;
     };
     QHash<QString, Upload> m_uploads; // "/nuvela/uploads/<folder>/<name>" -> file
-    QString m_baseUrl;                // set by attach(); empty: addresses are paths
+    // The address of the service attached, read at each use: the service
+    // may start listening (and so learn its port) after attach(); none:
+    // addresses are paths.
+    QString baseUrl() const;
+    QPointer<FakeService> m_service;
 
     Json m_tables = Json::object();
     // "<area>/<file>.php" -> routes in file order

@@ -49,6 +49,17 @@ const Metin kSayilar[] = {
     {"mezun_sayisi", &KurumDetayController::mezunSayisiCtrl},
 };
 
+// `okunan` names the read `token` as the one on its way until the guard
+// ends, unless a newer read took its place.
+auto okumaIsareti(quint64 &okunan, quint64 token)
+{
+    okunan = token;
+    return qScopeGuard([&okunan, token] {
+        if (okunan == token)
+            okunan = 0;
+    });
+}
+
 QString sayiMetni(qint64 n)
 {
     return n >= 1 ? QString::number(n) : QString();
@@ -264,6 +275,7 @@ QCoro::Task<> KurumDetayController::loadFotograflar(bool forceRefresh)
         co_return;
     auto self = shared_from_this();
     const quint64 token = ++m_fotoNesli;
+    const auto okuma = okumaIsareti(m_fotoOkunan, token);
     const Nesil nesil = simdikiNesil();
     ProfilOnbellegi::Yukleme y;
     y.liste = ProfilOnbellegi::Liste::fotograflar;
@@ -291,6 +303,7 @@ QCoro::Task<> KurumDetayController::loadOzellikler(bool forceRefresh)
         co_return;
     auto self = shared_from_this();
     const quint64 token = ++m_ozellikNesli;
+    const auto okuma = okumaIsareti(m_ozellikOkunan, token);
     const Nesil nesil = simdikiNesil();
     ProfilOnbellegi::Yukleme y;
     y.liste = ProfilOnbellegi::Liste::ozellikler;

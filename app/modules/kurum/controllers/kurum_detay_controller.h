@@ -76,7 +76,11 @@ public:
 
     QCoro::Task<> load() override;
     QCoro::Task<> loadFotograflar(bool forceRefresh = false);
+    // A read of the photos is on its way (the newest one asked).
+    bool fotoOkunuyor() const { return m_fotoOkunan != 0 && m_fotoOkunan == m_fotoNesli; }
     QCoro::Task<> loadOzellikler(bool forceRefresh = false);
+    // A read of the features is on its way (the newest one asked).
+    bool ozellikOkunuyor() const { return m_ozellikOkunan != 0 && m_ozellikOkunan == m_ozellikNesli; }
     // A switch sends the state with the feature's current value (a yes/no
     // feature "1" or "0"); an option or a submitted text sends its value, on.
     QCoro::Task<bool> ozellikGuncelle(QString kod, bool aktif, std::optional<QString> deger = std::nullopt);
@@ -106,6 +110,8 @@ private:
 
     qint64 m_kurum = 0;
     quint64 m_fotoNesli = 0;
+    quint64 m_fotoOkunan = 0; // the read on its way; 0: none
     quint64 m_ozellikNesli = 0;
+    quint64 m_ozellikOkunan = 0; // the read on its way; 0: none
     int m_yuklemeler = 0;
 };

@@ -3,6 +3,7 @@
 #include "widgets/icons/glyphs.h"
 
 #include <QColor>
+#include <QCoroTask>
 #include <QList>
 #include <QString>
 
@@ -33,6 +34,18 @@ struct ModulEylemi
     std::function<void(int sekme)> calistir;
 };
 
+// The photo step a press on the header's photo opens: the kit's sheet
+// ("Kamera" only with a camera, "Galeri") under its title and line, the
+// picture scaled off the UI thread to `genislik` (0: the kit's width) and
+// its file handed to `gonder` (the controller's upload).
+struct ModulFotoSayfasi
+{
+    QString baslik;
+    QString satir;
+    int genislik = 0;
+    std::function<QCoro::Task<bool>(QString yol)> gonder;
+};
+
 // The header of a module about one record, in place of its plate and the
 // chosen tab's title: the record's round photo (an http(s) address; else
 // the placeholder glyph), which runs `fotoIsi` when pressed, the name, a
@@ -48,6 +61,8 @@ struct ModulKimligi
     QString cip;
     QString konum;
     QList<std::pair<QString, QString>> kucukKartlar;
+    // Set: a press on the photo opens this sheet, in place of `fotoIsi`.
+    std::optional<ModulFotoSayfasi> fotoSayfasi;
 };
 
 // A pill on the header's right (a count), its rich text worked out again

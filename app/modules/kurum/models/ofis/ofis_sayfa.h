@@ -269,6 +269,10 @@ struct Filtre
     QString baslik;
     // A drop-down in place of the chips.
     bool acilir = false;
+    // A drop-down standing at the right of the drop-down before it, in its
+    // row; the two share the row's width equally (one hidden, the other
+    // takes it all).
+    bool yanYana = false;
     // Values from a loaded list, after the declared ones: one per row, its
     // code and label members (the code when the row has no label).
     QString degerListesi;
@@ -461,6 +465,9 @@ struct YuzenButon
     std::function<bool(KurumListeController &c)> goster;
     // Runs this in place of opening a form.
     SayfaIsi calistir;
+    // Asked before `calistir` runs where its text is set (given an empty
+    // object); a no runs nothing.
+    EylemSorusu soru;
     // Said as "Bilgi" in place of a form (an action not available yet).
     QString bilgi;
     // The label worked out from the page state whenever it changes (the tab
@@ -931,6 +938,10 @@ struct Sayfa
     // bulk mode), a tap on a card then ticks it, and turning it off clears
     // the ticks.
     std::function<const Rx<bool> &(KurumListeController &c)> secimAcik;
+    // A long press (or a Ctrl-click) on a card while the ticks are hidden
+    // runs this (a bulk mode turned on); when it gives true that card's row
+    // is the first ticked. Unset: a long press does nothing there.
+    std::function<bool(KurumListeController &c)> secimiBaslat;
     // A button at the end of the selection's row, enabled while a row is
     // ticked; `calistir` is given the page (`OfisSayfaView::isaretliler`).
     YuzenButon secimDugmesi;
@@ -979,6 +990,11 @@ struct Sayfa
     // Whether that read runs (the spinner while no rows show); unset: the
     // controller's busy count.
     std::function<bool(const KurumListeController &c)> yukleniyor;
+    // Whether the controller's own read of what `yukle` asks is on its way
+    // (its first load, started as it was made): a page made while it holds
+    // asks nothing of its own and follows that read. F5, "Tekrar Dene" and
+    // a later showing still ask; unset: the page always asks when made.
+    std::function<bool(const KurumListeController &c)> okumaSuruyor;
     // A body of its own in place of the page's cards (two declared panes
     // over the page's controller), made once after the first load started;
     // the frame, its actions and forms and the failure state stay the page's.

@@ -522,6 +522,7 @@ Sayfa KurumDevamsizlikView::sayfa(ControllerPtr c)
     };
     Filtre sinif = sube;
     sinif.ad = QStringLiteral("sinif");
+    sinif.yanYana = true; // of equal width, right of the branches
     sinif.degerler = {{kTumu, kTumSiniflar, {}}};
     sinif.degerListesi = C::kSiniflar;
     sinif.secili = [](const KurumListeController &k) {
@@ -651,6 +652,13 @@ Sayfa KurumDevamsizlikView::sayfa(ControllerPtr c)
     };
     d.secimAcik = [](KurumListeController &k) -> const Rx<bool> & {
         return dc(k).topluMod;
+    };
+    // A long press outside bulk mode starts it with that student.
+    d.secimiBaslat = [](KurumListeController &k) {
+        if (dc(k).topluMod() || dc(k).viewMode() != u"yoklama")
+            return false;
+        dc(k).topluMod = true;
+        return true;
     };
     d.secimDugmesi
         = {QStringLiteral("İşlem"), MaterialIcon::doneAll, kYesil, {}, {}, &topluSayfaAc, {}};

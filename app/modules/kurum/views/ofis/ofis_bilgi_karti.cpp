@@ -1,6 +1,7 @@
 #include "ofis_bilgi_karti.h"
 
 #include "modules/kurum/views/kurum_ui.h"
+#include "modules/kurum/views/ofis/ofis_parcalari.h"
 #include "theme/app_theme.h"
 #include "theme/kurum_design.h"
 #include "widgets/decorated_box.h"
@@ -82,10 +83,7 @@ OfisBilgiKarti::OfisBilgiKarti(const Ofis::Bolum &b, KurumListeController &c, QW
                                         " border-radius: 12px; font-size: 14px; font-weight: 700; }"
                                         " QPushButton:hover { background: %2; }")
                              .arg(AppTheme::css(renk), AppTheme::css(withOpacity(renk, 0.06))));
-        connect(d, &QPushButton::clicked, this, [this] {
-            if (m_b.dugme.calistir)
-                m_b.dugme.calistir(m_c, window());
-        });
+        connect(d, &QPushButton::clicked, this, [this] { OfisParcalari::yuzenIsi(m_b.dugme, m_c, window()); });
         wrap->addWidget(d);
         m_kart = d;
         guncelle();

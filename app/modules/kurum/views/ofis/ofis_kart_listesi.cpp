@@ -297,6 +297,8 @@ void OfisKartListesi::tiklandi(int row, int alan, const QPoint &globalPos)
     case KartDelegate::Alan::secim:
         if (k.secilebilir && m_secim)
             m_secim->degistir(k.id);
+        else if (!k.secilebilir)
+            Q_EMIT secimIstendi(row);
         return;
     case KartDelegate::Alan::menu:
         if (!k.menu.isEmpty()) {

@@ -59,6 +59,9 @@ Q_SIGNALS:
     void eylemIstendi(int row, const QString &eylem);
     void dokunuldu(int row);
     void secimDegisti();
+    // A long press (or a Ctrl-click) on a card without a tick box: the page
+    // may start ticking there.
+    void secimIstendi(int row);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -36,11 +36,38 @@ OfisKartModel::OfisKartModel(KartFn kart, QObject *parent)
 void OfisKartModel::setRows(QList<Json> rows)
 {
     // The list already shown (the page's own, shared): nothing to compare.
-    if (rows.size() == m_rows.size() && (rows.isEmpty() || rows.constData() == m_rows.constData()))
+    if (!m_secilen && rows.size() == m_rows.size() && (rows.isEmpty() || rows.constData() == m_rows.constData()))
         return;
     // Kept alive while the rows kept still point into it.
     const QList<Json> onceki = std::exchange(m_rows, std::move(rows));
+    m_secilen.reset();
+    m_secilenKopya.reset();
     yeniden();
+}
+
+void OfisKartModel::setRows(QList<Json> kaynak, QList<qsizetype> secilen)
+{
+    secilen.removeIf([n = kaynak.size()](qsizetype i) { return i < 0 || i >= n; });
+    if (m_secilen && *m_secilen == secilen && kaynak.constData() == m_rows.constData() && kaynak.size() == m_rows.size())
+        return;
+    const QList<Json> onceki = std::exchange(m_rows, std::move(kaynak));
+    m_secilen = std::move(secilen);
+    m_secilenKopya.reset();
+    yeniden();
+}
+
+const QList<Json> &OfisKartModel::rows() const
+{
+    if (!m_secilen)
+        return m_rows;
+    if (!m_secilenKopya) {
+        QList<Json> kopya;
+        kopya.reserve(m_secilen->size());
+        for (qsizetype i : *m_secilen)
+            kopya.append(m_rows.at(i));
+        m_secilenKopya = std::move(kopya);
+    }
+    return *m_secilenKopya;
 }
 
 void OfisKartModel::setSirali(SiraliKartFn kart)
@@ -74,18 +101,20 @@ const Json &OfisKartModel::row(int index) const
 QList<OfisKartSatiri> OfisKartModel::satirlar() const
 {
     QList<OfisKartSatiri> out;
-    const qsizetype n = std::min(m_rows.size(), Ofis::kEnFazlaSatir);
+    const qsizetype n = std::min(satirSayisi(), Ofis::kEnFazlaSatir);
     if (!m_grupFn) {
         out.resize(n);
-        for (qsizetype i = 0; i < n; ++i)
-            out[i].veri = &m_rows.at(i);
+        for (qsizetype i = 0; i < n; ++i) {
+            out[i].veri = &verilen(i);
+            out[i].yer = int(i);
+        }
         return out;
     }
     // The groups in the order they first come, each with its rows in order.
-    QList<std::pair<Ofis::Grup, QList<const Json *>>> gruplar;
+    QList<std::pair<Ofis::Grup, QList<std::pair<const Json *, int>>>> gruplar;
     QHash<QString, qsizetype> yer;
     for (qsizetype i = 0; i < n; ++i) {
-        const Json &r = m_rows.at(i);
+        const Json &r = verilen(i);
         const Ofis::Grup g = m_grupFn(r);
         auto it = yer.constFind(g.anahtar);
         if (it == yer.constEnd()) {
@@ -97,7 +126,7 @@ QList<OfisKartSatiri> OfisKartModel::satirlar() const
                     m_kapali.insert(g.anahtar);
             }
         }
-        gruplar[*it].second.append(&r);
+        gruplar[*it].second.append({&r, int(i)});
     }
     out.reserve(n + gruplar.size());
     for (const auto &[g, satirlar] : gruplar) {
@@ -110,9 +139,10 @@ QList<OfisKartSatiri> OfisKartModel::satirlar() const
         out.append(baslik);
         if (baslik.kapali)
             continue;
-        for (const Json *r : satirlar) {
+        for (const auto &[r, i] : satirlar) {
             OfisKartSatiri s;
             s.veri = r;
+            s.yer = i;
             out.append(s);
         }
     }
@@ -148,8 +178,11 @@ void OfisKartModel::yeniden()
     // they cannot have changed: the same content, and for ranked cards a
     // place of the same shape, so a reorder measures nothing again.
     const bool sirali = bool(m_siraliFn);
+    // The same list narrowed or widened again: its rows keep theirs by address (below).
+    const bool ayniListe = !m_siraliFn && m_olcuListesi.constData() == m_rows.constData()
+                           && m_olcuListesi.size() == m_rows.size();
     QHash<QByteArray, OlculenSatir> olculen;
-    if ((!sirali || (m_siraliBoy && !m_grupFn)) && size() > 1) {
+    if (!ayniListe && (!sirali || (m_siraliBoy && !m_grupFn)) && size() > 1) {
         olculen.reserve(size());
         for (qsizetype i = 0; i < size(); ++i) {
             const OfisKartSatiri &s = at(int(i));
@@ -162,13 +195,35 @@ void OfisKartModel::yeniden()
         }
     }
     QList<OfisKartSatiri> yeni = satirlar();
-    QList<const Json *> veriler(yeni.size());
+    // A row shown before that comes again (the same row of the same list,
+    // as a search narrows or widens it) keeps its card and height; numbered
+    // cards are made anew, their place may have moved. The list the cache
+    // is keyed on is held, so its rows' addresses stay its own.
+    if (!ayniListe) {
+        m_olculer.clear();
+        m_olcuListesi = m_siraliFn ? QList<Json>() : m_rows;
+    }
+    if (ayniListe) {
+        for (const OfisKartSatiri &o : records()) {
+            if (o.veri && (o.kart || o.yukseklik >= 0))
+                m_olculer.insert(o.veri, {o.kart, o.genislik, o.yukseklik});
+        }
+        for (OfisKartSatiri &s : yeni) {
+            const auto it = s.veri ? m_olculer.constFind(s.veri) : m_olculer.constEnd();
+            if (it == m_olculer.constEnd())
+                continue;
+            s.kart = it->kart;
+            s.genislik = it->genislik;
+            s.yukseklik = it->yukseklik;
+        }
+    }
+    QList<std::pair<const Json *, int>> veriler(yeni.size());
     for (qsizetype i = 0; i < yeni.size(); ++i)
-        veriler[i] = yeni[i].veri;
+        veriler[i] = {yeni[i].veri, yeni[i].yer};
     const qsizetype onceSayi = size();
     const bool degisti = mergeRecords(std::move(yeni), ayniSatir, ayniIcerik);
     for (qsizetype i = 0; i < size(); ++i)
-        at(int(i)).veri = veriler[i];
+        std::tie(at(int(i)).veri, at(int(i)).yer) = veriler[i];
     if (!olculen.isEmpty()) {
         for (qsizetype i = 0; i < size(); ++i) {
             const OfisKartSatiri &s = at(int(i));
@@ -204,6 +259,7 @@ void OfisKartModel::yenile()
     if (isEmpty())
         return;
     // Same rows in the same places: only their cards and heights are new.
+    m_olculer.clear();
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::NoLayoutChangeHint);
     for (const OfisKartSatiri &s : records()) {
         s.kart.reset();
@@ -224,7 +280,7 @@ const Ofis::Kart &OfisKartModel::kartOf(const OfisKartSatiri &satir) const
         satir.kart = k;
     }
     if (!satir.kart && m_siraliFn)
-        satir.kart = m_siraliFn(*satir.veri, int(satir.veri - m_rows.constData()) + 1);
+        satir.kart = m_siraliFn(*satir.veri, satir.yer + 1);
     if (!satir.kart)
         satir.kart = m_kartFn ? m_kartFn(*satir.veri) : Ofis::Kart{};
     return *satir.kart;

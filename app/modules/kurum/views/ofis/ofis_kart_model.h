@@ -5,6 +5,7 @@
 #include "modules/kurum/models/ofis/ofis_satirlar.h"
 #include "widgets/record_list_model.h"
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 
@@ -28,6 +29,8 @@ struct OfisKartSatiri
     mutable std::optional<Ofis::Kart> kart;
     mutable int genislik = -1;
     mutable int yukseklik = -1;
+    // Its place among the rows given, from 0 (-1 on a header row).
+    mutable int yer = -1;
 };
 
 // The rows of a back-office list and their cards. A card is worked out from
@@ -65,11 +68,19 @@ public:
     // removed or inserted. Only the first `Ofis::kEnFazlaSatir` rows are
     // shown.
     void setRows(QList<Json> rows);
+    // The rows `secilen` of `kaynak`, in that order (a search narrowing the
+    // list): nothing is copied, and the rows shown before keep their cards
+    // and heights.
+    void setRows(QList<Json> kaynak, QList<qsizetype> secilen);
+    // The rows given (shown or cut), and the one at `i` of them.
+    qsizetype satirSayisi() const { return m_secilen ? m_secilen->size() : m_rows.size(); }
+    const Json &verilen(qsizetype i) const { return m_rows.at(m_secilen ? m_secilen->at(i) : i); }
     // Whether the rows given are more than those shown.
-    bool kesildi() const { return Ofis::kesildi(m_rows.size()); }
+    bool kesildi() const { return Ofis::kesildi(satirSayisi()); }
     // Works the cards out again from the same rows (marks that depend on now).
     void yenile();
-    const QList<Json> &rows() const { return m_rows; }
+    // The rows given, as a list (made when first asked after a narrowing).
+    const QList<Json> &rows() const;
     // The reply's row shown at `index` (null on a header row).
     const Json &row(int index) const;
     const Ofis::Kart &kart(int index) const { return kartOf(at(index)); }
@@ -106,5 +117,18 @@ private:
     mutable QSet<QString> m_kapali;
     mutable QSet<QString> m_gorulen;
     QList<Json> m_rows;
+    // Set: the rows given are these of m_rows, and their list once asked.
+    std::optional<QList<qsizetype>> m_secilen;
+    mutable std::optional<QList<Json>> m_secilenKopya;
     QSet<qint64> m_acik;
+    // The cards and heights of the rows of m_olcuListesi shown so far, by
+    // the row's address, so a row a search hid and brings back keeps them.
+    struct Olcu
+    {
+        std::optional<Ofis::Kart> kart;
+        int genislik = -1;
+        int yukseklik = -1;
+    };
+    QHash<const Json *, Olcu> m_olculer;
+    QList<Json> m_olcuListesi;
 };

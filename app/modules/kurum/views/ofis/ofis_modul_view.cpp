@@ -1,6 +1,9 @@
 #include "ofis_modul_view.h"
 
+#include "core/guarded.h"
 #include "core/navigation/ui_animations.h"
+#include "modules/kurum/views/ofis/ofis_foto_secimi.h"
+#include "modules/ortak/controllers/foto_hazirlama.h"
 #include "theme/app_colors.h"
 #include "theme/app_theme.h"
 #include "theme/kurum_design.h"
@@ -175,7 +178,7 @@ void OfisModulView::kimlikKur(QWidget *card, QHBoxLayout *row)
     m_foto->setObjectName(QStringLiteral("kimlikFotografi"));
     m_foto->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_foto->move(0, 0);
-    if (k.fotoIsi) {
+    if (k.fotoIsi || k.fotoSayfasi) {
         dugme->setCursor(Qt::PointingHandCursor);
         auto *rozet = new QLabel(dugme);
         rozet->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -183,10 +186,7 @@ void OfisModulView::kimlikKur(QWidget *card, QHBoxLayout *row)
         rozet->setAlignment(Qt::AlignCenter);
         rozet->setPixmap(Icons::pixmap(MaterialIcon::videocam, 13, m_modul.koyuRenk, devicePixelRatioF()));
         rozet->setStyleSheet(QStringLiteral("background: white; border-radius: 12px;"));
-        connect(dugme, &QToolButton::clicked, this, [this] {
-            if (m_modul.kimlik && m_modul.kimlik->fotoIsi)
-                m_modul.kimlik->fotoIsi();
-        });
+        connect(dugme, &QToolButton::clicked, this, &OfisModulView::fotoyaBasildi);
     }
     row->addWidget(dugme, 0, Qt::AlignVCenter);
     auto *texts = new QVBoxLayout;
@@ -225,14 +225,34 @@ void OfisModulView::kimlikKur(QWidget *card, QHBoxLayout *row)
     setKimlik(k);
 }
 
+void OfisModulView::fotoyaBasildi()
+{
+    if (!m_modul.kimlik)
+        return;
+    if (!m_modul.kimlik->fotoSayfasi) {
+        if (m_modul.kimlik->fotoIsi)
+            m_modul.kimlik->fotoIsi();
+        return;
+    }
+    const Ofis::ModulFotoSayfasi &f = *m_modul.kimlik->fotoSayfasi;
+    const int genislik = f.genislik > 0 ? f.genislik : FotoHazirlama::kAzamiGenislik;
+    auto *sheet = new OfisFotoSayfasi(window(), f.baslik, f.satir, nullptr, {},
+                                      [genislik, gonder = f.gonder](ProfilFotografi::Kaynak kaynak, const QString &) {
+                                          Guarded::start(OfisFoto::secVeGonder(kaynak, genislik, gonder));
+                                      });
+    sheet->ac();
+}
+
 void OfisModulView::setKimlik(const Ofis::ModulKimligi &kimlik)
 {
     if (!m_foto)
         return;
-    // The press keeps its handler unless a new one comes.
+    // The press keeps its handler and sheet unless new ones come.
     const std::function<void()> isi = kimlik.fotoIsi ? kimlik.fotoIsi : m_modul.kimlik->fotoIsi;
+    const std::optional<Ofis::ModulFotoSayfasi> sayfa = kimlik.fotoSayfasi ? kimlik.fotoSayfasi : m_modul.kimlik->fotoSayfasi;
     m_modul.kimlik = kimlik;
     m_modul.kimlik->fotoIsi = isi;
+    m_modul.kimlik->fotoSayfasi = sayfa;
     m_foto->setPhotoUrl(kimlik.foto);
     m_ad->setText(kimlik.ad);
     m_cip->setText(kimlik.cip);

@@ -63,6 +63,8 @@ private:
     // Rail or chips by the window's width.
     void duzenle();
     void sekmeGoster(int i);
+    // The header's photo pressed: its declared sheet, else its handler.
+    void fotoyaBasildi();
 
     Ofis::Modul m_modul;
     Rx<int> &m_secili;

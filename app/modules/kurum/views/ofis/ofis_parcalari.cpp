@@ -1,5 +1,7 @@
 #include "ofis_parcalari.h"
 
+#include "core/user_notifier.h"
+#include "modules/kurum/controllers/ofis/kurum_liste_controller.h"
 #include "theme/app_theme.h"
 #include "widgets/icons/icons.h"
 #include "widgets/progress_spinner.h"
@@ -7,6 +9,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyleOptionTab>
 #include <QStylePainter>
@@ -137,3 +140,23 @@ QPushButton *yuzenButon(const Ofis::YuzenButon &b)
 }
 
 } // namespace OfisParcalari
+
+void OfisParcalari::yuzenIsi(const Ofis::YuzenButon &b, KurumListeController &c, QWidget *sayfa)
+{
+    if (!b.calistir)
+        return;
+    UserNotifier *n = UserNotifier::current();
+    if (!b.soru.metin || !n) {
+        b.calistir(c, sayfa);
+        return;
+    }
+    const std::weak_ptr<Controller> zayif = c.weak_from_this();
+    const QPointer<QWidget> yer(sayfa);
+    n->confirm(b.soru.baslik, b.soru.metin(Json::object()), b.soru.dugme,
+               b.soru.yikici ? UserNotifier::Action::destructive : UserNotifier::Action::plain,
+               [zayif, yer, is = b.calistir](bool evet) {
+                   const auto k = std::static_pointer_cast<KurumListeController>(zayif.lock());
+                   if (evet && k && yer)
+                       is(*k, yer);
+               });
+}

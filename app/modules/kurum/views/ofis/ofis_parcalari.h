@@ -35,5 +35,9 @@ inline constexpr int kSekmeIkonAraligi = 8;
 std::pair<QRect, QRect> sekmeIcerigi(const QRect &sekme, QSize ikon, int metinGenisligi);
 // The extended floating button: icon and label on the button's colour.
 QPushButton *yuzenButon(const Ofis::YuzenButon &b);
+// Runs a button's `calistir` on the page `sayfa`, asked first where it
+// declares a question (`YuzenButon::soru`); nothing runs once the page or
+// its controller is gone.
+void yuzenIsi(const Ofis::YuzenButon &b, KurumListeController &c, QWidget *sayfa);
 
 } // namespace OfisParcalari

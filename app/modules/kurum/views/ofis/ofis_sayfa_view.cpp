@@ -434,7 +434,8 @@ OfisSayfaView::OfisSayfaView(Sayfa sayfa, QWidget *parent)
 {
     kur();
     // The page shows at once, loading; its rows when they come.
-    yenile();
+    if (!okumaSuruyor())
+        yenile();
     if (m_sayfa.govde)
         goster();
 }
@@ -447,7 +448,7 @@ OfisSayfaView::OfisSayfaView(std::shared_ptr<KurumListeController> c, Sayfa sayf
     kur();
     // A page opened again over rows its controller already holds asks again;
     // a page of its own read always asks it.
-    if (m_sayfa.yukle || !m_c->yukleniyor())
+    if ((m_sayfa.yukle || !m_c->yukleniyor()) && !okumaSuruyor())
         yenile();
     if (m_sayfa.govde)
         goster();
@@ -481,10 +482,9 @@ void OfisSayfaView::kur()
         fab = OfisParcalari::yuzenButon(s.yuzen);
         const QString form = s.yuzen.form;
         const QString bilgi = s.yuzen.bilgi;
-        const SayfaIsi is = s.yuzen.calistir;
-        connect(fab, &QPushButton::clicked, this, [this, form, bilgi, is] {
-            if (is)
-                is(*m_c, this);
+        connect(fab, &QPushButton::clicked, this, [this, form, bilgi] {
+            if (m_sayfa.yuzen.calistir)
+                OfisParcalari::yuzenIsi(m_sayfa.yuzen, *m_c, this);
             else
                 eylemCalistir({.form = form, .bilgi = bilgi});
         });
@@ -676,10 +676,18 @@ void OfisSayfaView::kur()
         col->addWidget(ozetSatiri(body));
     if (!s.arama.ipucu.isEmpty())
         col->addWidget(aramaKur(body));
+    QScrollArea *acilirSatir = nullptr; // the last drop-down's row
     for (const Filtre &f : s.filtreler) {
         // A filter an action's menu chooses has no row.
-        if (std::none_of(s.eylemler.begin(), s.eylemler.end(), [&](const SayfaEylemi &e) { return e.filtre == f.ad; }))
-            col->addWidget(filtreSatiri(body, f));
+        if (std::any_of(s.eylemler.begin(), s.eylemler.end(), [&](const SayfaEylemi &e) { return e.filtre == f.ad; }))
+            continue;
+        if (f.acilir && f.yanYana && acilirSatir) {
+            filtreSatiri(body, f, acilirSatir);
+            continue;
+        }
+        QWidget *satir = filtreSatiri(body, f);
+        acilirSatir = f.acilir ? qobject_cast<QScrollArea *>(satir) : nullptr;
+        col->addWidget(satir);
     }
     if (!kayan && !s.ozet.isEmpty() && s.ozetAltta)
         col->addWidget(ozetSatiri(body));
@@ -903,6 +911,15 @@ OfisKartListesi *OfisSayfaView::kartListesiKur(OfisKartModel *model, QWidget *pa
         // The page's own cards take its ticks and its tiles.
         list->setSecim(m_secim);
         list->setDokununcaSec(bool(m_sayfa.secimAcik));
+        if (m_sayfa.secimiBaslat) {
+            connect(list, &OfisKartListesi::secimIstendi, this, [this](int row) {
+                if (!m_secim || row < 0 || row >= m_model->rowCount() || m_model->grupMu(row))
+                    return;
+                const qint64 id = satirId(m_model->row(row));
+                if (m_sayfa.secimiBaslat(*m_c))
+                    m_secim->sec(id, true);
+            });
+        }
         if (m_sayfa.izgara > 0)
             list->setIzgara(m_sayfa.izgara);
         if (m_sayfa.izgaraSutunu > 0)
@@ -1624,15 +1641,25 @@ QWidget *OfisSayfaView::ozetSatiri(QWidget *parent)
     return box;
 }
 
-QWidget *OfisSayfaView::filtreSatiri(QWidget *parent, const Filtre &f)
+QWidget *OfisSayfaView::filtreSatiri(QWidget *parent, const Filtre &f, QScrollArea *yanina)
 {
-    QScrollArea *scroll = nullptr;
-    QWidget *row = bosYanSatir(parent, 44, &scroll);
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(16, 0, 16, 0);
-    layout->setSpacing(8);
+    QScrollArea *scroll = yanina;
+    QWidget *row = yanina ? yanina->widget() : bosYanSatir(parent, 44, &scroll);
+    auto *layout = yanina ? qobject_cast<QHBoxLayout *>(row->layout()) : new QHBoxLayout(row);
+    if (!yanina) {
+        layout->setContentsMargins(16, 0, 16, 0);
+        layout->setSpacing(8);
+    }
     const QString ad = f.ad;
     if (f.acilir) {
+        // Beside the drop-down before it: both grow alike, with no stretch after them.
+        const auto yer = std::find_if(m_sayfa.filtreler.begin(), m_sayfa.filtreler.end(),
+                                      [&f](const Filtre &x) { return x.ad == f.ad; });
+        const bool eslesik = yanina
+                             || (yer != m_sayfa.filtreler.end() && yer + 1 != m_sayfa.filtreler.end() && (yer + 1)->yanYana
+                                 && (yer + 1)->acilir);
+        if (yanina && layout->count() > 0 && layout->itemAt(layout->count() - 1)->spacerItem())
+            delete layout->takeAt(layout->count() - 1);
         if (!f.baslik.isEmpty()) {
             auto *etiket = new QLabel(f.baslik, row);
             etiket->setObjectName(QStringLiteral("filtreBasligi_") + f.ad);
@@ -1646,8 +1673,13 @@ QWidget *OfisSayfaView::filtreSatiri(QWidget *parent, const Filtre &f)
                                           " QComboBox:focus { padding: 3px 11px; }"));
         box->setMinimumHeight(34);
         box->setMinimumWidth(120);
-        layout->addWidget(box);
-        layout->addStretch(1);
+        if (eslesik) {
+            box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+            layout->addWidget(box, 1);
+        } else {
+            layout->addWidget(box);
+            layout->addStretch(1);
+        }
         connect(box, &QComboBox::activated, this, [this, ad, box](int i) { filtreSec(ad, box->itemData(i).toString()); });
         m_guncelleyiciler.append([this, &f, box] {
             const QList<FiltreDegeri> values = degerler(f);
@@ -1671,7 +1703,9 @@ QWidget *OfisSayfaView::filtreSatiri(QWidget *parent, const Filtre &f)
                 }, Qt::QueuedConnection);
             }
         });
-        if (f.gorunur)
+        if (f.gorunur && yanina)
+            m_guncelleyiciler.append([this, &f, box] { box->setVisible(f.gorunur(*m_c)); });
+        else if (f.gorunur)
             m_guncelleyiciler.append([this, &f, scroll] { scroll->setVisible(f.gorunur(*m_c)); });
         return scroll;
     }
@@ -2058,7 +2092,15 @@ QWidget *OfisSayfaView::secimCubugu(QWidget *parent)
             goster();
         });
     }
-    const auto kimlikler = [this] { return satirKimlikleri(m_model->rows()); };
+    // The ids of the rows shown, read in place.
+    const auto kimlikler = [this] {
+        QList<qint64> ids;
+        for (qsizetype i = 0; i < m_model->satirSayisi(); ++i) {
+            if (const qint64 id = satirId(m_model->verilen(i)); id > 0)
+                ids.append(id);
+        }
+        return ids;
+    };
     // Ticks every row shown, or clears the ticks when all are.
     connect(hepsi, &QCheckBox::clicked, this, [this, kimlikler] {
         const QList<qint64> ids = kimlikler();
@@ -2089,8 +2131,8 @@ QList<Json> OfisSayfaView::seciliSatirlar() const
     if (!m_secim)
         return satirlar;
     QHash<qint64, const Json *> satirOf;
-    for (const Json &r : m_model->rows())
-        satirOf.insert(satirId(r), &r);
+    for (qsizetype i = 0; i < m_model->satirSayisi(); ++i)
+        satirOf.insert(satirId(m_model->verilen(i)), &m_model->verilen(i));
     for (qint64 id : m_secim->secilenler()) {
         if (const Json *r = satirOf.value(id))
             satirlar.append(*r);
@@ -2131,14 +2173,15 @@ void OfisSayfaView::suz()
         m_model->setRows(m_kaynak);
         return;
     }
-    QList<Json> rows;
+    // The rows that match, by their place: none is copied.
+    QList<qsizetype> secilen;
     for (qsizetype i = 0; i < m_kaynak.size(); ++i) {
         const Json &r = m_kaynak.at(i);
         if (m_dizin.uyar(i, m_aranan)
             && std::all_of(yereller.begin(), yereller.end(), [&](const Filtre *f) { return f->yerel(r, secim(f->ad)); }))
-            rows.append(r);
+            secilen.append(i);
     }
-    m_model->setRows(rows);
+    m_model->setRows(m_kaynak, std::move(secilen));
 }
 
 void OfisSayfaView::goster()
@@ -2157,11 +2200,11 @@ void OfisSayfaView::goster()
     }
     // The column shows its sections while any has rows; the header counts them.
     qsizetype toplam = n;
-    qsizetype kayit = gosterilen(m_model->rows().size());
+    qsizetype kayit = gosterilen(m_model->satirSayisi());
     for (const EkListe &e : std::as_const(m_ekListeler)) {
         if (e.bolum) {
             toplam += e.model->rowCount();
-            kayit += gosterilen(e.model->rows().size());
+            kayit += gosterilen(e.model->satirSayisi());
         }
     }
     if (!m_sayfa.ust.toplam.isEmpty())
@@ -2324,6 +2367,11 @@ void OfisSayfaView::kesildiNotu()
     }
     if (m_kesildi)
         m_kesildi->setVisible(kesik);
+}
+
+bool OfisSayfaView::okumaSuruyor() const
+{
+    return m_sayfa.okumaSuruyor && m_sayfa.okumaSuruyor(*m_c);
 }
 
 void OfisSayfaView::yenile()

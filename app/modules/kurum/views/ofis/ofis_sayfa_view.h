@@ -27,6 +27,7 @@ class QBoxLayout;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QScrollArea;
 class QStackedWidget;
 class QTabBar;
 class QToolButton;
@@ -79,6 +80,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The controller's own read of the page's list is on its way (`Sayfa::okumaSuruyor`).
+    bool okumaSuruyor() const;
     void kur();
     QWidget *govde();
     // A card list over `model` and what its cards ask for, in one place.
@@ -109,7 +112,9 @@ private:
     QWidget *ozetSatiri(QWidget *parent);
     // "Tümünü Seç" and the count of ticked rows.
     QWidget *secimCubugu(QWidget *parent);
-    QWidget *filtreSatiri(QWidget *parent, const Ofis::Filtre &f);
+    // A filter's row; a drop-down declared beside the one before it goes
+    // into that one's row (`yanina`).
+    QWidget *filtreSatiri(QWidget *parent, const Ofis::Filtre &f, QScrollArea *yanina = nullptr);
     QToolButton *eylemDugmesiKur(const Ofis::SayfaEylemi &e);
     QWidget *aramaKur(QWidget *parent);
     // The count strip (`Sayfa::bant`), hidden while its count is 0.

@@ -118,6 +118,7 @@ Ofis::Sayfa KurumGaleriView::sayfa()
     const std::shared_ptr<KurumDetayController> dc = m_c;
     s.yukle = [dc](KurumListeController &) { return dc->loadFotograflar(); };
     s.yukleniyor = [](const KurumListeController &) { return false; };
+    s.okumaSuruyor = [dc](const KurumListeController &) { return dc->fotoOkunuyor(); };
     s.detay = [sayfa](const Json &r) { return fotoDetayi(r, sayfa); };
     const QPointer<KurumGaleriView> self(this);
 

@@ -90,6 +90,8 @@ Sayfa KurumOzelliklerView::sayfa(Yer yer, std::shared_ptr<KurumDetayController> 
     // spinner only while none has come yet.
     s.yukle = [c](KurumListeController &) { return c->loadOzellikler(); };
     s.yukleniyor = [c](const KurumListeController &) { return c->ozellikYukleniyor() && c->ozellikler().isEmpty(); };
+    // A page made with the controller follows the controller's first read.
+    s.okumaSuruyor = [c](const KurumListeController &) { return c->ozellikOkunuyor(); };
     const auto degisimler = [c](KurumListeController &) -> QList<const RxSignal *> {
         return {c->ozellikler.notifier(), c->kategoriOzellikleri.notifier(), c->ozellikYukleniyor.notifier()};
     };

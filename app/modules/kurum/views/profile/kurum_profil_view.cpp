@@ -9,17 +9,13 @@
 #include "modules/kurum/controllers/kurum_detay_controller.h"
 #include "modules/kurum/controllers/ofis/kurum_liste_controller.h"
 #include "modules/kurum/views/kurum_ui.h"
-#include "modules/kurum/views/ofis/ofis_foto_secimi.h"
 #include "modules/kurum/views/ofis/ofis_modul_view.h"
 #include "modules/kurum/views/ofis/ofis_sayfa_view.h"
 #include "modules/ortak/controllers/foto_hazirlama.h"
 #include "theme/app_theme.h"
 #include "widgets/app_shell.h"
-#include "widgets/overlay/confirm_dialog.h"
 #include "widgets/role_color_scheme.h"
 
-#include <QPointer>
-#include <QVBoxLayout>
 
 namespace {
 const QColor kUyari = QColor::fromRgba(0xFFC56C5B);
@@ -54,7 +50,7 @@ Json profilKaydi(const KurumModel &k)
 
 // `_statCard`s, `_infoRow`s, about, `_buildSloganCard`, the networks and
 // `_buildLogoutButton`; wide, the motto, networks and logout stand on the right.
-Ofis::Sayfa bilgiSayfasi(bool genis, std::function<void()> cikis)
+Ofis::Sayfa bilgiSayfasi(bool genis, std::shared_ptr<KurumAuthController> auth)
 {
     using namespace Ofis;
     Sayfa s;
@@ -146,7 +142,13 @@ Ofis::Sayfa bilgiSayfasi(bool genis, std::function<void()> cikis)
     cikisBolumu.dugme.etiket = QStringLiteral("Çıkış Yap");
     cikisBolumu.dugme.ikon = MaterialIcon::logout;
     cikisBolumu.dugme.renk = kUyari;
-    cikisBolumu.dugme.calistir = [cikis = std::move(cikis)](KurumListeController &, QWidget *) { cikis(); };
+    // Asked first; a yes signs out through the one sign-out path.
+    cikisBolumu.dugme.soru = {QStringLiteral("Çıkış Yap"),
+                              [](const Json &) { return QStringLiteral("Kurumsal hesabınızdan çıkış yapmak istediğinize emin misiniz?"); },
+                              QStringLiteral("Çıkış Yap"), true};
+    cikisBolumu.dugme.calistir = [auth = std::move(auth)](KurumListeController &, QWidget *) {
+        Guarded::start(auth->logout());
+    };
     cikisBolumu.dugme.goster = [](KurumListeController &c) { return kayitVar(c); };
     s.bolumler = {iletisim, slogan, sosyal, hakkinda, cikisBolumu};
     return s;
@@ -177,7 +179,11 @@ KurumProfilView::KurumProfilView(QWidget *parent)
     m.kimlik = Ofis::ModulKimligi{};
     m.kimlik->fotoIpucu = QStringLiteral("Kurum Fotoğrafı");
     m.kimlik->yedekIkon = MaterialIcon::business;
-    m.kimlik->fotoIsi = [this] { fotoSecenekleriniAc(); };
+    // The logo: scaled to 1024 px and sent as the institution's "logo".
+    m.kimlik->fotoSayfasi = Ofis::ModulFotoSayfasi{
+        QStringLiteral("Kurum Fotoğrafı"), QStringLiteral("Fotoğraf sidebar ve profilde yuvarlak görünür"),
+        FotoHazirlama::kAzamiGenislik,
+        [c = m_c](QString yol) { return c->fotografYukle(std::move(yol), QStringLiteral("logo")); }};
     const auto yer = [this](auto *w) {
         w->setGenis(m_genis);
         return w;
@@ -185,11 +191,7 @@ KurumProfilView::KurumProfilView(QWidget *parent)
     m.sekmeler = {
         {QStringLiteral("Kurum Bilgisi"), MaterialIcon::info,
          [this](QWidget *parent) -> QWidget * {
-             auto *v = new OfisSayfaView(m_durum->bilgi, bilgiSayfasi(m_genis, [p = QPointer(this)] {
-                                             if (p)
-                                                 p->cikisSor();
-                                         }),
-                                         parent);
+             auto *v = new OfisSayfaView(m_durum->bilgi, bilgiSayfasi(m_genis, m_auth), parent);
              v->setObjectName(QStringLiteral("bilgiSekmesi"));
              return v;
          }},
@@ -245,32 +247,6 @@ void KurumProfilView::kaydiKoy()
             };
     }
     m_modul->setKimlik(kimlik);
-}
-
-void KurumProfilView::fotoSecenekleriniAc()
-{
-    // The sheet makes sure of the controller, as every rebuild does.
-    m_c = KurumOfisController::bulVeyaKaydet<KurumDetayController>();
-    auto *sheet = new OfisFotoSayfasi(
-        window(), QStringLiteral("Kurum Fotoğrafı"), QStringLiteral("Fotoğraf sidebar ve profilde yuvarlak görünür"), nullptr, {},
-        [c = m_c](ProfilFotografi::Kaynak kaynak, const QString &) {
-            Guarded::start(OfisFoto::secVeGonder(kaynak, FotoHazirlama::kAzamiGenislik, [c](QString yol) {
-                return c->fotografYukle(std::move(yol), QStringLiteral("logo"));
-            }));
-        });
-    sheet->ac();
-}
-
-void KurumProfilView::cikisSor()
-{
-    auto *dialog = new ConfirmDialog(QStringLiteral("Çıkış Yap"),
-                                     QStringLiteral("Kurumsal hesabınızdan çıkış yapmak istediğinize emin misiniz?"),
-                                     QStringLiteral("Çıkış Yap"), this, QStringLiteral("İptal"), kUyari);
-    dialog->setObjectName(QStringLiteral("profilCikisDialog"));
-    dialog->setTitleIcon(MaterialIcon::logout, kUyari);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QDialog::accepted, this, [auth = m_auth] { Guarded::start(auth->logout()); });
-    dialog->open();
 }
 
 void KurumProfilView::genisligiDenetle()

@@ -29,10 +29,6 @@ public:
     void sekmeSec(int i);
     // The overview's controller: the signed-in record as the map "kurum".
     KurumListeController *bilgi() const;
-    // The logo sheet (`_showFotoSecenekleri`).
-    void fotoSecenekleriniAc();
-    // The logout question (`_showLogoutDialog`).
-    void cikisSor();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
