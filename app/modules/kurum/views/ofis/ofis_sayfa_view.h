@@ -23,6 +23,7 @@ class EmptyState;
 class OfisKartListesi;
 class OfisKartModel;
 class OfisSecim;
+class OfisTablo;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -133,6 +134,7 @@ private:
     QWidget *m_yukleniyor = nullptr;
     OfisKartListesi *m_kartlar = nullptr;
     QWidget *m_bolumler = nullptr; // the column layout's sections
+    OfisTablo *m_tablo = nullptr;   // a declared table in place of the cards
     struct EkListe
     {
         OfisKartModel *model;
