@@ -139,6 +139,8 @@ struct Alan
         std::function<void(const Girdi &girdi, QWidget *parent, std::function<void(const QString &)> ver)> eylem;
     };
     std::optional<YanDugme> yanDugme;
+    // What an empty date field says; empty: "Seçilmedi".
+    QString tarihBos;
 
     bool gorunurMu(const Girdi &g) const { return !gorunur || gorunur(g); }
     // The label without its required mark ("Plaka *" -> "Plaka").
