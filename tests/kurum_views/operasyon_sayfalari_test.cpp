@@ -1252,6 +1252,10 @@ private Q_SLOTS:
         guvenlik.resize(width, 800);
         QVERIFY(openPage(guvenlik, [&] { return !guvenlik.controller()->yukleniyor() && guvenlik.model()->rowCount() > 0; }));
         TestSupport::saveScreenshot(&guvenlik, QStringLiteral("operasyon_guvenlik"), width, 800);
+        guvenlik.controller()->seciliSekme = 1;
+        TestSupport::saveScreenshot(&guvenlik, QStringLiteral("operasyon_guvenlik_kameralar"), width, 800);
+        guvenlik.controller()->seciliSekme = 2;
+        TestSupport::saveScreenshot(&guvenlik, QStringLiteral("operasyon_guvenlik_girisler"), width, 800);
         KurumEnvanterView envanter;
         QVERIFY(ac(envanter, width));
         TestSupport::saveScreenshot(&envanter, QStringLiteral("operasyon_envanter"), width, 800);
