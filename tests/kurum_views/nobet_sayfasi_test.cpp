@@ -13,6 +13,7 @@
 #include "modules/kurum/views/ofis/ofis_tablo.h"
 #include "modules/kurum/views/pages/kurum_nobet_view.h"
 #include "theme/renkler.h"
+#include "widgets/date_picker.h"
 #include "widgets/day_stepper.h"
 #include "widgets/empty_state.h"
 
@@ -221,6 +222,7 @@ private Q_SLOTS:
         QVERIFY(dialog);
         QCOMPARE(dialog->girdi().value(QStringLiteral("tarih")), QStringLiteral("2026-03-02"));
         QCOMPARE(dialog->girdi().value(QStringLiteral("nobet_turu")), QStringLiteral("sabah"));
+        QCOMPARE(dialog->findChild<DatePicker *>(QStringLiteral("tarih_tarih"))->text(), QStringLiteral("2/3/2026 - Pazartesi"));
         dialog->onayla();
         QCOMPARE(lastSnackbar(), QStringLiteral("Uyarı|Öğretmen Adı zorunludur"));
         QVERIFY(dialog->isVisible());

@@ -294,23 +294,27 @@ private Q_SLOTS:
 
     // A date whose label leads its row reads "Tarih: 5/3/2025" (no leading
     // zeros), with no label above it; empty, it still names itself. An empty
-    // day says the field's own text where it has one ("Seç").
+    // day says the field's own text where it has one ("Seç"), and a day its
+    // own form where it has one (with the weekday).
     void dateRowCarriesItsLabel_data()
     {
         QTest::addColumn<QString>("start");
-        QTest::addColumn<QString>("empty"); // the field's own empty text
+        QTest::addColumn<QString>("empty");  // the field's own empty text
+        QTest::addColumn<QString>("format"); // the field's own form of the day
         QTest::addColumn<bool>("inRow");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("a day") << "2025-03-05" << "" << true << "Tarih: 5/3/2025";
-        QTest::newRow("no day") << "" << "" << true << "Tarih: Seçilmedi";
-        QTest::newRow("no day, its own text") << "" << "Seç" << true << "Tarih: Seç";
-        QTest::newRow("no day, its own text, label above") << "" << "Seç" << false << "Seç";
-        QTest::newRow("a day, its own text") << "2025-03-05" << "Seç" << false << "5/3/2025";
+        QTest::newRow("a day") << "2025-03-05" << "" << "" << true << "Tarih: 5/3/2025";
+        QTest::newRow("no day") << "" << "" << "" << true << "Tarih: Seçilmedi";
+        QTest::newRow("no day, its own text") << "" << "Seç" << "" << true << "Tarih: Seç";
+        QTest::newRow("no day, its own text, label above") << "" << "Seç" << "" << false << "Seç";
+        QTest::newRow("a day, its own text") << "2025-03-05" << "Seç" << "" << false << "5/3/2025";
+        QTest::newRow("a day with its weekday") << "2025-03-07" << "" << "d/M/yyyy - dddd" << false << "7/3/2025 - Cuma";
     }
     void dateRowCarriesItsLabel()
     {
         QFETCH(QString, start);
         QFETCH(QString, empty);
+        QFETCH(QString, format);
         QFETCH(bool, inRow);
         QFETCH(QString, shown);
         Form f;
@@ -318,6 +322,7 @@ private Q_SLOTS:
                    .baslangic = start};
         tarih.etiketSatirda = inRow;
         tarih.tarihBos = empty;
+        tarih.tarihBicimi = format;
         f.alanlar = {{.anahtar = QStringLiteral("baslik"), .etiket = QStringLiteral("Açıklama")}, tarih};
         QList<Json> sent;
         const auto window = pencere(900);

@@ -55,6 +55,8 @@ public:
         c.first = ilk(alan.enErken);
         c.last = son(alan.enGec);
         c.placeholder = alan.tarihBos.isEmpty() ? QStringLiteral("Seçilmedi") : alan.tarihBos;
+        if (!alan.tarihBicimi.isEmpty())
+            c.format = alan.tarihBicimi;
         if (alan.etiketSatirda) {
             c.prefix = alan.ad() + QStringLiteral(": ");
             c.placeholder = c.prefix + c.placeholder;

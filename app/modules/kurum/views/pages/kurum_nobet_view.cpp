@@ -30,7 +30,8 @@ Form nobetFormu()
          .baslangic = QStringLiteral("sabah"), .secenekler = secenekler(KurumNobetView::nobetTurleri())},
         {.tur = AlanTuru::tarih, .anahtar = QStringLiteral("tarih"), .etiket = QStringLiteral("Tarih"),
          .zorunlu = QStringLiteral("Tarih zorunludur"), .baslangic = bugun.toString(kNobetGunBicimi),
-         .enErken = bugun.addDays(kNobetGeriGun), .enGec = bugun.addDays(kNobetIleriGun)},
+         .enErken = bugun.addDays(kNobetGeriGun), .enGec = bugun.addDays(kNobetIleriGun),
+         .tarihBicimi = QStringLiteral("d/M/yyyy - dddd")},
         {.anahtar = QStringLiteral("konum"), .etiket = QStringLiteral("Konum/Alan")},
     };
     yildizlilarZorunlu(f);
