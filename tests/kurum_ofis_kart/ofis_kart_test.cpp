@@ -756,6 +756,57 @@ private Q_SLOTS:
             QVERIFY(acik.acilan.front().top() > acik.altDugmeler.front().bottom());
     }
 
+    // A tile taller than its content by its extra height, the content
+    // moved down by half of it.
+    void tileExtraHeightCentresContent()
+    {
+        Kart k;
+        k.id = 1;
+        k.ortali = true;
+        k.rozet = MaterialIcon::emojiEvents;
+        k.rozetRenk = Qt::blue;
+        k.baslik = QStringLiteral("Sertifika");
+        k.satirlar = {{{{{}, QStringLiteral("Ayşe"), {}}}}};
+        const QRect row(0, 0, 300, 2000);
+        const OfisKartDelegate::Geometri duz = OfisKartDelegate::geometri(row, k);
+        k.ekBoy = 36;
+        const OfisKartDelegate::Geometri uzun = OfisKartDelegate::geometri(row, k);
+        QCOMPARE(uzun.kart.height(), duz.kart.height() + 36);
+        QCOMPARE(uzun.rozet.top(), duz.rozet.top() + 18);
+        QCOMPARE(uzun.kart.bottom() - uzun.satirlar.back().bottom(), duz.kart.bottom() - duz.satirlar.back().bottom() + 18);
+    }
+
+    // A divider above a line makes room for itself, under and over the card's
+    // lines and the opened ones alike; none above the first line.
+    void dividedLinesMakeRoom_data()
+    {
+        QTest::addColumn<bool>("acilan");
+        QTest::newRow("lines") << false;
+        QTest::newRow("opened lines") << true;
+    }
+    void dividedLinesMakeRoom()
+    {
+        QFETCH(bool, acilan);
+        const auto kart = [&](bool ayrac) {
+            Kart k;
+            k.id = 1;
+            k.baslik = QStringLiteral("Başvuru");
+            QList<Satir> satirlar{{{{{}, QStringLiteral("Bir"), {}}}, 1, ayrac},
+                                  {{{{}, QStringLiteral("İki"), {}}}},
+                                  {{{{}, QStringLiteral("Üç"), {}}}, 1, ayrac}};
+            (acilan ? k.acilan : k.satirlar) = satirlar;
+            return OfisKartDelegate::geometri(QRect(0, 0, 600, 2000), k, true);
+        };
+        const OfisKartDelegate::Geometri duz = kart(false);
+        const OfisKartDelegate::Geometri ayracli = kart(true);
+        const QList<QRect> &a = acilan ? duz.acilan : duz.satirlar;
+        const QList<QRect> &b = acilan ? ayracli.acilan : ayracli.satirlar;
+        QCOMPARE(b[0].top(), a[0].top());
+        QCOMPARE(b[1].top(), a[1].top());
+        QVERIFY(b[2].top() > a[2].top() + 8);
+        QVERIFY(ayracli.kart.height() > duz.kart.height() + 8);
+    }
+
     // A tile: the badge over a title of at most two lines, the lines and
     // the chip under it, each on the card's middle line.
     void tileCardIsCentred_data()

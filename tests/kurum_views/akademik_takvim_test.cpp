@@ -28,7 +28,7 @@ class AkademikTakvimTest : public QObject, KurumSayfaFixture
 {
     Q_OBJECT
     static inline const QString kIletisim = QStringLiteral("kurum/kurum/kurum_iletisim.php");
-    using Ay = KurumAkademikTakvimView::Ay;
+    using Ay = Ofis::AyHucreleri;
 
     QList<FakeService::Request> takvimOkumalari() const
     {
@@ -56,38 +56,6 @@ class AkademikTakvimTest : public QObject, KurumSayfaFixture
 private Q_SLOTS:
     void init() { setUpSignedIn(); }
     void cleanup() { tearDownPages(); }
-
-    // Seven headings, the blanks before day 1 (Monday first) and the
-    // month's days, no more: months starting on each weekday, a leap and a
-    // common February.
-    void monthGrid_data()
-    {
-        QTest::addColumn<QDate>("ay");
-        QTest::addColumn<int>("bosluk");
-        QTest::addColumn<int>("gunler");
-        QTest::addColumn<int>("hucreler");
-        QTest::newRow("Monday") << QDate(2024, 1, 15) << 0 << 31 << 38;
-        QTest::newRow("Tuesday") << QDate(2024, 10, 1) << 1 << 31 << 39;
-        QTest::newRow("Wednesday") << QDate(2025, 1, 31) << 2 << 31 << 40;
-        QTest::newRow("Thursday") << QDate(2024, 8, 1) << 3 << 31 << 41;
-        QTest::newRow("Friday") << QDate(2024, 3, 1) << 4 << 31 << 42;
-        QTest::newRow("Saturday") << QDate(2025, 2, 1) << 5 << 28 << 40;
-        QTest::newRow("Sunday") << QDate(2024, 9, 9) << 6 << 30 << 43;
-        QTest::newRow("leap February") << QDate(2024, 2, 1) << 3 << 29 << 39;
-        QTest::newRow("common February") << QDate(2023, 2, 1) << 2 << 28 << 37;
-    }
-    void monthGrid()
-    {
-        QFETCH(QDate, ay);
-        QFETCH(int, bosluk);
-        QFETCH(int, gunler);
-        QFETCH(int, hucreler);
-        const Ay a = KurumAkademikTakvimView::ayIzgarasi(ay, {}, QDate(2020, 1, 1));
-        QCOMPARE(a.bosluk, bosluk);
-        QCOMPARE(int(a.gunler.size()), gunler);
-        QCOMPARE(a.gunler.last().gun, gunler);
-        QCOMPARE(a.hucreSayisi(), hucreler);
-    }
 
     // A day is marked only by entries that start in the shown month and
     // year, a date alone or with its time, with at most three dots in the
@@ -120,10 +88,10 @@ private Q_SLOTS:
         QFETCH(QList<int>, isaretli);
         QFETCH(QList<QColor>, noktalar);
         QFETCH(int, bugunGunu);
-        const Ay a = KurumAkademikTakvimView::ayIzgarasi(QDate(2024, 9, 1), kayitlar, bugun);
+        const Ay a = Ofis::ayHucreleri(KurumAkademikTakvimView::izgara(), QDate(2024, 9, 1), kayitlar, bugun);
         QList<int> gorulen;
         int bugunku = 0;
-        for (const KurumAkademikTakvimView::Gun &g : a.gunler) {
+        for (const Ofis::AyGunu &g : a.gunler) {
             if (g.kayit > 0)
                 gorulen << g.gun;
             if (g.bugun)
@@ -194,7 +162,7 @@ private Q_SLOTS:
         QVERIFY(!adim->findChild<QLabel *>(QStringLiteral("dayCaption"))->isVisible());
         QVERIFY(adim->findChild<QWidget *>(QStringLiteral("dayPrevious"))->geometry().right()
                 < adim->findChild<QWidget *>(QStringLiteral("dayText"))->geometry().left());
-        const Ay mart = KurumAkademikTakvimView::ayIzgarasi(page.controller()->baglam().gun,
+        const Ay mart = Ofis::ayHucreleri(KurumAkademikTakvimView::izgara(), page.controller()->baglam().gun,
                                                             page.controller()->liste(QStringLiteral("kayitlar"))(),
                                                             Clock::now().date());
         QVERIFY(mart.gunler[1].bugun);
@@ -287,7 +255,7 @@ private Q_SLOTS:
         QCOMPARE(sent.size(), 1);
         QCOMPARE(json::dumpString(sent.front().json), govde.arg(page.controller()->kurumId()));
         QTRY_COMPARE(basliklar(page), QStringList{QStringLiteral("Kış Tatili")});
-        const Ay nisan = KurumAkademikTakvimView::ayIzgarasi(page.controller()->baglam().gun,
+        const Ay nisan = Ofis::ayHucreleri(KurumAkademikTakvimView::izgara(), page.controller()->baglam().gun,
                                                              page.controller()->liste(QStringLiteral("kayitlar"))(),
                                                              Clock::now().date());
         QCOMPARE(nisan.gunler[0].kayit, 1);

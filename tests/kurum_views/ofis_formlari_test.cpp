@@ -293,22 +293,36 @@ private Q_SLOTS:
     }
 
     // A date whose label leads its row reads "Tarih: 5/3/2025" (no leading
-    // zeros), with no label above it; empty, it still names itself.
+    // zeros), with no label above it; empty, it still names itself. An empty
+    // day says the field's own text where it has one ("Seç"), and a day its
+    // own form where it has one (with the weekday).
     void dateRowCarriesItsLabel_data()
     {
         QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("empty");  // the field's own empty text
+        QTest::addColumn<QString>("format"); // the field's own form of the day
+        QTest::addColumn<bool>("inRow");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("a day") << "2025-03-05" << "Tarih: 5/3/2025";
-        QTest::newRow("no day") << "" << "Tarih: Seçilmedi";
+        QTest::newRow("a day") << "2025-03-05" << "" << "" << true << "Tarih: 5/3/2025";
+        QTest::newRow("no day") << "" << "" << "" << true << "Tarih: Seçilmedi";
+        QTest::newRow("no day, its own text") << "" << "Seç" << "" << true << "Tarih: Seç";
+        QTest::newRow("no day, its own text, label above") << "" << "Seç" << "" << false << "Seç";
+        QTest::newRow("a day, its own text") << "2025-03-05" << "Seç" << "" << false << "5/3/2025";
+        QTest::newRow("a day with its weekday") << "2025-03-07" << "" << "d/M/yyyy - dddd" << false << "7/3/2025 - Cuma";
     }
     void dateRowCarriesItsLabel()
     {
         QFETCH(QString, start);
+        QFETCH(QString, empty);
+        QFETCH(QString, format);
+        QFETCH(bool, inRow);
         QFETCH(QString, shown);
         Form f;
         Alan tarih{.tur = AlanTuru::tarih, .anahtar = QStringLiteral("tarih"), .etiket = QStringLiteral("Tarih"),
                    .baslangic = start};
-        tarih.etiketSatirda = true;
+        tarih.etiketSatirda = inRow;
+        tarih.tarihBos = empty;
+        tarih.tarihBicimi = format;
         f.alanlar = {{.anahtar = QStringLiteral("baslik"), .etiket = QStringLiteral("Açıklama")}, tarih};
         QList<Json> sent;
         const auto window = pencere(900);
@@ -320,7 +334,8 @@ private Q_SLOTS:
         QStringList labels;
         for (auto *l : d.findChildren<QLabel *>(QStringLiteral("alanEtiketi")))
             labels << l->text();
-        QCOMPARE(labels, QStringList{QStringLiteral("Açıklama")});
+        QCOMPARE(labels.first(), QStringLiteral("Açıklama"));
+        QCOMPARE(labels.size(), inRow ? 1 : 2);
         QCOMPARE(d.girdi().value(QStringLiteral("tarih")), start);
     }
 

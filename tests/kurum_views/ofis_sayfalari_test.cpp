@@ -304,26 +304,22 @@ private Q_SLOTS:
 
     // A form opens whole, with the cursor in its first field, so typing fills
     // it and Enter confirms; "İptal" is not the button that stands out.
-    // A page's own drawing stands over the list area, which keeps its
+    // A declared month grid stands over the list area, which keeps its
     // declared height; a form opening takes its start from the context (the
     // day stepped to).
-    void ownDrawingAndContextStart()
+    void monthGridAndContextStart()
     {
         ornekSatirlar();
         Sayfa s = KurumAracView::sayfa();
         s.gunAdimi = GunAdimi::ay;
-        s.cizim = [](KurumListeController &, QWidget *parent) -> QWidget * {
-            auto *l = new QLabel(QStringLiteral("Izgara"), parent);
-            l->setObjectName(QStringLiteral("cizim"));
-            return l;
-        };
+        s.ayIzgarasi = {.liste = s.liste};
         s.alanBoyu = 150;
         SayfaFormu &ekle = s.formlar[QStringLiteral("ekle")];
         ekle.baglamdan = [](Girdi &g, const Baglam &b) { g[QStringLiteral("plaka")] = b.gunMetni(); };
         OfisSayfaView page(s);
         QVERIFY(ac(page));
         settle();
-        auto *cizim = page.findChild<QLabel *>(QStringLiteral("cizim"));
+        auto *cizim = page.findChild<QWidget *>(QStringLiteral("ayIzgarasi"));
         auto *alan = page.findChild<QStackedWidget *>(QStringLiteral("listeAlani"));
         QVERIFY(cizim && alan);
         QVERIFY(cizim->isVisible());

@@ -16,6 +16,7 @@
 #include "widgets/stat_card.h"
 #include "core/guarded.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
@@ -115,7 +116,8 @@ private Q_SLOTS:
         QCOMPARE(dugmeler(k), dugme);
     }
 
-    // The avatar's letter, the subtitle's date part and the opened lines.
+    // The avatar's letter, the subtitle's date part and the opened lines
+    // with their dividers (before the parent and the special case).
     void applicationCardTexts_data()
     {
         QTest::addColumn<Json>("satir");
@@ -123,7 +125,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("alt");
         QTest::addColumn<QStringList>("acilan");
         QTest::newRow("nothing") << Json{{"id", 1}} << "?" << " • "
-                                 << QStringList{"Doğum Tarihi: -", "Cinsiyet: Kız", "Önceki Okul: -", "Veli: -",
+                                 << QStringList{"Doğum Tarihi: -", "Cinsiyet: Kız", "Önceki Okul: -", "— Veli: -",
                                                 "Telefon: -", "E-posta: -"};
         QTest::newRow("everything")
             << Json{{"id", 1}, {"ogrenci_adi", "Ahmet Yılmaz"}, {"basvurulan_sinif", "9"}, {"basvuru_tarihi", "2024-05"},
@@ -132,12 +134,12 @@ private Q_SLOTS:
                     {"adres", "Moda Cad."}, {"nasil_duydunuz", "Web sitesi"}, {"ozel_durum", "Burs"}}
             << "A" << "9 • 2024-05"
             << QStringList{"Doğum Tarihi: 2011-04-12", "Cinsiyet: Erkek", "Önceki Okul: Moda Ortaokulu",
-                           "Veli: Hasan Yılmaz", "Telefon: 05320000001", "E-posta: h@example.com", "Adres: Moda Cad.",
-                           "Nasıl Duydu: Web sitesi", "Özel Durum: Burs"};
+                           "— Veli: Hasan Yılmaz", "Telefon: 05320000001", "E-posta: h@example.com", "Adres: Moda Cad.",
+                           "Nasıl Duydu: Web sitesi", "— Özel Durum: Burs"};
         QTest::newRow("empty name, other gender, empty extras")
             << Json{{"id", 1}, {"ogrenci_adi", ""}, {"cinsiyet", "Erkek"}, {"adres", ""}, {"ozel_durum", ""}}
             << "?" << " • "
-            << QStringList{"Doğum Tarihi: -", "Cinsiyet: Kız", "Önceki Okul: -", "Veli: -", "Telefon: -", "E-posta: -"};
+            << QStringList{"Doğum Tarihi: -", "Cinsiyet: Kız", "Önceki Okul: -", "— Veli: -", "Telefon: -", "E-posta: -"};
     }
     void applicationCardTexts()
     {
@@ -149,8 +151,9 @@ private Q_SLOTS:
         QCOMPARE(k.basHarfler, harf);
         QCOMPARE(k.satirlar.front().parcalar.front().metin, alt);
         QStringList out;
+        // "— ": a divider above the line.
         for (const Satir &s : k.acilan)
-            out << s.parcalar.front().metin;
+            out << (s.ayracUstte ? QStringLiteral("— ") : QString()) + s.parcalar.front().metin;
         QCOMPARE(out, acilan);
         if (!k.acilan.isEmpty() && k.acilan.last().parcalar.front().metin.startsWith(QStringLiteral("Özel")))
             QCOMPARE(k.acilan.last().parcalar.front().renk, Renkler::turuncu);
@@ -344,8 +347,14 @@ private Q_SLOTS:
         // Digits only in the TC field, eleven at most.
         auto *tc = dialog->findChild<QLineEdit *>(QStringLiteral("alan_ogrenci_tc"));
         QVERIFY(tc);
+        auto *sayac = dialog->findChild<QLabel *>(QStringLiteral("sayac_ogrenci_tc"));
+        QVERIFY(sayac);
+        QCOMPARE(sayac->text(), QStringLiteral("0 / 11"));
         QTest::keyClicks(tc, QStringLiteral("1a2b3456789012345"));
         QCOMPARE(tc->text(), QStringLiteral("12345678901"));
+        QCOMPARE(sayac->text(), QStringLiteral("11 / 11"));
+        // The birth date says "Seç" until one is chosen.
+        QCOMPARE(dialog->findChild<DatePicker *>(QStringLiteral("tarih_dogum_tarihi"))->text(), QStringLiteral("Seç"));
         dialog->setDeger(QStringLiteral("ogrenci_adi"), QStringLiteral(" Zehra Can"));
         dialog->setDeger(QStringLiteral("dogum_tarihi"), dogum);
         dialog->setDeger(QStringLiteral("cinsiyet"), QStringLiteral("kiz"));

@@ -9,6 +9,7 @@
 #include "modules/kurum/views/ofis/ofis_form_dialog.h"
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
 #include "modules/kurum/views/ofis/ofis_detay.h"
+#include "modules/kurum/views/ofis/ofis_oran_karti.h"
 #include "modules/kurum/views/pages/kurum_bakim_view.h"
 #include "modules/kurum/views/pages/kurum_disiplin_view.h"
 #include "modules/kurum/views/pages/kurum_saglik_view.h"
@@ -653,8 +654,9 @@ private Q_SLOTS:
     }
 
     // Five reads together; the alarm count on its tab; active alarms under
-    // their heading before the past ones; yesterday's entries while today's
-    // totals stay; the other institution's rows never show.
+    // their heading before the past ones; the cameras' ring on its tab, the
+    // day and today's totals on the entries tab; yesterday's entries while
+    // today's totals stay; the other institution's rows never show.
     void security()
     {
         KurumGuvenlikView page;
@@ -673,9 +675,23 @@ private Q_SLOTS:
         QCOMPARE(kartBasliklari(page), (QStringList{"#", "Duman dedektörü", "#", "Su kaçağı", "Kapı sensörü"}));
         QCOMPARE(ozetKartDegeri(page, QStringLiteral("Giriş")), QStringLiteral("2"));
         QCOMPARE(ozetKartDegeri(page, QStringLiteral("Çıkış")), QStringLiteral("1"));
-        QTRY_COMPARE(page.findChild<QLabel *>(QStringLiteral("ustKartAlt"))->text(), QStringLiteral("2 / 3 Kamera Aktif"));
+        // The cameras' share is the cameras tab's ring; the day and today's
+        // totals are the entries tab's.
+        auto *oran = page.findChild<OfisOranKarti *>(QStringLiteral("oranKarti"));
+        auto *gun = page.findChild<QWidget *>(QStringLiteral("gunAdimi"));
+        auto *giris = page.findChild<QWidget *>(QStringLiteral("ozet_Giriş"));
+        QVERIFY(oran && gun && giris);
+        QVERIFY(!oran->isVisible() && !gun->isVisible() && !giris->isVisible());
+        tabs->setCurrentIndex(1);
+        QTRY_VERIFY(oran->isVisible());
+        QVERIFY(oran->findChild<QWidget *>(QStringLiteral("oranHalkasi")));
+        QCOMPARE(oran->findChild<QLabel *>(QStringLiteral("oranMetni"))->text(), QStringLiteral("2 / 3 Kamera Aktif"));
+        QCOMPARE(oran->oran(), 2.0 / 3.0);
+        QVERIFY(!gun->isVisible());
 
         tabs->setCurrentIndex(2);
+        QTRY_VERIFY(gun->isVisible() && giris->isVisible());
+        QVERIFY(!oran->isVisible());
         QTRY_COMPARE(kartBasliklari(page), (QStringList{"Murat Keskin", "Selin Öz", "Murat Keskin"}));
         page.controller()->gunGit(-1);
         QTRY_VERIFY(!page.controller()->yukleniyor());
@@ -1236,6 +1252,10 @@ private Q_SLOTS:
         guvenlik.resize(width, 800);
         QVERIFY(openPage(guvenlik, [&] { return !guvenlik.controller()->yukleniyor() && guvenlik.model()->rowCount() > 0; }));
         TestSupport::saveScreenshot(&guvenlik, QStringLiteral("operasyon_guvenlik"), width, 800);
+        guvenlik.controller()->seciliSekme = 1;
+        TestSupport::saveScreenshot(&guvenlik, QStringLiteral("operasyon_guvenlik_kameralar"), width, 800);
+        guvenlik.controller()->seciliSekme = 2;
+        TestSupport::saveScreenshot(&guvenlik, QStringLiteral("operasyon_guvenlik_girisler"), width, 800);
         KurumEnvanterView envanter;
         QVERIFY(ac(envanter, width));
         TestSupport::saveScreenshot(&envanter, QStringLiteral("operasyon_envanter"), width, 800);

@@ -391,6 +391,19 @@ bool ScenarioService::matches(const Json &row, const Json &where, const Params &
                 return false;
             continue;
         }
+        // {"week": "@date"}: a date column ("2025-03-14 ...") in the week,
+        // Monday to Sunday, of that date (the service's current week).
+        if (const Json &cond = it.value(); cond.is_object() && cond.contains("week")) {
+            const QDate day = QDate::fromString(json::stringAt(row, it.key()).left(10), QStringLiteral("yyyy-MM-dd"));
+            const Expanded e = expand(json::member(cond, "week"), params);
+            const QDate of = QDate::fromString(json::toString(e.json).left(10), QStringLiteral("yyyy-MM-dd"));
+            if (e.kind != Expanded::value || !of.isValid() || !day.isValid())
+                return false;
+            const QDate monday = of.addDays(1 - of.dayOfWeek());
+            if (day < monday || day > monday.addDays(6))
+                return false;
+            continue;
+        }
         // {"month": "$ay", "year": "$yil"}: a date column ("2025-03-14 ...") in
         // that month and year; either may be left out or optional, and either
         // may be a date ("@date": this month).

@@ -30,6 +30,7 @@
 #include "modules/kurum/views/pages/kurum_kantin_view.h"
 #include "modules/kurum/views/pages/kurum_yemekhane_view.h"
 #include "modules/kurum/views/pages/kurum_lab_view.h"
+#include "modules/kurum/views/pages/kurum_nobet_view.h"
 #include "modules/kurum/views/pages/kurum_kutuphane_view.h"
 #include "modules/kurum/views/pages/kurum_envanter_view.h"
 #include "modules/kurum/views/pages/kurum_temizlik_view.h"
@@ -144,6 +145,10 @@ QList<RouteEntry> entries()
          RouteTransition::slide},
         {QStringLiteral("/kurum/servis"),
          [] { return new KurumServisView; },
+         binding,
+         RouteTransition::slide},
+        {QStringLiteral("/kurum/nobet"),
+         [] { return new KurumNobetView; },
          binding,
          RouteTransition::slide},
         {QStringLiteral("/kurum/guvenlik"),

@@ -97,6 +97,7 @@ const Plain kRows[] = {
     {nullptr, "Ziyaretçi", 47, MaterialIcon::badge},
     {nullptr, "Disiplin", -1, MaterialIcon::gavel, "/kurum/disiplin"},
     {nullptr, "Sağlık", -1, MaterialIcon::healthAndSafety, "/kurum/saglik"},
+    {nullptr, "Nöbet", -1, MaterialIcon::schedule, "/kurum/nobet"},
     {nullptr, "Personel İzin", 29, MaterialIcon::eventBusy},
     {nullptr, "Dijital Kaynaklar", 49, MaterialIcon::computer},
 };

@@ -173,6 +173,11 @@ struct Alan
         std::function<QCoro::Task<bool>(QString deger)> gonder;
     };
     std::optional<KendiDugmesi> kendiDugmesi;
+    // What an empty date field says; empty: "Seçilmedi".
+    QString tarihBos;
+    // How a date field shows its day ("d/M/yyyy - dddd": "7/3/2025 - Cuma");
+    // empty: "7/3/2025".
+    QString tarihBicimi;
 
     bool gorunurMu(const Girdi &g) const { return !gorunur || gorunur(g); }
     // The label without its required mark ("Plaka *" -> "Plaka").

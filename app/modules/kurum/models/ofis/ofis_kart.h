@@ -28,6 +28,8 @@ struct Satir
 {
     QList<Parca> parcalar;
     int enFazla = 1;
+    // A thin divider above the line, with room around it (not over the first).
+    bool ayracUstte = false;
 };
 
 // A labelled button at a card's foot or an entry of its menu: runs the row
@@ -153,6 +155,9 @@ struct Kart
     // its row (a podium step standing lower than its neighbour); 0: none.
     int enAz = 0;
     int ustBosluk = 0;
+    // A tile (`ortali`) this much taller than its content, the content in
+    // its middle (a certificate); 0: as tall as its content.
+    int ekBoy = 0;
 };
 
 // The group a row belongs to (a date, a class): rows of one key are shown

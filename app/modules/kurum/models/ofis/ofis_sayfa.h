@@ -2,6 +2,7 @@
 
 #include "ofis_deger.h"
 #include "ofis_form.h"
+#include "ofis_izgara.h"
 #include "ofis_kart.h"
 
 #include "core/json.h"
@@ -46,8 +47,9 @@ enum class Eksik { korunur, bosaltilir };
 enum class Sira { sirayla, birlikte };
 // The frame's day stepper: none, a day, a month ("Mart 2026") or a year at a
 // time; `secici` steps a day and its text opens a calendar bounded by
-// `Sayfa::gunAraligi`; `onceSonra` steps a day with no today button.
-enum class GunAdimi { yok, gun, ay, yil, secici, onceSonra };
+// `Sayfa::gunAraligi`; `onceSonra` steps a day with no today button;
+// `hafta` steps a week, Monday to Sunday ("3/3 - 9/3"), the day being its Monday.
+enum class GunAdimi { yok, gun, ay, yil, secici, onceSonra, hafta };
 
 // Which snackbar pair reports a send or a failed reload.
 enum class Bildirim { kontrol, finans, notrAlt, notrUst, merkez };
@@ -793,6 +795,12 @@ struct Serit
     QString liste; // empty: no strip
     std::function<Kart(const Json &)> kart;
     int genislik = 200; // each tile's width
+    // Said in its place while its list is empty (after a load); empty: the strip hides.
+    QString bosMetin;
+    // The strip this high, under a thin top border; 0: as high as its cards.
+    int boy = 0;
+    // Under the list area (the page's foot), not over it.
+    bool altta = false;
 };
 
 // How the search field asks: as you type, or on Enter and on clearing.
@@ -969,11 +977,12 @@ struct Sayfa
     int izgaraSutunu = 0;
     // A path bar over the cards (the folders entered).
     YolCubugu yolCubugu;
-    // The page's own drawing over its cards (a month grid), made in `parent`
-    // once; it follows the controller and takes the space left.
-    std::function<QWidget *(KurumListeController &c, QWidget *parent)> cizim;
-    // The list area's height under such a drawing; 0: it shares the space left.
+    // A month grid over the cards, taking the space left (a calendar).
+    AyIzgarasi ayIzgarasi;
+    // The list area's height under such a grid; 0: it shares the space left.
     int alanBoyu = 0;
+    // A table over a list in place of the cards, filling the list area.
+    Tablo tablo;
     // The summary row under the search field and the filters, not above
     // them; in a scrolling header, under the day stepper.
     bool ozetAltta = false;

@@ -55,7 +55,9 @@ public:
         DatePicker::Config c;
         c.first = ilk(alan.enErken);
         c.last = son(alan.enGec);
-        c.placeholder = QStringLiteral("Seçilmedi");
+        c.placeholder = alan.tarihBos.isEmpty() ? QStringLiteral("Seçilmedi") : alan.tarihBos;
+        if (!alan.tarihBicimi.isEmpty())
+            c.format = alan.tarihBicimi;
         if (alan.etiketSatirda) {
             c.prefix = alan.ad() + QStringLiteral(": ");
             c.placeholder = c.prefix + c.placeholder;

@@ -92,14 +92,25 @@ int satirYuksekligi(const Ofis::Satir &s, int width)
 
 // Lines from `y` between `left` and `left + width`, their rects appended to
 // `out`; the bottom of the last one.
+// The room a divider above a line takes, the divider in its middle.
+constexpr int kSatirAyracPayi = 11;
+
 int satirlariYerlestir(const QList<Ofis::Satir> &satirlar, int left, int width, int y, QList<QRect> &out)
 {
     for (const Ofis::Satir &s : satirlar) {
         const int h = satirYuksekligi(s, width);
+        if (s.ayracUstte && !out.isEmpty())
+            y += kSatirAyracPayi;
         out.append(QRect(left, y, width, h));
         y += h + 3;
     }
     return y - 3;
+}
+
+// The divider in the room above the line at `r`.
+void satirAyraci(QPainter &p, const QRect &r, const QColor &gri)
+{
+    p.fillRect(QRect(r.left(), r.top() - 3 - kSatirAyracPayi / 2, r.width(), 1), withOpacity(gri, 0.16));
 }
 
 int altDugmeGenisligi(const Ofis::KartEylemi &e)
@@ -248,7 +259,7 @@ bool fotoluKart(const Ofis::Kart &k)
 
 size_t karistir(size_t h, const Ofis::Satir &s)
 {
-    h = qHashMulti(h, s.enFazla);
+    h = qHashMulti(h, s.enFazla, s.ayracUstte);
     for (const Ofis::Parca &p : s.parcalar)
         h = KartDelegate::karistir(KartDelegate::karistir(qHashMulti(h, p.metin), p.renk), p.ikon);
     return h;
@@ -288,7 +299,8 @@ OfisKartDelegate::Geometri ortaliGeometri(const QRect &row, const Ofis::Kart &k,
     const KartDelegate::Olculer &o = kOfisOlculer;
     OfisKartDelegate::Geometri g;
     const QRect kart = o.kart(row).adjusted(0, std::max(0, k.ustBosluk), 0, 0);
-    const int top = o.ust(kart);
+    const int ek = std::max(0, k.ekBoy);
+    const int top = o.ust(kart) + ek / 2;
     const int width = std::max(40, icSag - icSol + 1);
     const int orta = icSol + width / 2;
     int bottom = top;
@@ -318,7 +330,7 @@ OfisKartDelegate::Geometri ortaliGeometri(const QRect &row, const Ofis::Kart &k,
             i = j;
         }
     }
-    g.kart = o.kapat(kart, bottom);
+    g.kart = o.kapat(kart, bottom + ek - ek / 2);
     if (g.kart.height() < k.enAz)
         g.kart.setHeight(k.enAz);
     return g;
@@ -608,7 +620,7 @@ std::pair<qint64, size_t> OfisKartDelegate::icerik(const QModelIndex &index) con
                           k.basHarfler, model->acik(index.row()), k.baslikCizili);
     h = qHashMulti(h, k.bantSatirlari, k.ortali, k.baslikSatiri, k.plakaDaire, k.cipDolu, k.pay.has_value(),
                    k.pay.value_or(0.0), k.payAcilinca, k.altDugmelerAcilinca);
-    h = qHashMulti(h, k.doluKare, k.yildiz, k.doluDaire, k.enAz, k.ustBosluk);
+    h = qHashMulti(h, k.doluKare, k.yildiz, k.doluDaire, k.enAz, k.ustBosluk, k.ekBoy);
     h = karistir(karistir(h, k.payRenk), k.rozetIkinci);
     for (const QColor &c : {k.rozetRenk, k.baslikIkonRenk, k.isaretRenk, k.cipRenk, k.dugmeRenk,
                             k.serit, k.kenar, k.zemin, k.baslikRenk, k.degerRenk, k.fotoRenk, k.bant, k.bantIkinci})
@@ -751,9 +763,12 @@ void OfisKartDelegate::ciz(QPainter &p, const QRect &row, const QModelIndex &ind
     if (!g.isaret.isNull())
         KartCizimi::pill(p, g.isaret, k.isaretRenk, k.isaret, {}, 10, 0.14);
 
-    for (qsizetype i = 0; i < g.satirlar.size() && i < k.satirlar.size(); ++i)
+    for (qsizetype i = 0; i < g.satirlar.size() && i < k.satirlar.size(); ++i) {
+        if (i > 0 && k.satirlar[i].ayracUstte)
+            satirAyraci(p, g.satirlar[i], gri);
         satirCiz(p, g.satirlar[i], k.satirlar[i], bantli && i < k.bantSatirlari ? withOpacity(beyaz, 0.85) : gri,
                  k.ortali);
+    }
     if (!g.pay.isNull() && k.pay) {
         // The share on a light grey track, full at 1 and above.
         p.setPen(Qt::NoPen);
@@ -806,8 +821,11 @@ void OfisKartDelegate::ciz(QPainter &p, const QRect &row, const QModelIndex &ind
         altDugmeCiz(p, g.altDugmeler[i], k.altDugmeler[i], hover);
     if (!g.ayrac.isNull()) {
         p.fillRect(g.ayrac, withOpacity(gri, 0.16));
-        for (qsizetype i = 0; i < g.acilan.size() && i < k.acilan.size(); ++i)
+        for (qsizetype i = 0; i < g.acilan.size() && i < k.acilan.size(); ++i) {
+            if (i > 0 && k.acilan[i].ayracUstte)
+                satirAyraci(p, g.acilan[i], gri);
             satirCiz(p, g.acilan[i], k.acilan[i]);
+        }
     }
     p.restore();
 }

@@ -17,6 +17,8 @@
 #include "ofis_yol_cubugu.h"
 #include "ofis_onizleme.h"
 #include "ofis_zaman_satiri.h"
+#include "ofis_ay_izgarasi.h"
+#include "ofis_tablo.h"
 
 #include "core/guarded.h"
 #include "core/turkish_format.h"
@@ -629,6 +631,7 @@ void OfisSayfaView::kur()
                                      : s.gunAdimi == GunAdimi::yil    ? DayStepper::Mode::year
                                      : s.gunAdimi == GunAdimi::secici ? DayStepper::Mode::picker
                                      : s.gunAdimi == GunAdimi::onceSonra ? DayStepper::Mode::previousNext
+                                     : s.gunAdimi == GunAdimi::hafta  ? DayStepper::Mode::week
                                                                       : DayStepper::Mode::previousTodayNext;
         const QDate bugun = Clock::now().date();
         const bool sinirli = s.gunAraligi.first != 0 || s.gunAraligi.second != 0;
@@ -722,12 +725,25 @@ void OfisSayfaView::kur()
         wrap->addWidget(alan);
         m_guncelleyiciler.append([alan] { alan->guncelle(); });
     }
-    if (!s.serit.liste.isEmpty())
+    if (!s.serit.liste.isEmpty() && !s.serit.altta)
         ustCol->addWidget(seritKur(ust));
     // The list layout's sections stand above its cards.
     if (!kolon) {
-        for (const Bolum &b : s.bolumler)
-            ustCol->addWidget(bolumKur(b, ust));
+        for (const Bolum &b : s.bolumler) {
+            if (!b.oran) {
+                ustCol->addWidget(bolumKur(b, ust));
+                continue;
+            }
+            // A share card in the page's margins, shown while its `gorunur` holds (one tab).
+            auto *yer = new QWidget(ust);
+            yer->setObjectName(QStringLiteral("oranBolumuYeri"));
+            auto *yerRow = new QHBoxLayout(yer);
+            yerRow->setContentsMargins(16, 0, 16, 0);
+            yerRow->addWidget(ozelBolumKur(b, yer));
+            ustCol->addWidget(yer);
+            if (b.gorunur)
+                m_guncelleyiciler.append([this, yer, gorunur = b.gorunur] { yer->setVisible(gorunur(*m_c)); });
+        }
     }
     if (!s.listeBasligi.isEmpty() && s.listeSayisi) {
         auto *head = new QWidget(ust);
@@ -759,11 +775,8 @@ void OfisSayfaView::kur()
     if (s.yolCubugu.adimlar)
         ustCol->addWidget(new OfisYolCubugu(*m_c, s.yolCubugu, ust));
 
-    if (s.cizim) {
-        QWidget *cizim = s.cizim(*m_c, ust);
-        cizim->setParent(ust);
-        ustCol->addWidget(cizim, 1);
-    }
+    if (!s.ayIzgarasi.liste.isEmpty())
+        ustCol->addWidget(new OfisAyIzgarasi(s.ayIzgarasi, *m_c, ust), 1);
 
     // Only this area shows the spinner, the empty text or the failure.
     m_alan = new QStackedWidget(ust);
@@ -778,6 +791,10 @@ void OfisSayfaView::kur()
     }
     m_yukleniyor = OfisParcalari::yukleniyor(m_alan);
     m_alan->addWidget(m_yukleniyor);
+    if (!s.tablo.liste.isEmpty()) {
+        m_tablo = new OfisTablo(s.tablo, *m_c, m_alan);
+        m_alan->addWidget(m_tablo);
+    }
     if (kolon) {
         m_bolumler = bolumlerKur(m_alan);
         m_alan->addWidget(m_bolumler);
@@ -813,6 +830,8 @@ void OfisSayfaView::kur()
     }
     m_hata = EmptyState::failure(QString(), [this] { yenile(); }, m_alan);
     m_alan->addWidget(m_hata);
+    if (!s.serit.liste.isEmpty() && s.serit.altta)
+        ustCol->addWidget(seritKur(ust));
     if (kayan)
         kayan->setWidget(ust);
     // A floating button over the cards leaves room under the last one.
@@ -967,8 +986,33 @@ QWidget *OfisSayfaView::seritKur(QWidget *parent)
     list->setObjectName(QStringLiteral("seritListesi"));
     list->setSerit(t.genislik);
     boxCol->addWidget(list);
-    // Hidden while its list is empty.
-    m_guncelleyiciler.append([this, box, list] { box->setVisible(list->model()->rowCount() > 0); });
+    if (t.boy > 0) {
+        // A fixed foot under a thin grey line.
+        box->setFixedHeight(t.boy);
+        box->setAttribute(Qt::WA_StyledBackground);
+        box->setStyleSheet(QStringLiteral("#serit { border-top: 1px solid %1; }")
+                               .arg(AppTheme::css(withOpacity(AppTheme::textGray(), 0.25))));
+        boxCol->setContentsMargins(0, 8, 0, 0);
+    }
+    if (t.bosMetin.isEmpty()) {
+        // Hidden while its list is empty.
+        m_guncelleyiciler.append([this, box, list] { box->setVisible(list->model()->rowCount() > 0); });
+        return box;
+    }
+    auto *bos = new QLabel(t.bosMetin, box);
+    bos->setObjectName(QStringLiteral("seritBos"));
+    bos->setAlignment(Qt::AlignCenter);
+    bos->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(AppTheme::css(AppTheme::textGray())));
+    boxCol->addWidget(bos, 1);
+    // Its words in place of the cards once a load found none; nothing while
+    // loading or failed.
+    m_guncelleyiciler.append([this, box, list, bos, liste = t.liste] {
+        const bool dolu = list->model()->rowCount() > 0;
+        const bool okundu = !m_c->yukleniyor() && m_c->hata().isEmpty() && m_c->okumaHatasi(liste).isEmpty();
+        list->setVisible(dolu);
+        bos->setVisible(!dolu && okundu);
+        box->setVisible(dolu || okundu);
+    });
     return box;
 }
 
@@ -2256,6 +2300,9 @@ void OfisSayfaView::goster()
         m_alan->setCurrentWidget(m_hata);
     } else if (govde) {
         m_alan->setCurrentWidget(govde);
+    } else if (m_tablo) {
+        const bool bos = m_c->liste(m_sayfa.tablo.liste)().isEmpty();
+        m_alan->setCurrentWidget(bos && yukleniyor ? m_yukleniyor : m_tablo);
     } else if (m_bos && m_sayfa.kartsiz && m_sayfa.kartsiz(*m_c)) {
         m_bos->setMessage(bosMetin);
         m_alan->setCurrentWidget(m_bos);

@@ -24,6 +24,7 @@ class OfisKartListesi;
 class OfisKartModel;
 class OfisSecim;
 class QBoxLayout;
+class OfisTablo;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -143,6 +144,7 @@ private:
     QWidget *m_yukleniyor = nullptr;
     OfisKartListesi *m_kartlar = nullptr;
     QWidget *m_bolumler = nullptr; // the column layout's sections
+    OfisTablo *m_tablo = nullptr;   // a declared table in place of the cards
     struct EkListe
     {
         OfisKartModel *model;

@@ -3,11 +3,7 @@
 #include "core/clock.h"
 #include "modules/kurum/models/ofis/kod_tablosu.h"
 #include "services/api_services/kurum_iletisim_api_service.h"
-#include "theme/app_theme.h"
-#include "theme/renkler.h"
 
-#include <QPaintEvent>
-#include <QPainter>
 
 #include <algorithm>
 
@@ -45,102 +41,6 @@ Kart takvimKarti(const Json &r)
     k.zemin = renk;
     return k;
 }
-
-// The month grid, painted in one widget: the weekday headings, the blanks
-// before day 1 and the month's days, with today's cell marked and up to
-// three dots per day. The days are grouped once per reply or month.
-class AkademikTakvimIzgarasi : public QWidget
-{
-public:
-    AkademikTakvimIzgarasi(KurumListeController &c, QWidget *parent)
-        : QWidget(parent)
-        , m_c(c)
-    {
-        setObjectName(QStringLiteral("takvimIzgarasi"));
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        setAccessibleName(QStringLiteral("Ay takvimi"));
-        c.liste(kTakvimKayitlari).subscribe(this, [this] { hesapla(); });
-        connect(&c, &KurumListeController::secimDegisti, this, [this] { hesapla(); });
-        hesapla();
-    }
-
-    const KurumAkademikTakvimView::Ay &ay() const { return m_ay; }
-    QDate gosterilen() const { return m_gosterilen; }
-
-    QSize sizeHint() const override { return {7 * 64, satirlar() * 52}; }
-    QSize minimumSizeHint() const override { return {7 * 36, satirlar() * 30}; }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const int rows = satirlar();
-        const QRectF alan = QRectF(rect()).adjusted(16, 4, -16, -4);
-        // Cells a little wider than high, as large as the space allows.
-        const qreal h = std::min(alan.height() / rows, alan.width() / 7 / 1.2);
-        const qreal w = std::min(alan.width() / 7, h * 1.2);
-        const qreal x0 = alan.left() + (alan.width() - 7 * w) / 2;
-        const qreal y0 = alan.top();
-        const auto hucre = [&](int i) { return QRectF(x0 + (i % 7) * w, y0 + (i / 7) * h, w, h).adjusted(2, 2, -2, -2); };
-
-        static const char *const basliklar[] = {"Pzt", "Sal", "Çar", "Per", "Cum", "Cmt", "Paz"};
-        QFont kalin = font();
-        kalin.setBold(true);
-        p.setPen(AppTheme::textDark());
-        p.setFont(kalin);
-        for (int i = 0; i < 7; ++i)
-            p.drawText(hucre(i), Qt::AlignCenter, QString::fromUtf8(basliklar[i]));
-
-        const QColor mavi = Renkler::mavi;
-        for (int g = 0; g < m_ay.gunler.size(); ++g) {
-            const KurumAkademikTakvimView::Gun &gun = m_ay.gunler[g];
-            const QRectF r = hucre(7 + m_ay.bosluk + g);
-            if (gun.bugun) {
-                p.setPen(QPen(mavi, 2));
-                p.setBrush(QColor(mavi.red(), mavi.green(), mavi.blue(), 30));
-                p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 8, 8);
-            } else if (gun.kayit > 0) {
-                p.setPen(Qt::NoPen);
-                QColor gri = AppTheme::textGray();
-                gri.setAlpha(36);
-                p.setBrush(gri);
-                p.drawRoundedRect(r, 8, 8);
-            }
-            const qreal nokta = std::clamp(h / 9, 4.0, 7.0);
-            QRectF sayi = r;
-            if (!gun.noktalar.isEmpty())
-                sayi.setBottom(r.center().y() + nokta / 2);
-            p.setFont(gun.bugun ? kalin : font());
-            p.setPen(AppTheme::textDark());
-            p.drawText(sayi, Qt::AlignCenter, QString::number(gun.gun));
-            const qreal toplam = gun.noktalar.size() * nokta + (gun.noktalar.size() - 1) * 3;
-            qreal x = r.center().x() - toplam / 2;
-            const qreal y = sayi.bottom() + 3;
-            p.setPen(Qt::NoPen);
-            for (const QColor &renk : gun.noktalar) {
-                p.setBrush(renk);
-                p.drawEllipse(QRectF(x, y, nokta, nokta));
-                x += nokta + 3;
-            }
-        }
-    }
-
-private:
-    int satirlar() const { return (m_ay.hucreSayisi() + 6) / 7; }
-
-    void hesapla()
-    {
-        m_gosterilen = m_c.baglam().gun;
-        m_ay = KurumAkademikTakvimView::ayIzgarasi(m_gosterilen, m_c.liste(kTakvimKayitlari)(), Clock::now().date());
-        updateGeometry();
-        update();
-    }
-
-    KurumListeController &m_c;
-    QDate m_gosterilen;
-    KurumAkademikTakvimView::Ay m_ay;
-};
 
 QList<Secenek> takvimTurleri()
 {
@@ -201,27 +101,14 @@ QString KurumAkademikTakvimView::renkKodu(const QString &tur)
         .arg(c.blue(), 2, 16, QLatin1Char('0'));
 }
 
-KurumAkademikTakvimView::Ay KurumAkademikTakvimView::ayIzgarasi(QDate ay, const QList<Json> &kayitlar, QDate bugun)
+AyIzgarasi KurumAkademikTakvimView::izgara()
 {
-    Ay out;
-    const QDate ilk(ay.year(), ay.month(), 1);
-    if (!ilk.isValid())
-        return out;
-    out.bosluk = ilk.dayOfWeek() - 1;
-    const bool buAy = bugun.year() == ilk.year() && bugun.month() == ilk.month();
-    for (int d = 1; d <= ilk.daysInMonth(); ++d)
-        out.gunler.append({.gun = d, .bugun = buAy && bugun.day() == d});
-    // Only an entry that starts in this month and year marks its day.
-    for (const Json &r : kayitlar) {
-        const std::optional<QDate> d = baslangicGunu(r);
-        if (!d || d->year() != ilk.year() || d->month() != ilk.month())
-            continue;
-        Gun &g = out.gunler[d->day() - 1];
-        ++g.kayit;
-        if (g.noktalar.size() < kTakvimNoktasi)
-            g.noktalar.append(turler().renk(turu(r)));
-    }
-    return out;
+    // A day is marked by the entries that start on it.
+    return {.liste = kTakvimKayitlari,
+            .gun = [](const Json &r) { return baslangicGunu(r).value_or(QDate()); },
+            .renk = [](const Json &r) { return turler().renk(turu(r)); },
+            .enFazla = kTakvimNoktasi,
+            .erisimAdi = QStringLiteral("Ay takvimi")};
 }
 
 Sayfa KurumAkademikTakvimView::sayfa()
@@ -239,7 +126,7 @@ Sayfa KurumAkademikTakvimView::sayfa()
     s.gunAdimi = GunAdimi::ay;
     s.gunAdimiOrtali = true;
     s.kart = takvimKarti;
-    s.cizim = [](KurumListeController &c, QWidget *parent) -> QWidget * { return new AkademikTakvimIzgarasi(c, parent); };
+    s.ayIzgarasi = izgara();
     s.alanBoyu = 200;
     s.eylemler = {{.ikon = MaterialIcon::add, .ipucu = QStringLiteral("Takvim Kaydı Ekle"), .form = QStringLiteral("ekle")}};
     SayfaFormu ekle{takvimFormu(),

@@ -204,17 +204,24 @@ Sayfa KurumGuvenlikView::sayfa()
         {.etiket = QStringLiteral("Çıkış"), .renk = Renkler::kirmizi, .ikon = MaterialIcon::logout,
          .yol = QStringLiteral("bugunku_giris_cikis.cikis")},
     };
-    s.ust = {.ikon = MaterialIcon::videocam,
-             .baslik = QStringLiteral("Kamera Durumu"),
-             .metin = [](KurumListeController &c) {
-                 const Json &i = c.harita(QStringLiteral("istatistik"))();
-                 return QStringLiteral("%1 / %2 Kamera Aktif")
-                     .arg(json::toInt(istatistikUyesi(i, "kamera_durumu", "aktif")))
-                     .arg(json::toInt(istatistikUyesi(i, "kamera_durumu", "toplam")));
-             },
-             .listeler = {QStringLiteral("kameralar"), QStringLiteral("alarmlar"), QStringLiteral("girisler"),
-                          QStringLiteral("olaylar")},
-             .oran = [](KurumListeController &c) { return kameraPayi(c.harita(QStringLiteral("istatistik"))()); }};
+    // The cameras tab's summary: the working cameras' share as a ring.
+    Bolum kameralar;
+    kameralar.oran = [](KurumListeController &c) {
+        const Json &i = c.harita(QStringLiteral("istatistik"))();
+        const int aktif = int(json::toInt(istatistikUyesi(i, "kamera_durumu", "aktif")));
+        const int toplam = int(json::toInt(istatistikUyesi(i, "kamera_durumu", "toplam")));
+        return OranDurumu{aktif, toplam, QStringLiteral("%1 / %2 Kamera Aktif").arg(aktif).arg(toplam)};
+    };
+    kameralar.oranRengi = [](double) { return Renkler::mavi; };
+    kameralar.degisimler = [](KurumListeController &c) {
+        return QList<const RxSignal *>{c.harita(QStringLiteral("istatistik")).notifier()};
+    };
+    kameralar.gorunur = [](const KurumListeController &c) { return c.seciliSekme() == 1; };
+    s.bolumler = {kameralar};
+    // The day and today's totals belong to the entries tab.
+    s.gunAdimiSekmesi = 2;
+    for (OzetKart &k : s.ozet)
+        k.gorunur = [](KurumListeController &c) { return c.seciliSekme() == 2; };
     s.eylemler = {
         {.ikon = MaterialIcon::add, .ipucu = QStringLiteral("Olay Kaydet"), .form = QStringLiteral("olay")},
         {.ikon = MaterialIcon::videocam, .ipucu = QStringLiteral("Kamera Ekle"),

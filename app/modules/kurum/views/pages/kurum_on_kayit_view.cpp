@@ -27,6 +27,13 @@ Satir satirOf(const QString &metin, QColor renk = {})
     return {{{{}, metin, renk}}, 3};
 }
 
+// The line with a divider above it.
+Satir ayracli(Satir s)
+{
+    s.ayracUstte = true;
+    return s;
+}
+
 // A move to the state `hedef`: the institution, the row's id and the code,
 // silent on success; the final ones are asked first, naming the applicant.
 SatirEylemi durumEylemi(const QString &hedef, EylemSorusu soru = {})
@@ -56,10 +63,11 @@ Form basvuruFormu()
     f.uyariUstte = true;
     f.alanlar = {
         {.anahtar = QStringLiteral("ogrenci_adi"), .etiket = QStringLiteral("Öğrenci Adı*")},
-        {.anahtar = QStringLiteral("ogrenci_tc"), .etiket = QStringLiteral("TC Kimlik No"), .enFazla = 11,
+        {.anahtar = QStringLiteral("ogrenci_tc"), .etiket = QStringLiteral("TC Kimlik No"), .enFazla = 11, .sayac = true,
          .yalnizRakam = true},
         {.tur = AlanTuru::tarih, .anahtar = QStringLiteral("dogum_tarihi"), .etiket = QStringLiteral("Doğum Tarihi"),
-         .enErken = QDate(2000, 1, 1), .enGec = Clock::now().date(), .acilisGunu = QDate(2010, 1, 1)},
+         .enErken = QDate(2000, 1, 1), .enGec = Clock::now().date(), .acilisGunu = QDate(2010, 1, 1),
+         .tarihBos = QStringLiteral("Seç")},
         {.tur = AlanTuru::secim, .anahtar = QStringLiteral("cinsiyet"), .etiket = QStringLiteral("Cinsiyet"),
          .secenekler = {{QStringLiteral("erkek"), QStringLiteral("Erkek")}, {QStringLiteral("kiz"), QStringLiteral("Kız")}},
          .yanYana = true},
@@ -124,7 +132,7 @@ Kart KurumOnKayitView::basvuruKarti(const Json &satir)
         satirOf(QStringLiteral("Cinsiyet: ")
                 + (json::stringAt(satir, "cinsiyet") == u"erkek" ? QStringLiteral("Erkek") : QStringLiteral("Kız"))),
         satirOf(QStringLiteral("Önceki Okul: ") + metinYaDaTire(satir, "onceki_okul")),
-        satirOf(QStringLiteral("Veli: ") + metinYaDaTire(satir, "veli_adi")),
+        ayracli(satirOf(QStringLiteral("Veli: ") + metinYaDaTire(satir, "veli_adi"))),
         satirOf(QStringLiteral("Telefon: ") + metinYaDaTire(satir, "veli_telefon")),
         satirOf(QStringLiteral("E-posta: ") + metinYaDaTire(satir, "veli_email")),
     };
@@ -133,7 +141,7 @@ Kart KurumOnKayitView::basvuruKarti(const Json &satir)
     if (const QString duydu = json::stringAt(satir, "nasil_duydunuz"); !duydu.isEmpty())
         k.acilan.append(satirOf(QStringLiteral("Nasıl Duydu: ") + duydu));
     if (const QString ozel = json::stringAt(satir, "ozel_durum"); !ozel.isEmpty())
-        k.acilan.append(satirOf(QStringLiteral("Özel Durum: ") + ozel, Renkler::turuncu));
+        k.acilan.append(ayracli(satirOf(QStringLiteral("Özel Durum: ") + ozel, Renkler::turuncu)));
 
     const KartEylemi reddet{QStringLiteral("Reddet"), {}, Renkler::kirmizi, kRed};
     if (durum == kBekliyor)

@@ -33,6 +33,8 @@ Kart sertifikaKarti(const Json &r)
     k.satirlar = {{{{{}, json::stringAt(r, "ogrenci_adi"), {}}}},
                   {{{{}, json::stringAt(r, "sinif"), Renkler::gri}}}};
     k.cipler = {{{}, json::stringAt(r, "verilme_tarihi"), renk}};
+    // Somewhat taller than its content, which stands in the middle.
+    k.ekBoy = 36;
     k.acilir = true;
     return k;
 }
