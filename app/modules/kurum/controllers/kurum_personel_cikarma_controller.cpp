@@ -9,7 +9,6 @@
 namespace {
 using Api = KurumPersonelApiService;
 
-// A success whose `data` is no object counts as a refusal with its message.
 QCoro::Task<ApiResponse> cikNesneIste(QCoro::Task<ApiResponse> istek)
 {
     ApiResponse r = co_await std::move(istek);
@@ -119,6 +118,11 @@ QCoro::Task<bool> KurumPersonelCikarmaController::aktifeAl(qint64 id)
     return gonder(Json::object(), std::move(g));
 }
 
+QCoro::Task<ApiResponse> KurumPersonelCikarmaController::tazminatIstegi(qint64 kurumId, qint64 personelId)
+{
+    return cikNesneIste(Api::tazminatHesapla(kurumId, personelId));
+}
+
 QCoro::Task<std::optional<Json>> KurumPersonelCikarmaController::tazminatHesapla(qint64 personelId)
 {
     if (personelId <= 0)
@@ -126,7 +130,7 @@ QCoro::Task<std::optional<Json>> KurumPersonelCikarmaController::tazminatHesapla
     auto sonuc = std::make_shared<std::optional<Json>>();
     Gonderim g;
     g.istek = [personelId](const Json &b) {
-        return cikNesneIste(Api::tazminatHesapla(json::intAt(b, "kurum_id"), personelId));
+        return tazminatIstegi(json::intAt(b, "kurum_id"), personelId);
     };
     g.yenile = false;
     g.sessiz = true;

@@ -44,6 +44,9 @@ public:
     // The service's severance for a staff member: the reply's object, or
     // none after saying "Hata" with the reply's message. Nothing reloads.
     QCoro::Task<std::optional<Json>> tazminatHesapla(qint64 personelId);
+    // The severance request: a success whose `data` is no object counts as
+    // a refusal with its message.
+    static QCoro::Task<ApiResponse> tazminatIstegi(qint64 kurumId, qint64 personelId);
 
     QList<const RxSignal *> degisimler() const override { return {cikarmalar.notifier()}; }
     QCoro::Task<> zorlaYukle() override { return yukle(true); }

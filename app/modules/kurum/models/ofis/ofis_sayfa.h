@@ -200,6 +200,9 @@ struct SatirEylemi
     // Set: runs at once on the page's state, in place of a send (a tab
     // shown with the row chosen in a filter).
     std::function<void(KurumListeController &c, const Json &satir)> sayfada;
+    // Set: opens the row's detail (the page's `detay`) in place of a send
+    // (a card's button showing what its read brings).
+    bool detayAcar = false;
 };
 
 // A deletion of the row by its id, asked first naming the row.
