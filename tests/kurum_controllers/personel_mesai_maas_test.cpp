@@ -14,6 +14,9 @@
 #include "modules/kurum/controllers/personel_module_controller.h"
 #include "services/cache_service.h"
 
+#include <QElapsedTimer>
+#include <QTimer>
+
 Q_DECLARE_METATYPE(FakeService::Reply)
 
 // Working time, pay and insurance of the personnel module against the fake
@@ -751,6 +754,42 @@ private Q_SLOTS:
         QFETCH(int, liste);
         QCOMPARE(int(KurumPersonelPerformansController::haritaCoz(deger).size()), harita);
         QCOMPARE(int(KurumPersonelPerformansController::listeCoz(deger).size()), liste);
+    }
+    // A year of working-time rows (50,000, no period): kept whole (not cut
+    // to the rows a page shows), read and copied off the UI thread, stored
+    // for the cache, and in order.
+    void fiftyThousandTimeRowsOffTheUiThread()
+    {
+        Json rows = Json::array();
+        for (int i = 1; i <= 50000; ++i)
+            rows.push_back(Json{{"id", i}, {"personel_id", 1 + i % 200}, {"tarih", "2025-03-01"},
+                                {"giris", "08:30:00"}, {"cikis", "17:15:00"}, {"dakika", 525}});
+        m_yanitlar.insert(QStringLiteral("mesai_liste"), liste(rows));
+        auto c = hazir<KurumPersonelMesaiController>();
+        QElapsedTimer saat;
+        qint64 enUzun = 0;
+        qint64 son = 0;
+        int vurus = 0;
+        QTimer nabiz;
+        nabiz.setInterval(2);
+        connect(&nabiz, &QTimer::timeout, this, [&] {
+            const qint64 simdi = saat.elapsed();
+            enUzun = std::max(enUzun, simdi - son);
+            son = simdi;
+            ++vurus;
+        });
+        saat.start();
+        nabiz.start();
+        QCoro::waitFor(c->zorlaYukle());
+        nabiz.stop();
+        qInfo("50,000 time rows: %lld ms in all, longest UI-thread gap %lld ms", saat.elapsed(), enUzun);
+        QCOMPARE(c->mesaiKayitlari().size(), 50000);
+        QCOMPARE(json::intAt(c->mesaiKayitlari().first(), "id"), 1);
+        QCOMPARE(json::intAt(c->mesaiKayitlari().last(), "id"), 50000);
+        QCOMPARE(CacheService::getList(12, QStringLiteral("personel_mesai")).size(), 50000);
+        // The loop kept turning while the rows were read (a timing bar would
+        // not hold on a loaded or instrumented build; the figure is printed).
+        QVERIFY(vurus > 5);
     }
 };
 

@@ -22,7 +22,9 @@ KurumPersonelMesaiController::KurumPersonelMesaiController()
         {.liste = QStringLiteral("mesaiKayitlari"),
          .istek = [](const Ofis::Baglam &b) { return Api::mesaiListesi(b.kurumId); },
          .onbellek = kMesai,
-         .tazelikHepsine = true},
+         .tazelikHepsine = true,
+         // A year of records (about 50,000) is counted and reported whole.
+         .butunListe = true},
         {.liste = QStringLiteral("vardiyalar"),
          .istek = [](const Ofis::Baglam &b) { return Api::vardiyaListesi(b.kurumId); },
          .onbellek = kVardiya},

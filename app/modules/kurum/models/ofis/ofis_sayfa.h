@@ -131,6 +131,9 @@ struct Okuma
     // for the whole load. Fresh (and not forced), every cached read shows
     // its stored copy and nothing is asked; else every read is asked.
     bool tazelikHepsine = false;
+    // The list kept whole, never cut to the rows a page shows (a
+    // controller's records that are counted and reported, not shown as cards).
+    bool butunListe = false;
 };
 
 // The one send: "send, report, reload".
