@@ -20,6 +20,8 @@
 #include "modules/kurum/views/personel_modulu/tabs/mesai_tab.h"
 #include "modules/kurum/views/personel_modulu/tabs/performans_tab.h"
 #include "modules/kurum/views/personel_modulu/tabs/sigorta_tab.h"
+#include "modules/kurum/views/personel_modulu/widgets/personel_detay_sheet.h"
+#include "modules/kurum/controllers/personel_module_controller.h"
 
 #include <QPointer>
 
@@ -348,6 +350,14 @@ private Q_SLOTS:
         QVERIFY(PerformansTab::kart(liste.at(2)).acilan.isEmpty());   // "eski kayıt" is no JSON
         for (int w : {500, 900, 1400})
             TestSupport::saveScreenshot(home.get(), QStringLiteral("personel_performans"), w, 900);
+        // The detail sheet shows the staff member's mean, green from 3.0.
+        const auto hub = PersonelModuleController::bul();
+        const auto personel = KurumPersonelController::bul();
+        const Ofis::Detay d = PersonelDetaySheet::detay(*personel, *hub, *personel->personelBul(1),
+                                                        hub->tamDetay(*personel->personelBul(1), 1));
+        QVERIFY(std::ranges::any_of(d.satirlar, [](const Ofis::Parca &p) {
+            return p.metin == u"Perf. Ort.: 4.08" && p.renk == QColor(0xFF99C45B);
+        }));
 
         auto performans = KurumPersonelPerformansController::bul();
         QVERIFY(run(performans->ekle(Json{{"personel_id", 3}, {"donem", "2026-Q1"}, {"donem_tipi", "ceyrek"},
