@@ -121,6 +121,33 @@ private Q_SLOTS:
                          500));
     }
 
+    // The dismiss and 360° forms open inside a window 500 wide.
+    void terminationAndEvaluationFormsFit()
+    {
+        auto home = openHome(28, 500);
+        OfisModulView *m = nullptr;
+        QTRY_VERIFY((m = gorunenModul(*home)) != nullptr);
+        const std::pair<int, const char *> formlar[] = {{8, "cikar"}, {9, "degerlendir"}};
+        for (const auto &[sekme, ad] : formlar) {
+            m->sekmeDugmesi(sekme)->click();
+            auto *tab = qobject_cast<OfisSayfaView *>(m->govde());
+            QVERIFY(tab);
+            QTRY_VERIFY(!KurumPersonelController::bul()->personeller().isEmpty());
+            tab->formAc(QString::fromLatin1(ad));
+            QPointer<OfisFormDialog> d;
+            QVERIFY(QTest::qWaitFor([&] {
+                for (OfisFormDialog *f : tab->window()->findChildren<OfisFormDialog *>())
+                    if (f->isVisible())
+                        d = f;
+                return !d.isNull();
+            }));
+            TestSupport::saveScreenshot(d, QStringLiteral("personel_form_%1_500").arg(QLatin1String(ad)));
+            QVERIFY(d->width() <= 500);
+            d->reject();
+            QTRY_VERIFY(!d || !d->isVisible());
+        }
+    }
+
     void init() { setUpSignedIn(); }
     void cleanup() { tearDownPages(); }
 

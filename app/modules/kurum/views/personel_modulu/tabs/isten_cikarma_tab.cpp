@@ -64,7 +64,7 @@ Form cikarFormu(const std::shared_ptr<KurumPersonelController> &personel)
                   .etiket = QStringLiteral("Çıkış Tipi"),
                   .baslangic = QStringLiteral("diger"),
                   .secenekler = tipler},
-                 {.tur = AlanTuru::satirlar, .anahtar = QStringLiteral("cikis_nedeni"), .etiket = QStringLiteral("Neden")},
+                 {.tur = AlanTuru::satirlar, .anahtar = QStringLiteral("cikis_nedeni"), .etiket = QStringLiteral("Neden"), .satir = 2},
                  {.anahtar = QStringLiteral("cikaran_kisi"),
                   .etiket = QStringLiteral("Çıkaran Kişi"),
                   .baslangic = QStringLiteral("Yönetim")}};
