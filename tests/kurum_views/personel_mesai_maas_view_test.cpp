@@ -434,6 +434,13 @@ private Q_SLOTS:
         QTest::qWait(300);
         QVERIFY(birinciYok());
         QTRY_VERIFY(maas->ayarGetir(21).has_value());
+        // Dismissals and evaluations of the second institution only.
+        auto cikarma = KurumPersonelCikarmaController::bul();
+        auto performans = KurumPersonelPerformansController::bul();
+        QTRY_COMPARE(cikarma->cikarmalar().size(), 1);
+        QTRY_COMPARE(performans->degerlendirmeler().size(), 1);
+        for (const Json &r : cikarma->cikarmalar() + performans->degerlendirmeler())
+            QCOMPARE(json::intAt(r, "kurum_id"), 2);
     }
 };
 
