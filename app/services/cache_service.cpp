@@ -132,6 +132,15 @@ void CacheService::setList(qint64 kurumId, const QString &name, const QList<Json
     writeMerged(kurumId, name, {list, CacheJson::arrayText(list), newestMarker(list), {}});
 }
 
+CacheService::MergedList CacheService::wholeList(QList<Json> list)
+{
+    MergedList out;
+    out.text = CacheJson::arrayText(list);
+    out.marker = newestMarker(list);
+    out.rows = std::move(list);
+    return out;
+}
+
 std::optional<QString> CacheService::getLocalMaxUpdated(qint64 kurumId, const QString &name)
 {
     const QString key = metaKey(kurumId, name);

@@ -53,6 +53,8 @@ public:
                                  const QList<Json> &items,
                                  bool removeOnInactive = true);
     static void writeMerged(qint64 kurumId, const QString &name, const MergedList &merged);
+    // A whole list encoded as setList stores it (safe on any thread).
+    static MergedList wholeList(QList<Json> list);
 
     static std::optional<Json> getMap(qint64 kurumId, const QString &name);
     static void setMap(qint64 kurumId, const QString &name, const Json &object);

@@ -435,6 +435,19 @@ private Q_SLOTS:
         }
     }
 
+    // A read declared whole keeps every row, its other lists still cut.
+    void aWholeReadIsNotCut()
+    {
+        Okuma o;
+        o.liste = QStringLiteral("kayitlar");
+        o.butunListe = true;
+        o.ekHedefler = {{QStringLiteral("diger"), "diger"}};
+        const Json yanit{{"data", satirDizisi(50000)}, {"diger", satirDizisi(6000)}};
+        const ApiResponse r = QCoro::waitFor(sinirli(hazir(basarili(yanit)), o));
+        QCOMPARE(nesneSayisi(r.data->at("data")), qsizetype(50000));
+        QCOMPARE(nesneSayisi(r.data->at("diger")), qsizetype(5001));
+    }
+
     // A page given more rows than it shows says so above its cards; a reply
     // that fits takes the note away.
     void aPageSaysItsListWasCut_data()

@@ -1348,6 +1348,40 @@ private Q_SLOTS:
         QTRY_COMPARE(log, QStringList{QStringLiteral("sonuc:1")});
     }
 
+    // A card's button declared to open the detail opens it (no send) and
+    // is offered only while the page has a detail.
+    void buttonOpensTheDetail()
+    {
+        QStringList log;
+        Sayfa d = sayfa(&log);
+        d.satirEylemleri.insert(QStringLiteral("ayrinti"), SatirEylemi{.detayAcar = true});
+        const auto kartli = [](const Json &r) {
+            Kart k = kart(r);
+            k.altDugmeler = {{QStringLiteral("Ayrıntı"), MaterialIcon::info, {}, QStringLiteral("ayrinti")}};
+            return k;
+        };
+        d.kart = kartli;
+        d.detay = {};
+        OfisSayfaView yok(d);
+        QVERIFY(ac(yok));
+        QVERIFY(yok.model()->kart(0).altDugmeler.isEmpty());
+        d.detay = [](const Json &r) {
+            Detay det;
+            det.pencere = true;
+            det.baslik = json::stringAt(r, "ad");
+            return det;
+        };
+        OfisSayfaView page(d);
+        QVERIFY(ac(page));
+        QCOMPARE(page.model()->kart(0).altDugmeler.size(), 1);
+        page.satirEylemiIste(0, QStringLiteral("ayrinti"));
+        QPointer<OfisParcalari::DetayPenceresi> p = bekle<OfisParcalari::DetayPenceresi>(&page);
+        QVERIFY(p);
+        QCOMPARE(p->findChild<QLabel *>(QStringLiteral("detayBasligi"))->text(), QStringLiteral("Birinci"));
+        QVERIFY(log.isEmpty());
+        p->close();
+    }
+
     // A floating button of an action not available yet says so and opens nothing.
     void floatingButtonSaysBilgi()
     {

@@ -70,7 +70,8 @@ private Q_SLOTS:
     }
 
     // Pending leave, a missing insurance record and salary setting, a
-    // missing position and department, today's birthday and this month's
+    // missing position and department, the waiting periods ended and
+    // ending within 30 days, today's birthday and this month's
     // anniversaries, in the fixed order; a tap opens the tab.
     void warningsInOrderOpenTheirTab()
     {
@@ -81,7 +82,10 @@ private Q_SLOTS:
         QTRY_COMPARE(basliklar(*tab, "uyarilar").join(u'|'),
                      (QStringList{"2 bekleyen izin talebi var", "1 personelin sigorta kaydı eksik",
                                   "1 personelin maaş bilgisi eksik", "1 personelin pozisyonu atanmamış",
-                                  "1 personelin departmanı atanmamış", "2 aktif onboarding süreci devam ediyor",
+                                  "1 personelin departmanı atanmamış",
+                                  "1 personelin bekleme süresi doldu (kalıcı silinebilir)",
+                                  "1 personelin bekleme süresi 30 gün içinde dolacak",
+                                  "2 aktif onboarding süreci devam ediyor",
                                   "1 personelin deneme süresi 7 gün içinde bitiyor",
                                   "2 sertifikanın geçerlilik süresi 30 gün içinde bitiyor",
                                   "1 sertifikanın geçerlilik süresi doldu", "1 sözleşme 60 gün içinde bitiyor",
@@ -89,7 +93,7 @@ private Q_SLOTS:
                                   "1 personelin bugün doğum günü 🎂", "2 personelin bu ay iş yıl dönümü"}).join(u'|'));
         bool baslik = false;
         for (QLabel *l : tab->findChildren<QLabel *>())
-            baslik = baslik || (l->text() == u"Uyarılar (14)" && l->isVisible());
+            baslik = baslik || (l->text() == u"Uyarılar (16)" && l->isVisible());
         QVERIFY(baslik);
         auto *list = tab->findChild<OfisKartListesi *>(QStringLiteral("bolum_uyarilar"));
         QVERIFY(list);

@@ -7,14 +7,21 @@
 #include "support/screenshots.h"
 #include "support/test_main.h"
 
+#include "modules/kurum/controllers/kurum_personel_cikarma_controller.h"
 #include "modules/kurum/controllers/kurum_personel_controller.h"
 #include "modules/kurum/controllers/kurum_personel_maas_controller.h"
 #include "modules/kurum/controllers/kurum_personel_mesai_controller.h"
+#include "modules/kurum/controllers/kurum_personel_performans_controller.h"
 #include "modules/kurum/controllers/kurum_personel_sigorta_controller.h"
+#include "modules/kurum/models/ofis/kod_tablosu.h"
 #include "modules/kurum/views/ofis/ofis_form_dialog.h"
+#include "modules/kurum/views/personel_modulu/tabs/isten_cikarma_tab.h"
 #include "modules/kurum/views/personel_modulu/tabs/maas_giderleri_tab.h"
 #include "modules/kurum/views/personel_modulu/tabs/mesai_tab.h"
+#include "modules/kurum/views/personel_modulu/tabs/performans_tab.h"
 #include "modules/kurum/views/personel_modulu/tabs/sigorta_tab.h"
+#include "modules/kurum/views/personel_modulu/widgets/personel_detay_sheet.h"
+#include "modules/kurum/controllers/personel_module_controller.h"
 
 #include <QPointer>
 
@@ -112,6 +119,33 @@ private Q_SLOTS:
                          QStringLiteral("kaydet"),
                          QStringLiteral("personel_sigorta_formu"),
                          500));
+    }
+
+    // The dismiss and 360° forms open inside a window 500 wide.
+    void terminationAndEvaluationFormsFit()
+    {
+        auto home = openHome(28, 500);
+        OfisModulView *m = nullptr;
+        QTRY_VERIFY((m = gorunenModul(*home)) != nullptr);
+        const std::pair<int, const char *> formlar[] = {{8, "cikar"}, {9, "degerlendir"}};
+        for (const auto &[sekme, ad] : formlar) {
+            m->sekmeDugmesi(sekme)->click();
+            auto *tab = qobject_cast<OfisSayfaView *>(m->govde());
+            QVERIFY(tab);
+            QTRY_VERIFY(!KurumPersonelController::bul()->personeller().isEmpty());
+            tab->formAc(QString::fromLatin1(ad));
+            QPointer<OfisFormDialog> d;
+            QVERIFY(QTest::qWaitFor([&] {
+                for (OfisFormDialog *f : tab->window()->findChildren<OfisFormDialog *>())
+                    if (f->isVisible())
+                        d = f;
+                return !d.isNull();
+            }));
+            TestSupport::saveScreenshot(d, QStringLiteral("personel_form_%1_500").arg(QLatin1String(ad)));
+            QVERIFY(d->width() <= 500);
+            d->reject();
+            QTRY_VERIFY(!d || !d->isVisible());
+        }
     }
 
     void init() { setUpSignedIn(); }
@@ -248,6 +282,137 @@ private Q_SLOTS:
     }
 
     // The second institution signed in: its own rows only, at every moment.
+    // The statistics' tiles and shares, the expired and due-soon sections,
+    // the cards' bars and texts; the severance read for the record's staff
+    // member; the typed anonymisation refused, then done; a dismissal
+    // makes the staff member passive.
+    void terminations()
+    {
+        auto home = openHome(28, 1400);
+        OfisModulView *m = nullptr;
+        QTRY_VERIFY((m = gorunenModul(*home)) != nullptr);
+        m->sekmeDugmesi(8)->click();
+        auto *tab = qobject_cast<IstenCikarmaTab *>(m->govde());
+        QVERIFY(tab);
+        KurumListeController &c = *tab->controller();
+        QTRY_COMPARE(json::stringAt(c.harita(QStringLiteral("ozet"))(), "toplam"), QStringLiteral("3"));
+        QCOMPARE(json::stringAt(c.harita(QStringLiteral("ozet"))(), "suresi_dolan"), QStringLiteral("1"));
+        QCOMPARE(json::stringAt(c.harita(QStringLiteral("ozet"))(), "suresi_yaklasan"), QStringLiteral("1"));
+        QCOMPARE(c.liste(QStringLiteral("dagilim"))().size(), 3);
+        QCOMPARE(json::intAt(c.liste(QStringLiteral("dagilim"))().first(), "yuzde"), 33);
+        const QList<Json> dolan = c.liste(QStringLiteral("dolanlar"))();
+        QCOMPARE(dolan.size(), 1);
+        const Ofis::Kart derya = IstenCikarmaTab::kart(dolan.first());
+        QCOMPARE(derya.cip, QStringLiteral("Süresi doldu"));
+        QCOMPARE(derya.pay.value_or(-1), 1.0);
+        QCOMPARE(derya.payRenk, QColor(0xFFC56C5B));
+        QCOMPARE(eylemleri(derya), (QStringList{"aktifeAl", "tazminat", "kaliciSil"}));
+        const QList<Json> tumu = c.liste(QStringLiteral("tumu"))();
+        QCOMPARE(tumu.size(), 3);
+        // In the full list the expired record still reads "Süresi doldu", without the delete.
+        QCOMPARE(IstenCikarmaTab::kart(tumu.at(0)).cip, QStringLiteral("Süresi doldu"));
+        QCOMPARE(eylemleri(IstenCikarmaTab::kart(tumu.at(0))), (QStringList{"aktifeAl", "tazminat"}));
+        QCOMPARE(IstenCikarmaTab::kart(tumu.at(1)).cip, QStringLiteral("17 gün kaldı"));
+        const Ofis::Kart geri = IstenCikarmaTab::kart(tumu.at(2));
+        QCOMPARE(geri.cip, QStringLiteral("AKTİFE ALINDI"));
+        QVERIFY(geri.altDugmeler.isEmpty());
+        for (int w : {500, 900, 1400})
+            TestSupport::saveScreenshot(home.get(), QStringLiteral("personel_cikarma"), w, 900);
+
+        // The severance of Derya Kurt (staff 12), read by the record's id.
+        service->clear();
+        QVERIFY2(run(c.iste(QStringLiteral("tazminat"), Json(1))), qPrintable(c.okumaHatasi(QStringLiteral("tazminat"))));
+        QCOMPARE(istekler(QStringLiteral("tazminat_hesapla")).first().queryValue(QStringLiteral("personel_id")),
+                 QStringLiteral("12"));
+        const Ofis::Detay d = IstenCikarmaTab::tazminat(dolan.first(), c.okunan(QStringLiteral("tazminat")));
+        QCOMPARE(d.baslik, QStringLiteral("Kıdem Tazminatı — Derya Kurt"));
+        QVERIFY(d.satirlar.value(0).metin.startsWith(QStringLiteral("Brüt Maaş: 45000")));
+        QVERIFY(d.satirlar.value(3).metin.startsWith(QStringLiteral("TOPLAM TAZMİNAT: ")));
+
+        auto cikarma = KurumPersonelCikarmaController::bul();
+        QVERIFY(!run(cikarma->kaliciSil(1, QStringLiteral("kalici sil"))));
+        QCOMPARE(lastSnackbar(), QStringLiteral("Hata|Onay metni hatalı"));
+        QVERIFY(run(cikarma->kaliciSil(1, QStringLiteral("KALICI SİL"))));
+        QTRY_COMPARE(c.liste(QStringLiteral("dolanlar"))().size(), 0);
+        QTRY_COMPARE(IstenCikarmaTab::kart(c.liste(QStringLiteral("tumu"))().at(0)).cip,
+                     QStringLiteral("KALICI SİLİNDİ"));
+
+        auto personel = KurumPersonelController::bul();
+        QVERIFY(run(cikarma->cikar(Json{{"personel_id", 11}, {"cikis_tipi", "diger"}, {"cikis_nedeni", ""},
+                                         {"cikaran_kisi", "Yönetim"}})));
+        QTRY_COMPARE(c.liste(QStringLiteral("tumu"))().size(), 4);
+        const auto kisi = personel->personelBul(11);
+        QVERIFY(kisi && !Bayrak::etkin(*kisi));
+    }
+
+    // The overall and per-person means with their bands; each evaluation's
+    // scores, KPI shares and competencies from text or object alike; a
+    // text that is no JSON leaves its section out; a saved evaluation shows
+    // the service's score.
+    void performance()
+    {
+        auto home = openHome(28, 1400);
+        OfisModulView *m = nullptr;
+        QTRY_VERIFY((m = gorunenModul(*home)) != nullptr);
+        m->sekmeDugmesi(9)->click();
+        auto *tab = qobject_cast<PerformansTab *>(m->govde());
+        QVERIFY(tab);
+        KurumListeController &c = *tab->controller();
+        QTRY_COMPARE(c.liste(QStringLiteral("degerlendirmeler"))().size(), 4);
+        QTRY_COMPARE(json::stringAt(c.liste(QStringLiteral("kisiler"))().first(), "ad_soyad"),
+                     QStringLiteral("Selin Aydın"));
+        const Json ozet = c.liste(QStringLiteral("ozet"))().first();
+        QCOMPARE(json::doubleAt(ozet, "ortalama"), (4.25 + 3.35 + 3.9 + 2.35) / 4);
+        QCOMPARE(json::stringAt(ozet, "bant"), QStringLiteral("🟡 Orta"));
+        QCOMPARE(json::doubleAt(c.liste(QStringLiteral("kisiler"))().first(), "ortalama"), (4.25 + 3.9) / 2);
+        const QList<Json> liste = c.liste(QStringLiteral("degerlendirmeler"))();
+        const Ofis::Kart selin = PerformansTab::kart(liste.at(0));
+        QCOMPARE(selin.deger, QStringLiteral("4.25"));
+        QCOMPARE(selin.degerAlt, QStringLiteral("✅ İyi"));
+        QCOMPARE(selin.cipler.value(0).metin, QStringLiteral("Yönetici: 4.5"));
+        QCOMPARE(selin.satirlar.value(2).parcalar.value(1).metin, QStringLiteral("115%"));
+        QCOMPARE(selin.satirlar.value(3).parcalar.value(1).metin, QStringLiteral("67%"));
+        QCOMPARE(selin.acilan.size(), 11);
+        QCOMPARE(PerformansTab::kart(liste.at(1)).acilan.size(), 4); // an object as stored
+        QVERIFY(PerformansTab::kart(liste.at(2)).acilan.isEmpty());   // "eski kayıt" is no JSON
+        for (int w : {500, 900, 1400})
+            TestSupport::saveScreenshot(home.get(), QStringLiteral("personel_performans"), w, 900);
+        // The detail sheet shows the staff member's mean, green from 3.0.
+        const auto hub = PersonelModuleController::bul();
+        const auto personel = KurumPersonelController::bul();
+        const Ofis::Detay d = PersonelDetaySheet::detay(*personel, *hub, *personel->personelBul(1),
+                                                        hub->tamDetay(*personel->personelBul(1), 1));
+        QVERIFY(std::ranges::any_of(d.satirlar, [](const Ofis::Parca &p) {
+            return p.metin == u"Perf. Ort.: 4.08" && p.renk == QColor(0xFF99C45B);
+        }));
+
+        auto performans = KurumPersonelPerformansController::bul();
+        QVERIFY(run(performans->ekle(Json{{"personel_id", 3}, {"donem", "2026-Q1"}, {"donem_tipi", "ceyrek"},
+                                          {"yonetici_puani", 5.0}, {"akran_puani", 4.0}, {"oz_degerlendirme", 3.0},
+                                          {"notlar", ""}, {"yetkinlikler", "{}"}, {"kpi_hedefleri", "[]"}})));
+        QCOMPARE(lastSnackbar(), QStringLiteral("Başarılı ✅|Değerlendirme eklendi (Genel: 4.3)"));
+        QTRY_COMPARE(c.liste(QStringLiteral("degerlendirmeler"))().size(), 5);
+    }
+
+    // KPI shares and the proposed period.
+    void kpiSharesAndPeriod_data()
+    {
+        QTest::addColumn<Json>("kpi");
+        QTest::addColumn<double>("oran");
+        QTest::newRow("target 0") << Json{{"hedef", 0.0}, {"gerceklesen", 5.0}} << 0.0;
+        QTest::newRow("capped") << Json{{"hedef", 100.0}, {"gerceklesen", 180.0}} << 1.5;
+        QTest::newRow("no target") << Json{{"gerceklesen", 0.5}} << 0.5;
+    }
+    void kpiSharesAndPeriod()
+    {
+        QFETCH(Json, kpi);
+        QFETCH(double, oran);
+        QCOMPARE(PerformansTab::kpiOrani(kpi), oran);
+        QCOMPARE(PerformansTab::donemOnerisi(QDate(2026, 1, 5)), QStringLiteral("2026-Q1"));
+        QCOMPARE(PerformansTab::donemOnerisi(QDate(2026, 5, 5)), QStringLiteral("2026-Q2"));
+        QCOMPARE(PerformansTab::donemOnerisi(QDate(2026, 12, 31)), QStringLiteral("2026-Q4"));
+    }
+
     void secondInstitutionSeesOnlyItsOwn()
     {
         auto home = openHome(28, 1400);
@@ -269,6 +434,13 @@ private Q_SLOTS:
         QTest::qWait(300);
         QVERIFY(birinciYok());
         QTRY_VERIFY(maas->ayarGetir(21).has_value());
+        // Dismissals and evaluations of the second institution only.
+        auto cikarma = KurumPersonelCikarmaController::bul();
+        auto performans = KurumPersonelPerformansController::bul();
+        QTRY_COMPARE(cikarma->cikarmalar().size(), 1);
+        QTRY_COMPARE(performans->degerlendirmeler().size(), 1);
+        for (const Json &r : cikarma->cikarmalar() + performans->degerlendirmeler())
+            QCOMPARE(json::intAt(r, "kurum_id"), 2);
     }
 };
 

@@ -5,7 +5,9 @@
 // `ay_farki`, months before this one, until first read, then their year and
 // month; a calculation works from the staff member's salary setting and is
 // refused for a paid payslip; settings and insurance records are one per
-// staff member.
+// staff member. Dismissals wait 180 days; a reactivation or an
+// anonymisation (only with the typed "KALICI SİL", after the wait) ends the
+// wait; an evaluation's overall score is the service's weighted mean.
 #include "scenario_service.h"
 
 #include "core/clock.h"
@@ -38,6 +40,12 @@ double pmRound(double v)
     return std::round(v * 100) / 100;
 }
 
+// A changed staff row, so the staff list's delta read brings it.
+void pmDokun(Json &row)
+{
+    row["updated_at"] = Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
+}
+
 // Sets the columns of `params` named in `fields` over the staff member's
 // row of `table`, or adds one.
 Json pmUpsert(Json &table,
@@ -60,8 +68,7 @@ Json pmUpsert(Json &table,
         if (params.contains(f))
             (*row)[f] = params[f];
     }
-    (*row)["updated_at"]
-        = Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
+    pmDokun(*row);
     return *row;
 }
 } // namespace
@@ -212,6 +219,124 @@ FakeService::Reply ScenarioService::personelModulu(const QString &op, const Para
         (*bordro)["isveren_maliyet"] = pmRound(brut * 1.155 + ek + yemek + yol);
         (*bordro)["durum"] = "hesaplandi";
         return pmOk({{"message", "Bordro hesaplandı"}, {"net", net}, {"data", *bordro}});
+    }
+    if (op == QLatin1String("cikarma_istatistik")) {
+        int toplam = 0, bekleyen = 0, dolan = 0, yaklasan = 0;
+        Json tipler = Json::array();
+        for (const Json &c : rows(QStringLiteral("personel_cikarma"))) {
+            if (json::toInt(json::member(c, "kurum_id")) != kurumId)
+                continue;
+            ++toplam;
+            if (json::stringAt(c, "durum") == QLatin1String("bekliyor")) {
+                ++bekleyen;
+                const QDate bitis = QDate::fromString(json::stringAt(c, "bekleme_bitis").left(10), Qt::ISODate);
+                if (bitis.isValid() && bitis <= now.date())
+                    ++dolan;
+                else if (bitis.isValid() && now.date().daysTo(bitis) <= 30)
+                    ++yaklasan;
+            }
+            const Json tip = json::member(c, "cikis_tipi");
+            bool var = false;
+            for (Json &t : tipler) {
+                if (t["cikis_tipi"] == tip) {
+                    t["sayi"] = json::toInt(t["sayi"]) + 1;
+                    var = true;
+                }
+            }
+            if (!var)
+                tipler.push_back(Json{{"cikis_tipi", tip}, {"sayi", 1}});
+        }
+        return pmOk({{"data",
+                      {{"toplam", toplam},
+                       {"bekleyen", bekleyen},
+                       {"suresi_dolan", dolan},
+                       {"suresi_yaklasan", yaklasan},
+                       {"tip_dagilim", tipler}}}});
+    }
+    if (op == QLatin1String("cikar") || op == QLatin1String("tazminat_hesapla")) {
+        Json *kisi = nullptr;
+        for (Json &p : rows(QStringLiteral("kurum_personeli"))) {
+            if (json::toInt(json::member(p, "kurum_id")) == kurumId && json::toInt(json::member(p, "id")) == personelId)
+                kisi = &p;
+        }
+        if (!kisi)
+            return pmRefused(404, "Personel bulunamadı");
+        if (op == QLatin1String("tazminat_hesapla")) {
+            const QDate giris = QDate::fromString(json::stringAt(*kisi, "ise_giris_tarihi").left(10), Qt::ISODate);
+            const double yil = giris.isValid() ? pmRound(giris.daysTo(now.date()) / 365.0) : 0;
+            const double brut = json::toDouble(json::member(*kisi, "maas"));
+            const double esas = std::min(brut, 48000.0);
+            return pmOk({{"data",
+                          {{"brut_maas", brut},
+                           {"calisma_yil", yil},
+                           {"tazminat_brut_esas", esas},
+                           {"toplam_tazminat", pmRound(esas * yil)}}}});
+        }
+        (*kisi)["aktif"] = 0;
+        pmDokun(*kisi);
+        rows(QStringLiteral("personel_cikarma"))
+            .push_back(Json{{"id", nextId(QStringLiteral("personel_cikarma"))},
+                            {"kurum_id", kurumId},
+                            {"personel_id", personelId},
+                            {"ad_soyad", json::member(*kisi, "ad_soyad")},
+                            {"cikis_tipi", json::member(params, "cikis_tipi")},
+                            {"cikis_nedeni", json::member(params, "cikis_nedeni")},
+                            {"cikaran_kisi", json::member(params, "cikaran_kisi")},
+                            {"cikis_tarihi", bugun.toStdString()},
+                            {"bekleme_bitis", now.date().addDays(180).toString(Qt::ISODate).toStdString()},
+                            {"durum", "bekliyor"}});
+        return pmOk({{"message", "Personel işten çıkarıldı"}});
+    }
+    if (op == QLatin1String("aktife_al") || op == QLatin1String("kalici_sil")) {
+        const qint64 id = json::toInt(json::member(params, "id"));
+        Json *kayit = nullptr;
+        for (Json &c : rows(QStringLiteral("personel_cikarma"))) {
+            if (json::toInt(json::member(c, "kurum_id")) == kurumId && json::toInt(json::member(c, "id")) == id)
+                kayit = &c;
+        }
+        if (!kayit || json::stringAt(*kayit, "durum") != QLatin1String("bekliyor"))
+            return pmRefused(404, "Bekleyen çıkarma kaydı bulunamadı");
+        const qint64 kimin = json::toInt(json::member(*kayit, "personel_id"));
+        Json *kisi = nullptr;
+        for (Json &p : rows(QStringLiteral("kurum_personeli"))) {
+            if (json::toInt(json::member(p, "kurum_id")) == kurumId && json::toInt(json::member(p, "id")) == kimin)
+                kisi = &p;
+        }
+        if (op == QLatin1String("aktife_al")) {
+            (*kayit)["durum"] = "aktife_alindi";
+            if (kisi) {
+                (*kisi)["aktif"] = 1;
+                pmDokun(*kisi);
+            }
+            return pmOk({{"message", "Aktife alındı"}});
+        }
+        if (json::stringAt(params, "onay") != QStringLiteral("KALICI SİL"))
+            return pmRefused(400, "Onay metni hatalı");
+        const QDate bitis = QDate::fromString(json::stringAt(*kayit, "bekleme_bitis").left(10), Qt::ISODate);
+        if (!bitis.isValid() || bitis > now.date())
+            return pmRefused(409, "Bekleme süresi dolmadı");
+        (*kayit)["durum"] = "kalici_silindi";
+        (*kayit)["ad_soyad"] = "Anonim Personel";
+        if (kisi) {
+            (*kisi)["ad_soyad"] = "Anonim Personel";
+            (*kisi)["telefon"] = "";
+            pmDokun(*kisi);
+        }
+        return pmOk({{"message", "Kalıcı olarak anonimleştirildi"}});
+    }
+    if (op == QLatin1String("performans_ekle")) {
+        if (personelId <= 0)
+            return pmRefused(400, "personel_id gerekli");
+        const double genel = pmRound(json::toDouble(json::member(params, "yonetici_puani")) * 0.5
+                                     + json::toDouble(json::member(params, "akran_puani")) * 0.3
+                                     + json::toDouble(json::member(params, "oz_degerlendirme")) * 0.2);
+        Json row{{"id", nextId(QStringLiteral("personel_performans"))}, {"kurum_id", kurumId}};
+        for (const char *k : {"personel_id", "donem", "donem_tipi", "yonetici_puani", "akran_puani",
+                              "oz_degerlendirme", "notlar", "yetkinlikler", "kpi_hedefleri"})
+            row[k] = json::member(params, k);
+        row["genel_puan"] = genel;
+        rows(QStringLiteral("personel_performans")).push_back(row);
+        return pmOk({{"message", "Değerlendirme eklendi"}, {"genel_puan", genel}, {"data", row}});
     }
     return pmRefused(400, "Geçersiz işlem");
 }

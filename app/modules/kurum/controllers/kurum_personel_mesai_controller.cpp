@@ -1,4 +1,5 @@
 #include "kurum_personel_mesai_controller.h"
+#include "personel_alt_parcalari.h"
 
 #include "ofis/ofis_bildirim.h"
 
@@ -21,7 +22,9 @@ KurumPersonelMesaiController::KurumPersonelMesaiController()
         {.liste = QStringLiteral("mesaiKayitlari"),
          .istek = [](const Ofis::Baglam &b) { return Api::mesaiListesi(b.kurumId); },
          .onbellek = kMesai,
-         .tazelikHepsine = true},
+         .tazelikHepsine = true,
+         // A year of records (about 50,000) is counted and reported whole.
+         .butunListe = true},
         {.liste = QStringLiteral("vardiyalar"),
          .istek = [](const Ofis::Baglam &b) { return Api::vardiyaListesi(b.kurumId); },
          .onbellek = kVardiya},
@@ -162,7 +165,7 @@ QCoro::Task<bool> KurumPersonelMesaiController::vardiyaEkle(Json kayit)
     if (!PersonelAlt::personelSecili(kayit))
         co_return false;
     Gonderim g;
-    g.istek = PersonelAlt::yazim(&Api::vardiyaEkle);
+    g.istek = PersonelAlt::govdeIle(&Api::vardiyaEkle);
     g.basari = QStringLiteral("Vardiya eklendi");
     co_return co_await gonder(std::move(kayit), std::move(g));
 }

@@ -36,6 +36,9 @@ KurumOfisController::Rows nesneler(const Json &dizi, const std::function<void(Js
     return out;
 }
 
+// From this many rows a cached whole list is copied and encoded on a worker.
+constexpr size_t kIscideSatir = 2000;
+
 QString basarisiz(const ApiResponse &r)
 {
     return r.message.isEmpty() ? QStringLiteral("Veriler yüklenemedi.") : r.message;
@@ -562,6 +565,21 @@ QCoro::Task<std::optional<QString>> KurumListeController::onbellektenOku(
         } else if (!degisen.is_null()) {
             h = KurumListeController::kBeklenmeyen;
         }
+    } else if (o.kaynak == Kaynak::data && o.ekHedefler.isEmpty() && o.tamSayilar.isEmpty()
+               && o.reelSayilar.isEmpty() && r.payload().is_array() && r.payload().size() >= kIscideSatir) {
+        // A long whole list (a year of time records) is copied out of the
+        // reply and encoded for the cache on a worker; the UI thread only
+        // shows and stores the result, and only the newest ask applies.
+        auto yanit = std::make_shared<ApiResponse>(std::move(r));
+        QFuture<CacheService::MergedList> hazirlik = QtConcurrent::run([yanit, satir = o.satir] {
+            return CacheService::wholeList(nesneler(yanit->payload(), satir));
+        });
+        CacheService::MergedList hazir = co_await hazirlik;
+        if (!gecerli())
+            co_return std::nullopt;
+        r = std::move(*yanit);
+        liste(o.liste).set(hazir.rows);
+        CacheService::writeMerged(id, ad, hazir);
     } else if (h = uygula(o, r); h.isEmpty()) {
         CacheService::setList(id, ad, liste(o.liste)());
     }

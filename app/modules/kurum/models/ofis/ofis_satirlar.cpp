@@ -40,7 +40,7 @@ QCoro::Task<ApiResponse> sinirli(QCoro::Task<ApiResponse> yanit, const Okuma &ok
         if (std::find(uyeler.begin(), uyeler.end(), uye) == uyeler.end())
             uyeler.push_back(std::move(uye));
     };
-    if (!okuma.liste.isEmpty() && okuma.kaynak != Kaynak::butun)
+    if (!okuma.liste.isEmpty() && okuma.kaynak != Kaynak::butun && !okuma.butunListe)
         ekle(okuma.kaynak == Kaynak::uye ? okuma.uye : std::string("data"));
     for (const Hedef &h : okuma.ekHedefler) {
         if (!h.harita)

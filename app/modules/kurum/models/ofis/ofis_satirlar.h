@@ -39,7 +39,8 @@ QString kesildiMetni();
 void satirlariKirp(Json &dizi, qsizetype enFazla);
 
 // The reply of `okuma`, with the list it fills cut to the rows shown and
-// one more; a long list is cut, and its surplus freed, on a worker thread.
+// one more (unless it is kept whole); a long list is cut, and its surplus
+// freed, on a worker thread.
 QCoro::Task<ApiResponse> sinirli(QCoro::Task<ApiResponse> yanit, const Okuma &okuma);
 
 } // namespace Ofis

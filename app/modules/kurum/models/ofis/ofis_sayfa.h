@@ -134,6 +134,9 @@ struct Okuma
     // for the whole load. Fresh (and not forced), every cached read shows
     // its stored copy and nothing is asked; else every read is asked.
     bool tazelikHepsine = false;
+    // The list kept whole, never cut to the rows a page shows (a
+    // controller's records that are counted and reported, not shown as cards).
+    bool butunListe = false;
 };
 
 // The one send: "send, report, reload".
@@ -203,6 +206,9 @@ struct SatirEylemi
     // Set: runs at once on the page's state, in place of a send (a tab
     // shown with the row chosen in a filter).
     std::function<void(KurumListeController &c, const Json &satir)> sayfada;
+    // Set: opens the row's detail (the page's `detay`) in place of a send
+    // (a card's button showing what its read brings).
+    bool detayAcar = false;
 };
 
 // A deletion of the row by its id, asked first naming the row.

@@ -1505,7 +1505,7 @@ Kart OfisSayfaView::kartHazirla(Kart k, const Json &satir) const
     // Only actions that can run on this row are offered.
     const auto calisir = [&](const QString &ad) {
         const auto it = m_sayfa.satirEylemleri.constFind(ad);
-        return it != m_sayfa.satirEylemleri.constEnd() && (it->calistir || it->govde || it->form || it->sayfada)
+        return it != m_sayfa.satirEylemleri.constEnd() && (it->calistir || it->govde || it->form || it->sayfada || (it->detayAcar && m_sayfa.detay))
                && (!it->idGerekir || satirId(satir) > 0);
     };
     if (!k.dugmeEylemi.isEmpty()) {
@@ -2629,6 +2629,10 @@ void OfisSayfaView::eylemIste(OfisKartModel *model, int row, const QString &eyle
     const Json &satir = model->row(row);
     if (it == m_sayfa.satirEylemleri.constEnd() || m_c->gidiyor(satir))
         return;
+    if (it->detayAcar) {
+        detayGoster(satir);
+        return;
+    }
     satirEylemiBaslat(window(), m_c, *it, satir, m_sayfa.bildirimUstte);
 }
 

@@ -21,6 +21,10 @@
 #include "tabs/personel_listesi_tab.h"
 #include "tabs/personel_organizasyon_tabs.h"
 #include "tabs/sigorta_tab.h"
+#include "modules/kurum/controllers/kurum_personel_cikarma_controller.h"
+#include "tabs/isten_cikarma_tab.h"
+#include "modules/kurum/controllers/kurum_personel_performans_controller.h"
+#include "tabs/performans_tab.h"
 #include "theme/renkler.h"
 
 using namespace Ofis;
@@ -70,8 +74,16 @@ QList<PersonelModuluView::Sekme> PersonelModuluView::sekmeler()
               return new SigortaTab(KurumPersonelSigortaController::bul(), KurumPersonelController::bul(), parent);
           },
           "Sigorta Raporu"),
-        t("İşten Çıkarma", MaterialIcon::logout, {}, "İşten Çıkarma Raporu"),
-        t("Performans", MaterialIcon::trendingUp, {}, "Performans Raporu"),
+        t("İşten Çıkarma", MaterialIcon::logout,
+          [](QWidget *parent) {
+              return new IstenCikarmaTab(KurumPersonelCikarmaController::bul(), KurumPersonelController::bul(), parent);
+          },
+          "İşten Çıkarma Raporu"),
+        t("Performans", MaterialIcon::trendingUp,
+          [](QWidget *parent) {
+              return new PerformansTab(KurumPersonelPerformansController::bul(), KurumPersonelController::bul(), parent);
+          },
+          "Performans Raporu"),
         t("Eğitim & Belgeler", MaterialIcon::school,
           [](QWidget *parent) {
               return new EgitimBelgelerTab(KurumPersonelEgitimController::bul(), KurumPersonelController::bul(), parent);

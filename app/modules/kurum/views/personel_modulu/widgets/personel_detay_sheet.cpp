@@ -120,7 +120,10 @@ Detay detay(const KurumPersonelController &c, const PersonelModuleController &hu
     s.append(bilgi(MaterialIcon::accessTime, QStringLiteral("Aylık Mesai"),
                    TurkishFormat::oneDecimal(json::doubleAt(d, "mesai_aylik_saat")) + QStringLiteral(" sa"),
                    kDetayYesil));
-    s.append(bilgi(MaterialIcon::star, QStringLiteral("Perf. Ort."), kYok, kDetayAmber));
+    const Json &perf = json::member(d, "performans_ortalama");
+    s.append(bilgi(MaterialIcon::star, QStringLiteral("Perf. Ort."),
+                   perf.is_number() ? QString::number(perf.get<double>(), 'f', 2) : kYok,
+                   perf.is_number() && perf.get<double>() >= 3.0 ? kDetayYesil : kDetayAmber));
 
     const Json &izinler = detayUyesi(d, "izinler");
     const qsizetype izinSayisi = izinler.is_array() ? qsizetype(izinler.size()) : 0;

@@ -1,0 +1,267 @@
+#include "performans_tab.h"
+
+#include "personel_sekme_ortak.h"
+
+#include "core/clock.h"
+#include "core/turkish_format.h"
+#include "modules/kurum/controllers/kurum_personel_controller.h"
+#include "modules/kurum/controllers/kurum_personel_performans_controller.h"
+#include "modules/kurum/models/ofis/kod_tablosu.h"
+#include "modules/kurum/views/personel_modulu/widgets/personel_secici.h"
+
+#include <cmath>
+
+using namespace Ofis;
+
+namespace {
+using Perf = KurumPersonelPerformansController;
+
+const QColor kPerfKoyuYesil{0xFF7AA340};
+const QColor kPerfYesil{0xFF99C45B};
+const QColor kPerfMavi{0xFF6FA8B8};
+const QColor kPerfAmber{0xFFE3A857};
+const QColor kPerfKirmizi{0xFFC56C5B};
+const QColor kPerfGri{0xFF8A8678};
+
+const char *const kYetkinlikler[] = {"İletişim",     "Takım Çalışması", "Problem Çözme", "Girişimcilik",
+                                     "Organizasyon", "Liderlik",        "Uyum Sağlama",  "Sorumluluk",
+                                     "Analitik Düşünce", "Müşteri Odaklılık"};
+
+QString perfPuan(const Json &v, int basamak)
+{
+    return v.is_number() || (v.is_string() && !json::toString(v).trimmed().isEmpty())
+               ? QString::number(json::toDouble(v), 'f', basamak)
+               : QStringLiteral("-");
+}
+
+QString perfAd(const KurumPersonelController &personel, qint64 id)
+{
+    const QString ad = PersonelSecici::ad(personel, id);
+    return ad.isEmpty() ? QStringLiteral("-") : ad;
+}
+
+Kart perfOzetKarti(const Json &r)
+{
+    Kart k;
+    k.rozet = MaterialIcon::trendingUp;
+    k.rozetRenk = kPerfKoyuYesil;
+    k.plaka = true;
+    k.baslik = QStringLiteral("Ortalama Performans");
+    k.satirlar.append({{{{}, json::stringAt(r, "bant"), kPerfGri}}});
+    k.deger = perfPuan(json::member(r, "ortalama"), 2);
+    k.degerRenk = kPerfKoyuYesil;
+    return k;
+}
+
+Kart perfKisiKarti(const Json &r)
+{
+    Kart k;
+    const QString ad = json::stringAt(r, "ad_soyad");
+    k.basHarfler = ad.trimmed().isEmpty() || ad == u"-" ? QStringLiteral("?") : TurkishFormat::firstLetter(ad);
+    k.fotoRenk = kPerfYesil;
+    k.baslik = ad;
+    const double ort = json::doubleAt(r, "ortalama");
+    k.satirlar.append({{{{}, QStringLiteral("%1 • %2").arg(QString::number(ort, 'f', 2), Perf::bant(ort)), kPerfGri}}});
+    k.pay = ort / 5.0;
+    k.payRenk = kPerfYesil;
+    return k;
+}
+
+QList<Secenek> perfAdimlar(double en, double son, double adim)
+{
+    QList<Secenek> out;
+    for (double v = en; v <= son + 1e-9; v += adim)
+        out.append({QString::number(v, 'f', adim < 1 ? 1 : 0), {}});
+    return out;
+}
+
+Form perfFormu(const std::shared_ptr<KurumPersonelController> &personel)
+{
+    Alan kim = PersonelSecici::alan(personel, PersonelSecici::Kapsam::aktifler, QStringLiteral("personel_id"),
+                                    QStringLiteral("Personel"), QString());
+    kim.bosBaslar = true;
+    kim.genislik = 460;
+    Form f;
+    f.baslik = QStringLiteral("360° Performans Değerlendirmesi");
+    f.onay = QStringLiteral("Kaydet");
+    f.onayRengi = kPerfKoyuYesil;
+    f.alanlar = {kim, {.anahtar = QStringLiteral("donem"), .etiket = QStringLiteral("Dönem (örn: 2026-Q1)"), .kirp = true}};
+    const QList<Secenek> puanlar = perfAdimlar(0, 5, 0.5);
+    const std::pair<const char *, const char *> uc[] = {{"yonetici_puani", "Yönetici (×0.5)"},
+                                                        {"akran_puani", "Akran (×0.3)"},
+                                                        {"oz_degerlendirme", "Öz Değerlendirme (×0.2)"}};
+    bool yan = false;
+    for (const auto &[anahtar, etiket] : uc) {
+        f.alanlar.append({.tur = AlanTuru::secim,
+                          .anahtar = QString::fromLatin1(anahtar),
+                          .etiket = QString::fromUtf8(etiket),
+                          .baslangic = QStringLiteral("3.0"),
+                          .secenekler = puanlar,
+                          .yanYana = yan});
+        yan = true;
+    }
+    const QList<Secenek> yetkinlik = perfAdimlar(1, 5, 1);
+    yan = false;
+    for (const char *ad : kYetkinlikler) {
+        f.alanlar.append({.tur = AlanTuru::secim,
+                          .anahtar = QStringLiteral("y_") + QString::fromUtf8(ad),
+                          .etiket = QString::fromUtf8(ad),
+                          .baslangic = QStringLiteral("3"),
+                          .secenekler = yetkinlik,
+                          .yanYana = yan});
+        yan = !yan;
+    }
+    f.alanlar.append({.tur = AlanTuru::satirlar, .anahtar = QStringLiteral("notlar"), .etiket = QStringLiteral("Notlar"),
+                      .kirp = true, .satir = 2});
+    f.acilis = [](Girdi &g, const Json &) { g[QStringLiteral("donem")] = PerformansTab::donemOnerisi(Clock::now().date()); };
+    return f;
+}
+
+// The new-evaluation request in its key order; the score is the service's.
+Json perfGovde(const Json &g)
+{
+    Json b = Json::object();
+    b["personel_id"] = json::toInt(json::member(g, "personel_id"));
+    b["donem"] = json::stringAt(g, "donem").trimmed().toStdString();
+    b["donem_tipi"] = "ceyrek";
+    for (const char *k : {"yonetici_puani", "akran_puani", "oz_degerlendirme"})
+        b[k] = json::toDouble(json::member(g, k));
+    b["notlar"] = json::stringAt(g, "notlar").trimmed().toStdString();
+    Json yetkinlik = Json::object();
+    for (const char *ad : kYetkinlikler) {
+        const Json &v = json::member(g, std::string("y_") + ad);
+        yetkinlik[ad] = v.is_null() ? 3.0 : json::toDouble(v);
+    }
+    b["yetkinlikler"] = yetkinlik.dump();
+    b["kpi_hedefleri"] = Json::array().dump();
+    return b;
+}
+} // namespace
+
+double PerformansTab::kpiOrani(const Json &kpi)
+{
+    const Json &hv = json::member(kpi, "hedef");
+    const double h = hv.is_null() ? 1.0 : json::toDouble(hv);
+    const double g = json::toDouble(json::member(kpi, "gerceklesen"));
+    return h > 0 ? std::clamp(g / h, 0.0, 1.5) : 0.0;
+}
+
+QString PerformansTab::donemOnerisi(const QDate &gun)
+{
+    return QStringLiteral("%1-Q%2").arg(gun.year()).arg((gun.month() - 1) / 3 + 1);
+}
+
+Json PerformansTab::veri(const Perf &c, const KurumPersonelController &personel)
+{
+    const double ort = c.ortalamaPuan();
+    Json kisiler = Json::array();
+    for (const auto &[id, o] : c.personelOrtalamalari())
+        kisiler.push_back(Json{{"id", id}, {"ad_soyad", perfAd(personel, id).toStdString()}, {"ortalama", o}});
+    Json liste = Json::array();
+    for (Json r : c.degerlendirmeler()) {
+        r["ad"] = perfAd(personel, json::toInt(json::member(r, "personel_id"))).toStdString();
+        r["yetkinlik"] = Perf::haritaCoz(json::member(r, "yetkinlikler"));
+        r["kpi"] = Perf::listeCoz(json::member(r, "kpi_hedefleri"));
+        liste.push_back(std::move(r));
+    }
+    return Json{{"ozet", Json::array({Json{{"id", 0}, {"ortalama", ort}, {"bant", Perf::bant(ort).toStdString()}}})},
+                {"kisiler", kisiler},
+                {"degerlendirmeler", liste}};
+}
+
+Kart PerformansTab::kart(const Json &r)
+{
+    Kart k;
+    k.id = satirId(r);
+    k.baslik = json::stringAt(r, "ad", QStringLiteral("-"));
+    k.satirlar.append({{{{}, metinYaDaTire(r, "donem"), kPerfGri}}});
+    const double genel = json::toDouble(json::member(r, "genel_puan"));
+    k.deger = QString::number(genel, 'f', 2);
+    k.degerRenk = kPerfKoyuYesil;
+    k.degerAlt = Perf::bant(genel);
+    k.cipler = {{{}, QStringLiteral("Yönetici: ") + perfPuan(json::member(r, "yonetici_puani"), 1), kPerfMavi},
+                {{}, QStringLiteral("Akran: ") + perfPuan(json::member(r, "akran_puani"), 1), kPerfYesil},
+                {{}, QStringLiteral("Öz: ") + perfPuan(json::member(r, "oz_degerlendirme"), 1), kPerfAmber}};
+    const Json &kpi = json::member(r, "kpi");
+    if (kpi.is_array() && !kpi.empty()) {
+        k.satirlar.append({{{{}, QStringLiteral("KPI Gerçekleşme:"), kPerfGri}}});
+        for (const Json &h : kpi) {
+            const double oran = kpiOrani(h);
+            k.satirlar.append({{{MaterialIcon::flag, metinYaDaTire(h, "ad"), kPerfGri},
+                                {{}, QStringLiteral("%1%").arg(std::lround(oran * 100)),
+                                 oran >= 1 ? kPerfYesil : kPerfAmber}}});
+        }
+    }
+    const Json &yetkinlik = json::member(r, "yetkinlik");
+    if (yetkinlik.is_object() && !yetkinlik.empty()) {
+        k.acilan.append({{{{}, QStringLiteral("Yetkinlikler"), kPerfKoyuYesil}}});
+        for (auto it = yetkinlik.begin(); it != yetkinlik.end(); ++it)
+            k.acilan.append({{{{}, QStringLiteral("%1: %2").arg(QString::fromStdString(it.key()))
+                                       .arg(std::lround(json::toDouble(it.value()))), kPerfGri}}});
+    }
+    if (const QString notlar = json::stringAt(r, "notlar"); !notlar.isEmpty())
+        k.satirlar.append({{{{}, notlar, kPerfGri}}, 2});
+    k.dugme = MaterialIcon::delete_;
+    k.dugmeRenk = kPerfKirmizi;
+    k.dugmeIpucu = QStringLiteral("Değerlendirmeyi sil");
+    k.dugmeEylemi = QStringLiteral("sil");
+    return k;
+}
+
+Sayfa PerformansTab::sayfa(const std::shared_ptr<Perf> &performans, const std::shared_ptr<KurumPersonelController> &personel)
+{
+    Sayfa s = PersonelSekme::sayfa("Performans");
+    s.duzen = Duzen::kolon;
+    s.ustKayar = true;
+    s.kart = &kart;
+    Bolum ozet{.liste = QStringLiteral("ozet"), .kart = &perfOzetKarti};
+    Bolum kisiler{.baslik = QStringLiteral("Personel Performans Ortalamaları"), .liste = QStringLiteral("kisiler"),
+                  .kart = &perfKisiKarti};
+    Bolum hepsi{.baslik = QStringLiteral("Tüm Değerlendirmeler"), .liste = QStringLiteral("degerlendirmeler"),
+                .bosMetin = QStringLiteral("Henüz değerlendirme yok.")};
+    s.bolumler = {ozet, kisiler, hepsi};
+    const std::weak_ptr<Perf> w = performans;
+    s.yuzen = {QStringLiteral("Değerlendirme Ekle"), MaterialIcon::add, kPerfKoyuYesil, QStringLiteral("degerlendir")};
+    s.formlar.insert(QStringLiteral("degerlendir"), {perfFormu(personel), {}, [w](Json g) -> QCoro::Task<bool> {
+                                                         const auto c = w.lock();
+                                                         co_return c && co_await c->ekle(perfGovde(g));
+                                                     }});
+    SatirEylemi sil;
+    sil.soru = {QStringLiteral("Değerlendirmeyi Sil"),
+                [](const Json &r) {
+                    return QStringLiteral("\"%1\" personelinin %2 değerlendirmesi silinsin mi?")
+                        .arg(json::stringAt(r, "ad"), metinYaDaTire(r, "donem"));
+                },
+                QStringLiteral("Sil"),
+                true};
+    sil.calistir = [w](const Json &r) -> QCoro::Task<bool> {
+        const auto c = w.lock();
+        co_return c && co_await c->sil(satirId(r));
+    };
+    s.satirEylemleri = {{QStringLiteral("sil"), sil}};
+    s.yukle = PersonelSekme::yukleme(w.lock());
+    s.yukleniyor = [](const KurumListeController &) { return false; };
+    return s;
+}
+
+PerformansTab::PerformansTab(std::shared_ptr<Perf> performans, std::shared_ptr<KurumPersonelController> personel,
+                             QWidget *parent)
+    : OfisSayfaView(sayfa(performans, personel), parent)
+    , m_performans(performans)
+    , m_personel(personel)
+{
+    setObjectName(QStringLiteral("performansTab"));
+    PersonelSekme::izle(this, {performans->degerlendirmeler.notifier(), personel->personeller.notifier()},
+                        [this] { doldur(); });
+}
+
+void PerformansTab::doldur()
+{
+    const auto c = m_performans.lock();
+    const auto p = m_personel.lock();
+    if (!c || !p)
+        return;
+    const Json v = veri(*c, *p);
+    for (const char *ad : {"ozet", "kisiler", "degerlendirmeler"})
+        controller()->liste(QString::fromLatin1(ad)) = PersonelSekme::satirlar(v, ad);
+}
