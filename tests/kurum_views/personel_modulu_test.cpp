@@ -127,8 +127,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("sekme");
         QTest::addColumn<QString>("bos");
         QTest::addColumn<QString>("pdf");
-        QTest::newRow("analitik") << 12 << QStringLiteral("İK Analitik geliştiriliyor")
-                                  << QStringLiteral("İK Genel Özet Raporu (PDF) geliştiriliyor");
+        QTest::newRow("performans") << 9 << QStringLiteral("Performans geliştiriliyor")
+                                    << QStringLiteral("Performans Raporu (PDF) geliştiriliyor");
         QTest::newRow("raporlama") << 14 << QStringLiteral("Raporlama geliştiriliyor")
                                    << QStringLiteral("İK Genel Özet Raporu (PDF) geliştiriliyor");
     }

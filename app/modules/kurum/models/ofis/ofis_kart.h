@@ -10,6 +10,8 @@
 #include <functional>
 #include <optional>
 
+class RxSignal;
+
 // What one back-office card and its detail sheet show, worked out from a row;
 // the card kit paints it.
 namespace Ofis {
@@ -153,6 +155,9 @@ struct Kart
     // its row (a podium step standing lower than its neighbour); 0: none.
     int enAz = 0;
     int ustBosluk = 0;
+    // The card inset from the left by this many px (a tree's node at its
+    // level), a short grey connector leading to it; 0: none.
+    int girinti = 0;
 };
 
 // The group a row belongs to (a date, a class): rows of one key are shown
@@ -181,6 +186,8 @@ struct DetayEylemi
     QString bilgi;
     // The button's colour (outlined, or its fill); invalid: the role colour.
     QColor renk;
+    // The detail stays open while the action runs (a form over it).
+    bool acikKalir = false;
 };
 
 struct Detay
@@ -214,6 +221,9 @@ struct Detay
     QString resim;
     Parca isaret;
     QString isaretYani;
+    // State the detail reads besides its row and its read (other lists): a
+    // change while it is open works it out again.
+    QList<const RxSignal *> degisimler;
 };
 
 } // namespace Ofis

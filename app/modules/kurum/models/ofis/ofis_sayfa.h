@@ -904,6 +904,9 @@ struct Sayfa
     // Whether that read runs (the spinner while no rows show); unset: the
     // controller's busy count.
     std::function<bool(const KurumListeController &c)> yukleniyor;
+    // What F5 and the header's "Yenile" ask (a pull to refresh), in place
+    // of `yukle`; unset: `yukle`.
+    std::function<QCoro::Task<>(KurumListeController &c)> yenileme;
     // A body of its own in place of the page's cards (two declared panes
     // over the page's controller), made once after the first load started;
     // the frame, its actions and forms and the failure state stay the page's.
