@@ -35,7 +35,7 @@ using BildirimC = KurumPersonelBildirimController;
 IconGlyph tipIkonu(const QString &tip)
 {
     if (tip == u"sertifika_suresi")
-        return Fa::certificate;
+        return MaterialIcon::verified;
     if (tip == u"cikarma_suresi_doldu")
         return MaterialIcon::eventBusy;
     if (tip == u"izin_bekliyor")
@@ -235,7 +235,7 @@ Kart BildirimSelfServisTab::talepKarti(const Json &r)
     if (const QString aciklama = bsMetin(r, "aciklama"); !aciklama.isEmpty())
         k.satirlar.append({{{{}, aciklama, kBsKoyu}}, 3});
     if (const QString cevap = bsMetin(r, "cevap"); !cevap.isEmpty()) {
-        k.satirlar.append({{{Fa::reply,
+        k.satirlar.append({{{MaterialIcon::rateReview,
                              QStringLiteral("Cevap (%1 - %2)")
                                  .arg(metinYaDaTire(r, "cevaplayan"), metinYaDaTire(r, "cevap_tarihi")),
                              kBsYesil}}});
@@ -243,7 +243,7 @@ Kart BildirimSelfServisTab::talepKarti(const Json &r)
         k.zemin = kBsSoluk;
     }
     if (cevaplanir(r) && k.id > 0)
-        k.altDugmeler.append({QStringLiteral("Cevapla"), Fa::reply, kBsYesil, QStringLiteral("cevapla")});
+        k.altDugmeler.append({QStringLiteral("Cevapla"), MaterialIcon::rateReview, kBsYesil, QStringLiteral("cevapla")});
     return k;
 }
 
@@ -392,7 +392,7 @@ Kart SelfServisPaneli::kart(const Json &r)
     k.acilan.append({{{MaterialIcon::receiptLong, QStringLiteral("Bu dönem bordro hesaplanmamış."), kBsGri}}});
     // Calculated only from a salary setting; a paid payslip is never calculated again.
     if (json::boolAt(r, "ayar"))
-        k.altDugmeler.append({QStringLiteral("Hesapla"), Fa::calculator, kBsYesil, QStringLiteral("hesapla")});
+        k.altDugmeler.append({QStringLiteral("Hesapla"), MaterialIcon::receiptLong, kBsYesil, QStringLiteral("hesapla")});
     k.altDugmelerAcilinca = true;
     return k;
 }

@@ -241,7 +241,7 @@ Kart IkAnalitikTab::kadroKarti(const Json &r)
     const qint64 a = tamSayi(json::member(r, "acik"));
     const double f = p < 1 ? 1.0 : double(m) / double(p);
     const QColor renk = paletRengi(json::intAt(r, "sira"));
-    k.rozet = Fa::briefcase;
+    k.rozet = MaterialIcon::work;
     k.rozetRenk = renk;
     k.plaka = true;
     k.baslik = depEtiketi(json::member(r, "departman"));
@@ -303,7 +303,7 @@ Sayfa IkAnalitikTab::sayfa(const std::shared_ptr<KurumPersonelAnalitikController
                   turnover,
                   performans,
                   kpi("Aktif Onboarding", "aktif_onboarding", MaterialIcon::flag, kIkYesil),
-                  kpi("Sertifika Dolacak", "sertifika_dolacak", Fa::idCard, kIkKirmizi),
+                  kpi("Sertifika Dolacak", "sertifika_dolacak", MaterialIcon::badge, kIkKirmizi),
                   kpi("Sözleşme Yaklaşan", "sozlesme_yaklasan", MaterialIcon::description, kIkAmber),
                   kpi("Bekleyen Talep", "bekleyen_talep", MaterialIcon::supportAgent, kIkMavi),
                   kpi("Devamsızlık (gün)", "devamsizlik_gun", MaterialIcon::eventBusy, kIkKirmizi)};
