@@ -5,9 +5,11 @@
 #include "core/clock.h"
 #include "modules/kurum/bindings/kurum_binding.h"
 #include "modules/kurum/controllers/kurum_personel_controller.h"
+#include "modules/kurum/controllers/kurum_personel_cikarma_controller.h"
 #include "modules/kurum/controllers/kurum_personel_izin_controller.h"
 #include "modules/kurum/controllers/kurum_personel_maas_controller.h"
 #include "modules/kurum/controllers/kurum_personel_mesai_controller.h"
+#include "modules/kurum/controllers/kurum_personel_performans_controller.h"
 #include "modules/kurum/controllers/kurum_personel_sigorta_controller.h"
 #include "modules/kurum/controllers/personel_module_controller.h"
 #include "services/cache_service.h"
@@ -112,6 +114,8 @@ private Q_SLOTS:
         for (bool removed : {Di::instance().remove<KurumPersonelMesaiController>(),
                              Di::instance().remove<KurumPersonelMaasController>(),
                              Di::instance().remove<KurumPersonelSigortaController>(),
+                             Di::instance().remove<KurumPersonelCikarmaController>(),
+                             Di::instance().remove<KurumPersonelPerformansController>(),
                              Di::instance().remove<KurumPersonelController>(),
                              Di::instance().remove<KurumPersonelIzinController>(),
                              Di::instance().remove<PersonelModuleController>()})
@@ -292,6 +296,33 @@ private Q_SLOTS:
                                                   "action",
                                                   "kurum_id"}
                                    << "Sigorta bilgisi kaydedildi";
+        QTest::newRow("dismissal")
+            << "cikar"
+            << "cikar"
+            << QStringList{"personel_id", "cikis_tipi", "cikis_nedeni", "cikaran_kisi", "action", "kurum_id"}
+            << "Personel işten çıkarıldı";
+        QTest::newRow("permanent delete") << "kaliciSil"
+                                          << "kalici_sil" << QStringList{"id", "onay", "action", "kurum_id"}
+                                          << "Kalıcı olarak anonimleştirildi";
+        QTest::newRow("reactivation") << "aktifeAl"
+                                      << "aktife_al" << QStringList{"id", "action", "kurum_id"} << "Aktife alındı";
+        QTest::newRow("evaluation") << "performans"
+                                    << "performans_ekle"
+                                    << QStringList{"personel_id",
+                                                   "donem",
+                                                   "donem_tipi",
+                                                   "yonetici_puani",
+                                                   "akran_puani",
+                                                   "oz_degerlendirme",
+                                                   "notlar",
+                                                   "yetkinlikler",
+                                                   "kpi_hedefleri",
+                                                   "action",
+                                                   "kurum_id"}
+                                    << "Değerlendirme eklendi (Genel: 3.85)";
+        QTest::newRow("evaluation delete")
+            << "performansSil"
+            << "performans_sil" << QStringList{"id", "action", "kurum_id"} << "Silindi";
     }
     void requestBodies()
     {
@@ -304,6 +335,10 @@ private Q_SLOTS:
         auto mesai = hazir<KurumPersonelMesaiController>();
         auto maas = hazir<KurumPersonelMaasController>();
         auto sigorta = hazir<KurumPersonelSigortaController>();
+        auto cikarma = hazir<KurumPersonelCikarmaController>();
+        auto performans = hazir<KurumPersonelPerformansController>();
+        m_yanitlar.insert(QStringLiteral("performans_ekle"),
+                          FakeService::json(Json{{"success", true}, {"genel_puan", 3.85}}));
         bool ok = false;
         if (islem == u"vardiya")
             ok = f.run(mesai->vardiyaEkle(Json{{"personel_id", 5},
@@ -328,6 +363,27 @@ private Q_SLOTS:
             ok = f.run(maas->bordroOlustur(5));
         else if (islem == u"odendi")
             ok = f.run(maas->bordroOdendi(4));
+        else if (islem == u"cikar")
+            ok = f.run(cikarma->cikar(Json{{"personel_id", 5},
+                                           {"cikis_tipi", "istifa"},
+                                           {"cikis_nedeni", ""},
+                                           {"cikaran_kisi", "Yönetim"}}));
+        else if (islem == u"kaliciSil")
+            ok = f.run(cikarma->kaliciSil(9, QStringLiteral("KALICI SİL")));
+        else if (islem == u"aktifeAl")
+            ok = f.run(cikarma->aktifeAl(9));
+        else if (islem == u"performans")
+            ok = f.run(performans->ekle(Json{{"personel_id", 5},
+                                             {"donem", "2025-Q1"},
+                                             {"donem_tipi", "ceyrek"},
+                                             {"yonetici_puani", 4.0},
+                                             {"akran_puani", 3.5},
+                                             {"oz_degerlendirme", 4.0},
+                                             {"notlar", ""},
+                                             {"yetkinlikler", "{}"},
+                                             {"kpi_hedefleri", "[]"}}));
+        else if (islem == u"performansSil")
+            ok = f.run(performans->sil(9));
         else
             ok = f.run(sigorta->kaydet(Json{{"personel_id", 5},
                                             {"tc_no", "1"},
@@ -342,6 +398,8 @@ private Q_SLOTS:
         QCOMPARE(json::intAt(giden.first().json, "kurum_id"), 12);
         if (islem == u"vardiya")
             QCOMPARE(json::stringAt(giden.first().json, "baslangic"), QStringLiteral("9:5"));
+        if (islem == u"kaliciSil")
+            QCOMPARE(json::stringAt(giden.first().json, "onay"), QStringLiteral("KALICI SİL"));
         if (islem == u"bordro") {
             QVERIFY(json::member(giden.first().json, "yil") == Json(2025));
             QVERIFY(json::member(giden.first().json, "ay") == Json(3));
@@ -525,6 +583,174 @@ private Q_SLOTS:
         QVERIFY(!c->mesaide(5));
         QVERIFY(c->bugunMesai().isEmpty());
         QVERIFY(!CacheService::getMap(12, QStringLiteral("personel_mesai_bugun")));
+    }
+    // The dismissals cache-first, then their statistics (never cached) in
+    // turn; statistics of the wrong shape leave the ones shown.
+    void cikarmaLoadsListThenStatistics()
+    {
+        CacheService::setList(12, QStringLiteral("personel_cikarma"), {Json{{"id", 1}, {"durum", "bekliyor"}}});
+        m_yanitlar.insert(QStringLiteral("cikarma_istatistik"),
+                          FakeService::json(Json{{"success", true}, {"data", {{"toplam", 3}, {"bekleyen", 2}}}}));
+        auto c = hazir<KurumPersonelCikarmaController>();
+        QCOMPARE(json::intAt(c->cikarmaIstatistik(), "toplam"), 3);
+        QCOMPARE(c->bekleyenler().size(), 0); // the reply's empty list replaced the copy
+        m_yanitlar.insert(QStringLiteral("cikarma_istatistik"),
+                          FakeService::json(Json{{"success", true}, {"data", Json::array()}}));
+        QCoro::waitFor(c->zorlaYukle());
+        QCOMPARE(eylemler(), (QStringList{"cikarma_liste", "cikarma_istatistik"}));
+        QCOMPARE(json::intAt(c->cikarmaIstatistik(), "toplam"), 3);
+        QVERIFY(!CacheService::getMap(12, QStringLiteral("cikarmaIstatistik")));
+    }
+
+    // The waiting windows on the clock (now 2025-03-14 10:00), the days
+    // left, and the warnings they make.
+    void waitingWindows_data()
+    {
+        QTest::addColumn<Json>("satir");
+        QTest::addColumn<bool>("dolan");
+        QTest::addColumn<bool>("yaklasan");
+        QTest::addColumn<int>("gun");
+        const auto b = [](const char *bitis, const char *durum = "bekliyor") {
+            return Json{{"id", 1}, {"durum", durum}, {"bekleme_bitis", bitis}};
+        };
+        QTest::newRow("today's date") << b("2025-03-14") << true << false << 0;
+        QTest::newRow("exactly now") << b("2025-03-14 10:00:00") << true << false << 0;
+        QTest::newRow("past") << b("2025-03-01") << true << false << -13;
+        QTest::newRow("tomorrow") << b("2025-03-15") << false << true << 0;
+        QTest::newRow("in 30 days") << b("2025-04-13T10:00:00") << false << true << 30;
+        QTest::newRow("30 days and a second") << b("2025-04-13 10:00:01") << false << false << 30;
+        QTest::newRow("reactivated") << b("2025-03-01", "aktife_alindi") << false << false << -13;
+        QTest::newRow("unreadable") << b("yakında") << false << false << -99999;
+    }
+    void waitingWindows()
+    {
+        QFETCH(Json, satir);
+        QFETCH(bool, dolan);
+        QFETCH(bool, yaklasan);
+        QFETCH(int, gun);
+        m_yanitlar.insert(QStringLiteral("cikarma_liste"), liste(Json::array({satir})));
+        auto c = hazir<KurumPersonelCikarmaController>();
+        QCOMPARE(c->suresiDolanlar().size(), dolan ? 1 : 0);
+        QCOMPARE(c->suresiYaklasanlar().size(), yaklasan ? 1 : 0);
+        const std::optional<qint64> kalan = KurumPersonelCikarmaController::kalanGun(satir, m_now);
+        QCOMPARE(kalan.value_or(-99999), qint64(gun));
+        QStringList mesajlar;
+        for (const PersonelUyari &u : PersonelModuleController::bul()->uyarilar()) {
+            if (u.tip == u"cikarma")
+                mesajlar << u.mesaj + QLatin1Char('>') + QString::number(u.aksiyon);
+        }
+        QStringList beklenen;
+        if (dolan)
+            beklenen << "1 personelin bekleme süresi doldu (kalıcı silinebilir)>8";
+        if (yaklasan)
+            beklenen << "1 personelin bekleme süresi 30 gün içinde dolacak>8";
+        QCOMPARE(mesajlar, beklenen);
+    }
+
+    // A dismissal reloads the dismissals and the staff list.
+    void dismissalReloadsTheStaff()
+    {
+        hazir<KurumPersonelController>();
+        auto c = hazir<KurumPersonelCikarmaController>();
+        QVERIFY(f.run(c->cikar(Json{{"personel_id", 6}, {"cikis_tipi", "diger"}})));
+        QVERIFY(eylemler().contains(QStringLiteral("cikarma_liste")));
+        QVERIFY(std::ranges::any_of(f.service->requests(), [](const FakeService::Request &r) {
+            return eylemi(r) == u"liste" && !r.path.endsWith(QLatin1String("kurum_personel_modulu.php"));
+        }));
+        // Without a staff member nothing goes.
+        f.service->clear();
+        QVERIFY(!f.run(c->cikar(Json{{"cikis_tipi", "diger"}})));
+        QCOMPARE(eylemler(), QStringList());
+    }
+
+    // The severance GET: an object is the result; anything else says the
+    // reply's message as "Hata" and yields none; nothing reloads.
+    void severance_data()
+    {
+        QTest::addColumn<FakeService::Reply>("yanit");
+        QTest::addColumn<bool>("var");
+        QTest::addColumn<QString>("metin");
+        QTest::newRow("object") << FakeService::json(
+            Json{{"success", true}, {"data", {{"toplam_tazminat", "96000"}}}}) << true << QString();
+        QTest::newRow("no data") << FakeService::json(Json{{"success", true}, {"message", "Hesaplanamadı"}})
+                                 << false << "Hata|Hesaplanamadı";
+        QTest::newRow("refused") << FakeService::json(
+            Json{{"success", false}, {"message", "Maaş ayarı yok"}}, 404) << false << "Hata|Maaş ayarı yok";
+    }
+    void severance()
+    {
+        QFETCH(FakeService::Reply, yanit);
+        QFETCH(bool, var);
+        QFETCH(QString, metin);
+        m_yanitlar.insert(QStringLiteral("tazminat_hesapla"), yanit);
+        auto c = hazir<KurumPersonelCikarmaController>();
+        const std::optional<Json> t = f.run(c->tazminatHesapla(5));
+        QCOMPARE(t.has_value(), var);
+        if (var)
+            QCOMPARE(json::stringAt(*t, "toplam_tazminat"), QStringLiteral("96000"));
+        QCOMPARE(eylemler(), QStringList{"tazminat_hesapla"});
+        QCOMPARE(istekler(QStringLiteral("tazminat_hesapla")).first().queryValue(QStringLiteral("personel_id")),
+                 QStringLiteral("5"));
+        QCOMPARE(var ? QString() : f.lastSnackbarText(), metin);
+    }
+
+    // The means over the list, the per-person means in order of first
+    // appearance and the detail's mean.
+    void performanceMeans()
+    {
+        m_yanitlar.insert(QStringLiteral("performans_liste"),
+                          liste(Json::array({Json{{"id", 1}, {"personel_id", 5}, {"genel_puan", 4}},
+                                             Json{{"id", 2}, {"genel_puan", 2.0}},
+                                             Json{{"id", 3}, {"personel_id", 5}, {"genel_puan", 3}},
+                                             Json{{"id", 4}, {"personel_id", 6}}})));
+        auto c = hazir<KurumPersonelPerformansController>();
+        QCOMPARE(c->ortalamaPuan(), 9.0 / 4);
+        const QList<std::pair<qint64, double>> ort = c->personelOrtalamalari();
+        QCOMPARE(ort, (QList<std::pair<qint64, double>>{{5, 3.5}, {0, 2.0}, {6, 0.0}}));
+        const Json d = PersonelModuleController::bul()->tamDetay(Json{{"id", 5}}, 5);
+        QCOMPARE(json::doubleAt(d, "performans_ortalama"), 3.5);
+    }
+
+    void scoreBands_data()
+    {
+        QTest::addColumn<double>("puan");
+        QTest::addColumn<QString>("bant");
+        QTest::newRow("4.5") << 4.5 << "🌟 Mükemmel";
+        QTest::newRow("3.5") << 3.5 << "✅ İyi";
+        QTest::newRow("2.5") << 2.5 << "🟡 Orta";
+        QTest::newRow("1.5") << 1.5 << "🟠 Gelişim Gerek";
+        QTest::newRow("1.49") << 1.49 << "🔴 Yetersiz";
+        QTest::newRow("nan") << std::nan("") << "🔴 Yetersiz";
+    }
+    void scoreBands()
+    {
+        QFETCH(double, puan);
+        QFETCH(QString, bant);
+        QCOMPARE(KurumPersonelPerformansController::bant(puan), bant);
+    }
+
+    // Stored competency and KPI values as objects or JSON text alike;
+    // anything else decodes empty.
+    void storedTextsDecode_data()
+    {
+        QTest::addColumn<Json>("deger");
+        QTest::addColumn<int>("harita");
+        QTest::addColumn<int>("liste");
+        QTest::newRow("object") << Json{{"İletişim", 4}} << 1 << 0;
+        QTest::newRow("object text") << Json("{\"İletişim\":4,\"Liderlik\":3}") << 2 << 0;
+        QTest::newRow("array") << Json::array({Json{{"ad", "Satış"}}}) << 0 << 1;
+        QTest::newRow("array text") << Json("[{\"ad\":\"Satış\"},{}]") << 0 << 2;
+        QTest::newRow("no json") << Json("iyi") << 0 << 0;
+        QTest::newRow("null") << Json() << 0 << 0;
+        QTest::newRow("number") << Json(5) << 0 << 0;
+    }
+    void storedTextsDecode()
+    {
+        QFETCH(Json, deger);
+        QFETCH(int, harita);
+        QFETCH(int, liste);
+        QCOMPARE(int(KurumPersonelPerformansController::haritaCoz(deger).size()), harita);
+        QCOMPARE(int(KurumPersonelPerformansController::listeCoz(deger).size()), liste);
     }
 };
 

@@ -23,6 +23,8 @@
 #include "modules/kurum/controllers/kurum_personel_maas_controller.h"
 #include "modules/kurum/controllers/kurum_personel_mesai_controller.h"
 #include "modules/kurum/controllers/kurum_personel_sigorta_controller.h"
+#include "modules/kurum/controllers/kurum_personel_cikarma_controller.h"
+#include "modules/kurum/controllers/kurum_personel_performans_controller.h"
 #include "modules/kurum/controllers/kurum_personel_analitik_controller.h"
 #include "modules/kurum/controllers/kurum_personel_bildirim_controller.h"
 #include "modules/kurum/controllers/kurum_personel_egitim_controller.h"
@@ -94,6 +96,8 @@ void dependencies()
     altController<KurumPersonelMesaiController>();
     altController<KurumPersonelMaasController>();
     altController<KurumPersonelSigortaController>();
+    altController<KurumPersonelCikarmaController>();
+    altController<KurumPersonelPerformansController>();
     altController<KurumPersonelEgitimController>();
     altController<KurumPersonelOnboardingController>();
     altController<KurumPersonelBildirimController>();

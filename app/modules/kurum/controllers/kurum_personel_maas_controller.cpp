@@ -1,4 +1,5 @@
 #include "kurum_personel_maas_controller.h"
+#include "personel_alt_parcalari.h"
 
 #include "ofis/ofis_bildirim.h"
 
@@ -167,7 +168,7 @@ QCoro::Task<bool> KurumPersonelMaasController::ayarKaydet(Json kayit)
 {
     auto self = shared_from_this();
     Gonderim g;
-    g.istek = PersonelAlt::yazim(&Api::maasAyarKaydet);
+    g.istek = PersonelAlt::govdeIle(&Api::maasAyarKaydet);
     g.basari = QStringLiteral("Maaş ayarı kaydedildi");
     g.yenile = false;
     const qint64 personelId = PersonelAlt::personelId(kayit);
@@ -203,7 +204,7 @@ QCoro::Task<bool> KurumPersonelMaasController::bordroOlustur(qint64 personelId)
         co_return false;
     }
     Gonderim g;
-    g.istek = PersonelAlt::yazim(&Api::personelBordroOlustur);
+    g.istek = PersonelAlt::govdeIle(&Api::personelBordroOlustur);
     g.basari = QStringLiteral("Bordro hesaplandı");
     g.yanit = [](const ApiResponse &r, const Json &) {
         const Json &net = r.member("net");

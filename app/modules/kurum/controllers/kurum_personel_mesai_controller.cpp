@@ -1,4 +1,5 @@
 #include "kurum_personel_mesai_controller.h"
+#include "personel_alt_parcalari.h"
 
 #include "ofis/ofis_bildirim.h"
 
@@ -162,7 +163,7 @@ QCoro::Task<bool> KurumPersonelMesaiController::vardiyaEkle(Json kayit)
     if (!PersonelAlt::personelSecili(kayit))
         co_return false;
     Gonderim g;
-    g.istek = PersonelAlt::yazim(&Api::vardiyaEkle);
+    g.istek = PersonelAlt::govdeIle(&Api::vardiyaEkle);
     g.basari = QStringLiteral("Vardiya eklendi");
     co_return co_await gonder(std::move(kayit), std::move(g));
 }

@@ -1,4 +1,5 @@
 #include "kurum_personel_sigorta_controller.h"
+#include "personel_alt_parcalari.h"
 
 #include "ofis/ofis_bildirim.h"
 
@@ -52,7 +53,7 @@ QCoro::Task<bool> KurumPersonelSigortaController::kaydet(Json kayit)
     if (!PersonelAlt::personelSecili(kayit))
         co_return false;
     Gonderim g;
-    g.istek = PersonelAlt::yazim(&Api::sigortaKaydet);
+    g.istek = PersonelAlt::govdeIle(&Api::sigortaKaydet);
     g.basari = QStringLiteral("Sigorta bilgisi kaydedildi");
     co_return co_await gonder(std::move(kayit), std::move(g));
 }

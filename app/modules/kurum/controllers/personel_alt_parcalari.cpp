@@ -44,6 +44,18 @@ bool pencerede(const QDateTime &zaman, const QDateTime &simdi, qint64 saniye)
     return zaman > simdi && zaman <= simdi.addSecs(saniye);
 }
 
+Pencere Pencere::suzgec(std::function<bool(const Json &, const QDateTime &)> kabul)
+{
+    return Pencere([kabul = std::move(kabul)](const Rows &kaynak, const QDateTime &simdi) {
+        Rows out;
+        for (const Json &r : kaynak) {
+            if (kabul(r, simdi))
+                out.append(r);
+        }
+        return out;
+    });
+}
+
 const Pencere::Rows &Pencere::al(const Rows &kaynak) const
 {
     const QDateTime simdi = Clock::now();

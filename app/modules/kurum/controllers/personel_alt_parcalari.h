@@ -43,6 +43,8 @@ public:
     explicit Pencere(Hesap hesap)
         : m_hesap(std::move(hesap))
     {}
+    // The rows `kabul` takes at that moment, in list order.
+    static Pencere suzgec(std::function<bool(const Json &satir, const QDateTime &simdi)> kabul);
     const Rows &al(const Rows &kaynak) const;
 
 private:

@@ -266,15 +266,6 @@ int kaydiOlmayanAktifler(const QList<Json> &kayitlar)
     return eksik;
 }
 
-Ofis::Yazma yazim(std::function<QCoro::Task<ApiResponse>(qint64, const Json &)> cagri)
-{
-    return [cagri = std::move(cagri)](const Json &govde) {
-        Json alanlar = govde;
-        alanlar.erase("kurum_id");
-        return cagri(json::toInt(json::member(govde, "kurum_id")), alanlar);
-    };
-}
-
 bool personelSecili(const Json &govde)
 {
     if (personelId(govde) > 0)

@@ -40,14 +40,11 @@ public:
 };
 
 // What the sub-controllers share: a staff member's id in a row, read
-// leniently (0 when none); the active staff with no row in `kayitlar`; a
-// module write whose call takes the institution and the fields (the body's
-// kurum_id goes as the institution); and the "Uyarı" of a body without a
-// staff member.
+// leniently (0 when none); the active staff with no row in `kayitlar`; and
+// the "Uyarı" of a body without a staff member.
 namespace PersonelAlt {
 qint64 personelId(const Json &satir);
 int kaydiOlmayanAktifler(const QList<Json> &kayitlar);
-Ofis::Yazma yazim(std::function<QCoro::Task<ApiResponse>(qint64 kurumId, const Json &alanlar)> cagri);
 bool personelSecili(const Json &govde);
 } // namespace PersonelAlt
 

@@ -1,4 +1,5 @@
 #include "egitim_belgeler_tab.h"
+#include "personel_sekme_ortak.h"
 
 #include "core/clock.h"
 #include "core/turkish_format.h"
@@ -144,10 +145,7 @@ Kart EgitimBelgelerTab::sozlesmeKarti(const Json &r)
 
 Sayfa EgitimBelgelerTab::sayfa(const std::shared_ptr<Egitim> &c, const std::shared_ptr<KurumPersonelController> &personel)
 {
-    Sayfa s;
-    s.baslik = QStringLiteral("Eğitim & Belgeler");
-    s.cerceve = false;
-    s.zeminsiz = true;
+    Sayfa s = PersonelSekme::sayfa("Eğitim & Belgeler");
     s.sekmeler = {
         {.baslik = QStringLiteral("Eğitimler"), .ikon = MaterialIcon::school, .liste = QStringLiteral("egitimler"),
          .kart = &egitimKarti, .bosMetin = QStringLiteral("Katalogda eğitim yok")},

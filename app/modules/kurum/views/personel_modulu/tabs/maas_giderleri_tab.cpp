@@ -65,17 +65,11 @@ Json MaasGiderleriTab::veri(const KurumPersonelMaasController &maas,
     const QString donem = QStringLiteral("%1/%2").arg(maas.seciliAy()).arg(maas.seciliYil());
     Json liste = Json::array();
     Json slipler = Json::array();
-    for (const Json &p : personel.personeller()) {
-        if (!Bayrak::etkin(p))
-            continue;
-        const qint64 id = satirId(p);
+    for (Json r : PersonelSekme::aktifSatirlar(personel)) {
+        const qint64 id = satirId(r);
         const std::optional<Json> ayar = maas.ayarGetir(id);
         const std::optional<Json> bordro = maas.bordroGetir(id);
-        Json r = Json::object();
-        r["id"] = id;
-        r["ad_soyad"] = json::member(p, "ad_soyad");
-        r["pozisyon"] = json::member(p, "pozisyon");
-        r["departman"] = personel.depText(json::stringAt(p, "departman")).toStdString();
+        r["departman"] = personel.depText(json::stringAt(r, "departman")).toStdString();
         r["ayar"] = ayar.has_value();
         for (const char *k : kAyarAnahtarlari)
             r[k] = ayar ? json::member(*ayar, k) : Json();
@@ -261,10 +255,7 @@ Form MaasGiderleriTab::ayarFormu()
 
 Sayfa MaasGiderleriTab::sayfa(const std::shared_ptr<KurumPersonelMaasController> &maas)
 {
-    Sayfa s;
-    s.baslik = QStringLiteral("Maaş & Giderler");
-    s.cerceve = false;
-    s.zeminsiz = true;
+    Sayfa s = PersonelSekme::sayfa("Maaş & Giderler");
     s.ustKayar = true;
     s.duzen = Duzen::sekmeli;
     s.liste = QStringLiteral("maasListesi");

@@ -113,28 +113,23 @@ Json MesaiTab::veri(const KurumPersonelMesaiController &mesai,
     Json satirlar = Json::array();
     int icerde = 0;
     int aktif = 0;
-    for (const Json &p : personel.personeller()) {
-        if (!Bayrak::etkin(p))
-            continue;
-        const qint64 id = satirId(p);
+    for (Json r : PersonelSekme::aktifSatirlar(personel)) {
+        const qint64 id = satirId(r);
         const bool mesaide = mesai.mesaide(id);
         const KurumOfisController::Rows vardiyalar = mesai.personelVardiyalari(id);
         ++aktif;
         icerde += mesaide ? 1 : 0;
-        Json r = Json::object();
-        r["id"] = id;
         r["tur"] = "personel";
-        r["ad_soyad"] = json::member(p, "ad_soyad");
-        r["pozisyon"] = json::member(p, "pozisyon");
         r["mesaide"] = mesaide;
         r["izinli"] = hub.personelBugunIzinli(id);
         r["dakika"] = mesai.bugunDakika(id);
         r["aylik"] = mesai.aylikSaat(id);
         r["vardiya"] = vardiyalar.size();
+        const Json ad = json::member(r, "ad_soyad");
         satirlar.push_back(std::move(r));
         for (Json v : vardiyalar) {
             v["tur"] = "vardiya";
-            v["ad_soyad"] = json::member(p, "ad_soyad");
+            v["ad_soyad"] = ad;
             satirlar.push_back(std::move(v));
         }
     }
@@ -188,14 +183,7 @@ Kart MesaiTab::kart(const Json &r)
 
 Sayfa MesaiTab::sayfa(const std::shared_ptr<KurumPersonelMesaiController> &mesai)
 {
-    Sayfa s;
-    s.baslik = QStringLiteral("Mesai Takibi");
-    s.cerceve = false;
-    s.zeminsiz = true;
-    s.ustKayar = true;
-    s.liste = QStringLiteral("satirlar");
-    s.kart = &kart;
-    s.ozetSutunu = 3;
+    Sayfa s = PersonelSekme::karoluSayfa("Mesai Takibi", &kart);
     s.ozet = {PersonelSekme::stat("Mesaide", "mesaide", MaterialIcon::work, kMesaiAcik),
               PersonelSekme::stat("Aktif", "aktif", MaterialIcon::people, kMesaiMavi),
               PersonelSekme::stat("Dışarda", "disarda", MaterialIcon::logout, kMesaiAmber)};

@@ -1,4 +1,5 @@
 #include "onboarding_tab.h"
+#include "personel_sekme_ortak.h"
 
 #include "core/clock.h"
 #include "core/turkish_format.h"
@@ -79,10 +80,7 @@ Kart OnboardingTab::kart(const Json &s)
 Sayfa OnboardingTab::sayfa(const std::shared_ptr<KurumPersonelOnboardingController> &c,
                            const std::shared_ptr<KurumPersonelController> &personel)
 {
-    Sayfa s;
-    s.baslik = QStringLiteral("Onboarding");
-    s.cerceve = false;
-    s.zeminsiz = true;
+    Sayfa s = PersonelSekme::sayfa("Onboarding");
     s.liste = QStringLiteral("surecler");
     s.kart = &kart;
     const auto say = [](int (*n)(const KurumPersonelOnboardingController &)) {

@@ -1,4 +1,5 @@
 #include "personel_dashboard_tab.h"
+#include "personel_sekme_ortak.h"
 
 #include "core/turkish_format.h"
 #include "core/turkish_text.h"
@@ -175,9 +176,7 @@ Sayfa PersonelDashboardTab::sayfa(const std::shared_ptr<PersonelModuleController
                                   const std::shared_ptr<KurumPersonelController> &c,
                                   const std::shared_ptr<KurumPersonelIzinController> &izin)
 {
-    Sayfa s;
-    s.baslik = QStringLiteral("Dashboard");
-    s.cerceve = false;
+    Sayfa s = PersonelSekme::sayfa("Dashboard", false);
     s.duzen = Duzen::kolon;
     s.ustKayar = true;
     const auto tile = [](const char *etiket, const char *yol, IconGlyph ikon, QColor renk) {

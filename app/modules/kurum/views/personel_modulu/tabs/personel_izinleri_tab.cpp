@@ -1,4 +1,5 @@
 #include "personel_izinleri_tab.h"
+#include "personel_sekme_ortak.h"
 
 #include "modules/kurum/controllers/kurum_personel_controller.h"
 #include "modules/kurum/controllers/kurum_personel_izin_controller.h"
@@ -182,9 +183,7 @@ Json PersonelIzinleriTab::govde(const Girdi &g, const KurumPersonelController *p
 Sayfa PersonelIzinleriTab::sayfa(const std::shared_ptr<KurumPersonelIzinController> &c,
                                  const std::shared_ptr<KurumPersonelController> &personel)
 {
-    Sayfa s;
-    s.baslik = QStringLiteral("İzinler");
-    s.cerceve = false;
+    Sayfa s = PersonelSekme::sayfa("İzinler", false);
     s.liste = QStringLiteral("izinler");
     s.kart = &kart;
     Filtre durum{QStringLiteral("durum"),

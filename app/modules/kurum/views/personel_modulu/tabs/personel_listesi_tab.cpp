@@ -1,4 +1,5 @@
 #include "personel_listesi_tab.h"
+#include "personel_sekme_ortak.h"
 
 #include "core/guarded.h"
 #include "core/turkish_format.h"
@@ -146,9 +147,7 @@ Kart PersonelListesiTab::kart(const KurumPersonelController &c, const Json &r)
 
 Sayfa PersonelListesiTab::sayfa(const std::shared_ptr<KurumPersonelController> &c)
 {
-    Sayfa s;
-    s.baslik = QStringLiteral("Personel Listesi");
-    s.cerceve = false;
+    Sayfa s = PersonelSekme::sayfa("Personel Listesi", false);
     s.liste = QStringLiteral("personeller");
     const KurumPersonelController *kc = c.get();
     s.kart = [kc](const Json &r) { return kart(*kc, r); };

@@ -1,4 +1,5 @@
 #include "personel_organizasyon_tabs.h"
+#include "personel_sekme_ortak.h"
 
 #include "core/turkish_format.h"
 #include "modules/kurum/controllers/kurum_personel_controller.h"
@@ -94,9 +95,7 @@ Kart DepartmanlarTab::kart(const Json &r)
 
 Sayfa DepartmanlarTab::sayfa(const std::shared_ptr<KurumPersonelController> &c)
 {
-    Sayfa s;
-    s.baslik = QStringLiteral("Departmanlar");
-    s.cerceve = false;
+    Sayfa s = PersonelSekme::sayfa("Departmanlar", false);
     s.liste = QStringLiteral("departmanlar");
     s.hesapListeleri = {QStringLiteral("personeller")};
     s.satirHesabi = [](KurumListeController &kc) { return satirlar(static_cast<KurumPersonelController &>(kc)); };
@@ -189,9 +188,7 @@ Kart PozisyonlarTab::kart(const Json &r)
 
 Sayfa PozisyonlarTab::sayfa(const std::shared_ptr<KurumPersonelController> &c)
 {
-    Sayfa s;
-    s.baslik = QStringLiteral("Pozisyonlar");
-    s.cerceve = false;
+    Sayfa s = PersonelSekme::sayfa("Pozisyonlar", false);
     s.liste = QStringLiteral("pozisyonlar");
     s.hesapListeleri = {QStringLiteral("personeller"), QStringLiteral("departmanlar")};
     s.satirHesabi = [](KurumListeController &kc) { return satirlar(static_cast<KurumPersonelController &>(kc)); };

@@ -1,10 +1,47 @@
 #include "personel_sekme_ortak.h"
 
 #include "core/rx.h"
+#include "modules/kurum/controllers/kurum_personel_controller.h"
 #include "modules/kurum/controllers/ofis/kurum_liste_controller.h"
+#include "modules/kurum/models/ofis/kod_tablosu.h"
 #include "widgets/coalesced_update.h"
 
 namespace PersonelSekme {
+
+Ofis::Sayfa sayfa(const char *baslik, bool zeminsiz)
+{
+    Ofis::Sayfa s;
+    s.baslik = QString::fromUtf8(baslik);
+    s.cerceve = false;
+    s.zeminsiz = zeminsiz;
+    return s;
+}
+
+Ofis::Sayfa karoluSayfa(const char *baslik, std::function<Ofis::Kart(const Json &)> kart)
+{
+    Ofis::Sayfa s = sayfa(baslik);
+    s.ustKayar = true;
+    s.liste = QStringLiteral("satirlar");
+    s.kart = std::move(kart);
+    s.ozetSutunu = 3;
+    return s;
+}
+
+QList<Json> aktifSatirlar(const KurumPersonelController &personel)
+{
+    QList<Json> out;
+    for (const Json &p : personel.personeller()) {
+        if (!Bayrak::etkin(p))
+            continue;
+        Json r = Json::object();
+        r["id"] = Ofis::satirId(p);
+        r["ad_soyad"] = json::member(p, "ad_soyad");
+        r["pozisyon"] = json::member(p, "pozisyon");
+        r["departman"] = json::member(p, "departman");
+        out.append(std::move(r));
+    }
+    return out;
+}
 
 Ofis::OzetKart stat(const char *etiket, const char *yol, IconGlyph ikon, QColor renk)
 {

@@ -11,9 +11,20 @@ class QObject;
 class RxSignal;
 class CoalescedUpdate;
 class KurumListeController;
+class KurumPersonelController;
 
-// What the working-time, pay and insurance tabs share.
+// What the personnel tabs share.
 namespace PersonelSekme {
+// The page of a personnel tab: drawn inside the module's frame, so without
+// a frame of its own; `zeminsiz` also leaves out its background.
+Ofis::Sayfa sayfa(const char *baslik, bool zeminsiz = true);
+// A tile tab: three tiles a row that scroll with the page over one card per
+// row of the list "satirlar".
+Ofis::Sayfa karoluSayfa(const char *baslik, std::function<Ofis::Kart(const Json &)> kart);
+// One row per active staff member: its `id`, `ad_soyad`, `pozisyon` and
+// `departman` (the code),
+// for a tab's card of that member.
+QList<Json> aktifSatirlar(const KurumPersonelController &personel);
 // A stat tile over the page's map "ozet" at `yol`.
 Ofis::OzetKart stat(const char *etiket, const char *yol, IconGlyph ikon, QColor renk);
 // Hours with exactly one decimal after a full stop ("1.5").

@@ -32,15 +32,9 @@ Json SigortaTab::veri(const KurumPersonelSigortaController &sigorta,
     Json satirlar = Json::array();
     int aktif = 0;
     int eksik = 0;
-    for (const Json &p : personel.personeller()) {
-        if (!Bayrak::etkin(p))
-            continue;
+    for (Json r : PersonelSekme::aktifSatirlar(personel)) {
         ++aktif;
-        const qint64 id = satirId(p);
-        Json r = Json::object();
-        r["id"] = id;
-        r["ad_soyad"] = json::member(p, "ad_soyad");
-        const std::optional<Json> kayit = sigorta.bilgiGetir(id);
+        const std::optional<Json> kayit = sigorta.bilgiGetir(satirId(r));
         r["kayitli"] = kayit.has_value();
         eksik += kayit ? 0 : 1;
         if (kayit) {
@@ -134,14 +128,7 @@ Form SigortaTab::form()
 
 Sayfa SigortaTab::sayfa(const std::shared_ptr<KurumPersonelSigortaController> &sigorta)
 {
-    Sayfa s;
-    s.baslik = QStringLiteral("Sigorta");
-    s.cerceve = false;
-    s.zeminsiz = true;
-    s.ustKayar = true;
-    s.liste = QStringLiteral("satirlar");
-    s.kart = &kart;
-    s.ozetSutunu = 3;
+    Sayfa s = PersonelSekme::karoluSayfa("Sigorta", &kart);
     s.ozet = {
         PersonelSekme::stat("Sigortalı", "sigortali", MaterialIcon::healthAndSafety, kSigortaAcik),
         PersonelSekme::stat("Aktif Personel", "aktif", MaterialIcon::people, kSigortaMavi),
