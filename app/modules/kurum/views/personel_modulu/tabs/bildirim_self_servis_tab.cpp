@@ -251,10 +251,7 @@ Sayfa BildirimSelfServisTab::sayfa(const std::shared_ptr<KurumPersonelBildirimCo
                                    const std::shared_ptr<KurumPersonelController> &personel,
                                    const std::shared_ptr<KurumPersonelMaasController> &maas)
 {
-    Sayfa s;
-    s.baslik = QStringLiteral("Bildirim & Self-Servis");
-    s.cerceve = false;
-    s.zeminsiz = true;
+    Sayfa s = PersonelSekme::sayfa("Bildirim & Self-Servis");
     s.duzen = Duzen::sekmeli;
     s.liste = QStringLiteral("bildirimler");
     s.ust.ikon = MaterialIcon::notificationsActive;
@@ -329,25 +326,21 @@ QString SelfServisPaneli::tutar(const Json &deger)
 Json SelfServisPaneli::veri(const KurumPersonelMaasController &maas, const KurumPersonelController &personel)
 {
     Json kartlar = Json::array();
-    int aktif = 0;
-    for (const Json &p : personel.personeller()) {
-        if (!Bayrak::etkin(p))
-            continue;
-        ++aktif;
-        const qint64 id = satirId(p);
+    const QList<Json> aktifler = PersonelSekme::aktifSatirlar(personel);
+    for (Json r : aktifler) {
+        const qint64 id = satirId(r);
         const std::optional<Json> ayar = maas.ayarGetir(id);
         const std::optional<Json> bordro = maas.bordroGetir(id);
-        kartlar.push_back(Json{{"id", id},
-                               {"ad_soyad", json::member(p, "ad_soyad")},
-                               {"pozisyon", json::member(p, "pozisyon")},
-                               {"departman", personel.depText(json::stringAt(p, "departman")).toStdString()},
-                               {"ayar", ayar.has_value()},
-                               {"brut_maas", ayar ? json::member(*ayar, "brut_maas") : Json()},
-                               {"bordro", bordro ? *bordro : Json()}});
+        r["departman"] = personel.depText(json::stringAt(r, "departman")).toStdString();
+        r["ayar"] = ayar.has_value();
+        r["brut_maas"] = ayar ? json::member(*ayar, "brut_maas") : Json();
+        r["bordro"] = bordro ? *bordro : Json();
+        kartlar.push_back(std::move(r));
     }
+    const qsizetype aktif = aktifler.size();
     const qsizetype bordroSayisi = maas.bordrolar().size();
     const double ortalama = maas.toplamNet() / double(std::max<qsizetype>(1, bordroSayisi));
-    return Json{{"kartlar", kartlar},
+    return Json{{"satirlar", kartlar},
                 {"ozet",
                  {{"aktif", aktif},
                   {"bordro", bordroSayisi},
@@ -399,18 +392,12 @@ Kart SelfServisPaneli::kart(const Json &r)
 
 Sayfa SelfServisPaneli::sayfa(const std::shared_ptr<KurumPersonelMaasController> &maas)
 {
-    Sayfa s;
-    s.baslik = QStringLiteral("Self-Servis");
-    s.cerceve = false;
-    s.zeminsiz = true;
-    s.ustKayar = true;
-    s.liste = QStringLiteral("kartlar");
-    s.kart = &kart;
+    Sayfa s = PersonelSekme::karoluSayfa("Self-Servis", &kart);
     s.ust.ikon = MaterialIcon::person;
     s.ust.baslik = QStringLiteral("Self-Servis Yönetim Paneli");
     s.ust.renk = kBsAcik;
     s.ust.ikinciRenk = kBsYesil;
-    s.ust.listeler = {QStringLiteral("kartlar")};
+    s.ust.listeler = {QStringLiteral("satirlar")};
     // The period is the salaries tab's; this tab has no selector of its own.
     s.ust.metin = [](KurumListeController &kc) {
         return QStringLiteral("Aşağıdaki panelden her personelin bordro özetini görüntüleyebilirsiniz. Dönem: %1")
@@ -420,7 +407,6 @@ Sayfa SelfServisPaneli::sayfa(const std::shared_ptr<KurumPersonelMaasController>
     OzetKart bordro = PersonelSekme::stat("Aylık Bordro", "bordro", MaterialIcon::receipt, kBsMavi);
     OzetKart ort = PersonelSekme::stat("Ort. Net", "ortNet", MaterialIcon::payments, kBsYesil);
     s.ozet = {aktif, bordro, ort};
-    s.ozetSutunu = 3;
     s.listeBasligi = QStringLiteral("Personel Bordro Özeti");
     s.bosMetin = QStringLiteral("Aktif personel yok");
     s.bosIkon = MaterialIcon::person;
@@ -452,5 +438,5 @@ void SelfServisPaneli::doldur()
     const auto personel = m_personel.lock();
     if (!maas || !personel)
         return;
-    PersonelSekme::koy(*controller(), veri(*maas, *personel), {"kartlar"});
+    PersonelSekme::koy(*controller(), veri(*maas, *personel), {"satirlar"});
 }

@@ -37,7 +37,7 @@ public:
     SelfServisPaneli(std::shared_ptr<KurumPersonelMaasController> maas,
                      std::shared_ptr<KurumPersonelController> personel, QWidget *parent = nullptr);
     static Ofis::Sayfa sayfa(const std::shared_ptr<KurumPersonelMaasController> &maas);
-    // The cards' rows ("kartlar") and the banner's figures ("ozet").
+    // The cards' rows ("satirlar") and the banner's figures ("ozet").
     static Json veri(const KurumPersonelMaasController &maas, const KurumPersonelController &personel);
     static Ofis::Kart kart(const Json &r);
     // Two decimals after a point, no grouping, " ₺"; "-" for none.

@@ -1,5 +1,7 @@
 #include "ik_analitik_tab.h"
 
+#include "personel_sekme_ortak.h"
+
 #include "core/turkish_format.h"
 #include "modules/kurum/controllers/kurum_personel_analitik_controller.h"
 #include "modules/kurum/views/personel_modulu/personel_labels.h"
@@ -263,10 +265,7 @@ Kart IkAnalitikTab::kadroKarti(const Json &r)
 Sayfa IkAnalitikTab::sayfa(const std::shared_ptr<KurumPersonelAnalitikController> &c)
 {
     const std::weak_ptr<Analitik> w = c;
-    Sayfa s;
-    s.baslik = QStringLiteral("İK Analitik");
-    s.cerceve = false;
-    s.zeminsiz = true;
+    Sayfa s = PersonelSekme::sayfa("İK Analitik");
     s.duzen = Duzen::sekmeli;
     s.liste = QStringLiteral("organizasyon");
     s.ust.ikon = MaterialIcon::analytics;
@@ -283,9 +282,7 @@ Sayfa IkAnalitikTab::sayfa(const std::shared_ptr<KurumPersonelAnalitikController
     s.ust.donen = true;
 
     const auto kpiSayfasi = [w] {
-        Sayfa a;
-        a.cerceve = false;
-        a.zeminsiz = true;
+        Sayfa a = PersonelSekme::sayfa("KPI & Özet");
         a.duzen = Duzen::kolon;
         OzetKart turnover = kpi("Turnover %", "turnover", MaterialIcon::swapVert, kIkAmber);
         turnover.hesap = [](const KurumListeController &kc) {
