@@ -1342,6 +1342,27 @@ private Q_SLOTS:
         QCOMPARE(cekilen, 1);
     }
 
+    // A labelled action moved onto a light header card says its text in
+    // the card's colour (the bar's white would not show on it).
+    void labelledActionOnTheCard()
+    {
+        QStringList log;
+        Sayfa d = sayfa(&log);
+        d.cerceve = false;
+        d.ust = {.ikon = MaterialIcon::book, .baslik = QStringLiteral("Kayıtlar"), .eylemli = true};
+        d.eylemler = {{.ikon = MaterialIcon::autoAwesome, .ipucu = QStringLiteral("Otomatik"),
+                       .calistir = [&log](KurumListeController &, QWidget *) { log << QStringLiteral("otomatik"); },
+                       .metin = [](const KurumListeController &) { return QStringLiteral("Otomatik"); }}};
+        OfisSayfaView page(d);
+        QVERIFY(ac(page));
+        auto *b = page.findChild<QToolButton *>(QStringLiteral("eylem_Otomatik"));
+        QVERIFY(b && b->isVisible());
+        QCOMPARE(b->text(), QStringLiteral("Otomatik"));
+        QVERIFY(!b->styleSheet().contains(u"white"));
+        b->click();
+        QCOMPARE(log, QStringList{QStringLiteral("otomatik")});
+    }
+
     // A card inset by its level keeps its height and moves its title right.
     void insetCard()
     {

@@ -226,6 +226,22 @@ private Q_SLOTS:
         QTRY_VERIFY(satiri(*tab, "konu", QStringLiteral("Temizlik malzemesi deposu")) >= 0);
     }
 
+    // Signed in as the second institution, no row of the first shows.
+    void theSecondInstitutionSeesOnlyItsRows()
+    {
+        signInSecond();
+        auto home = openHome(28, 1400);
+        BildirimSelfServisTab *tab = bildirimAc(*home);
+        QVERIFY(tab);
+        for (int i = 0; i < tab->model()->rowCount(); ++i)
+            QVERIFY(json::intAt(tab->model()->row(i), "kurum_id") != 1);
+        QVERIFY(icSekme(*tab, 1));
+        QStringList adlar;
+        for (int i = 0; i < tab->model()->rowCount(); ++i)
+            adlar << json::stringAt(tab->model()->row(i), "ad_soyad");
+        QCOMPARE(adlar, QStringList{QStringLiteral("Serkan Uçar")});
+    }
+
     // Every active staff member has a card naming the period; a card
     // without a payslip but with a setting calculates one and then shows it.
     void selfServiceCalculates()

@@ -583,6 +583,10 @@ void OfisSayfaView::kur()
             b->setIcon(Icons::icon(i < s.eylemler.size() ? s.eylemler[i].ikon : IconGlyph(MaterialIcon::refresh), ikonRengi));
             b->setIconSize(QSize(22, 22));
             b->setCursor(Qt::PointingHandCursor);
+            // A labelled action says its text in the card's colour, not the bar's white.
+            if (b->toolButtonStyle() != Qt::ToolButtonIconOnly)
+                b->setStyleSheet(QStringLiteral("QToolButton { color: %1; font-size: 13px; font-weight: 700; }")
+                                     .arg(AppTheme::css(ikonRengi)));
             kart->layout()->addWidget(b);
         }
         if (kartEylemli && s.ust.donen) {
