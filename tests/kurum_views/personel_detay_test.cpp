@@ -238,6 +238,47 @@ private Q_SLOTS:
         TestSupport::saveScreenshot(home.get(), QStringLiteral("personel_detay_not"), 1400, 900);
     }
 
+    // The note form and its sheet closed while the add is held back: the
+    // late reply touches neither; the note is there the next time.
+    void noteDroppedWhileHeld()
+    {
+        const QString modul = QStringLiteral("kurum/kurum_personel/kurum_personel_modulu.php");
+        service->respond(modul, [this](const FakeService::Request &r) {
+            FakeService::Reply reply = scenario->answer(r);
+            if (json::stringAt(r.json, "action") == u"not_ekle")
+                reply.heldAs = QStringLiteral("not");
+            return reply;
+        });
+        auto home = openHome(28, 1400);
+        PersonelListesiTab *tab = listeyiAc(*home);
+        QVERIFY(tab);
+        QTRY_COMPARE(KurumPersonelNotController::bul()->personelNotlari(3).size(), 2);
+        tab->detayAc(satiri(*tab, QStringLiteral("İlker Işık")));
+        QPointer<OfisParcalari::DetaySayfasi> sheet = acikSayfa(*tab);
+        QVERIFY(sheet);
+        QAbstractButton *ekle = nullptr;
+        for (auto *b : sheet->findChildren<QAbstractButton *>())
+            if (b->text() == u"Not Ekle" && b->isVisible())
+                ekle = b;
+        QVERIFY(ekle);
+        ekle->click();
+        QPointer<OfisFormDialog> dialog = bekle<OfisFormDialog>(tab);
+        QVERIFY(dialog);
+        dialog->setDeger(QStringLiteral("baslik"), QStringLiteral("Geç gelen"));
+        dialog->onayla();
+        QTRY_COMPARE(service->heldCount(QStringLiteral("not")), 1);
+        dialog->reject();
+        sheet->close();
+        QTRY_VERIFY(!dialog && !sheet);
+        service->respond(modul, [this](const FakeService::Request &r) { return scenario->answer(r); });
+        service->release(QStringLiteral("not"));
+        QTRY_COMPARE(KurumPersonelNotController::bul()->personelNotlari(3).size(), 3);
+        tab->detayAc(satiri(*tab, QStringLiteral("İlker Işık")));
+        auto *yeni = acikSayfa(*tab);
+        QVERIFY(yeni);
+        QTRY_VERIFY_WITH_TIMEOUT(iceriyor(yeni, QStringLiteral("Notlar (3)")), 15000);
+    }
+
     // The card menu's photo entry: without a camera the gallery opens at
     // once; the picked picture is uploaded for the row's id and the card
     // shows it; a file that is no picture is refused and nothing is sent.

@@ -281,7 +281,7 @@ Sayfa IkAnalitikTab::sayfa(const std::shared_ptr<KurumPersonelAnalitikController
     s.ust.eylemli = true;
     s.ust.donen = true;
 
-    const auto kpiSayfasi = [w] {
+    const auto kpiSayfasi = [] {
         Sayfa a = PersonelSekme::sayfa("KPI & Özet");
         a.duzen = Duzen::kolon;
         OzetKart turnover = kpi("Turnover %", "turnover", MaterialIcon::swapVert, kIkAmber);
