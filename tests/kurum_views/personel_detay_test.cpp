@@ -69,6 +69,19 @@ class PersonelDetayTest : public QObject, KurumSayfaFixture
         return var ? acik : nullptr;
     }
 
+    // The sheet's "Not Ekle" pressed, its form as it shows; null when none does.
+    static QPointer<OfisFormDialog> notFormu(OfisParcalari::DetaySayfasi &sheet)
+    {
+        QAbstractButton *ekle = nullptr;
+        for (auto *b : sheet.findChildren<QAbstractButton *>())
+            if (b->text() == u"Not Ekle" && b->isVisible())
+                ekle = b;
+        if (!ekle)
+            return {};
+        ekle->click();
+        return bekle<OfisFormDialog>(&sheet);
+    }
+
 private Q_SLOTS:
     void init() { setUpSignedIn(); }
     void cleanup() { tearDownPages(); }
@@ -203,13 +216,7 @@ private Q_SLOTS:
         auto *sheet = acikSayfa(*tab);
         QVERIFY(sheet);
         QTRY_VERIFY_WITH_TIMEOUT(iceriyor(sheet, QStringLiteral("Notlar (2)")), 15000);
-        QAbstractButton *ekle = nullptr;
-        for (auto *b : sheet->findChildren<QAbstractButton *>())
-            if (b->text() == u"Not Ekle" && b->isVisible())
-                ekle = b;
-        QVERIFY(ekle);
-        ekle->click();
-        QPointer<OfisFormDialog> dialog = bekle<OfisFormDialog>(tab);
+        QPointer<OfisFormDialog> dialog = notFormu(*sheet);
         QVERIFY(dialog);
         QVERIFY(sheet->isVisible());
         QCOMPARE(dialog->girdi().value(QStringLiteral("kategori")), QStringLiteral("genel"));
@@ -256,13 +263,7 @@ private Q_SLOTS:
         tab->detayAc(satiri(*tab, QStringLiteral("İlker Işık")));
         QPointer<OfisParcalari::DetaySayfasi> sheet = acikSayfa(*tab);
         QVERIFY(sheet);
-        QAbstractButton *ekle = nullptr;
-        for (auto *b : sheet->findChildren<QAbstractButton *>())
-            if (b->text() == u"Not Ekle" && b->isVisible())
-                ekle = b;
-        QVERIFY(ekle);
-        ekle->click();
-        QPointer<OfisFormDialog> dialog = bekle<OfisFormDialog>(tab);
+        QPointer<OfisFormDialog> dialog = notFormu(*sheet);
         QVERIFY(dialog);
         dialog->setDeger(QStringLiteral("baslik"), QStringLiteral("Geç gelen"));
         dialog->onayla();
