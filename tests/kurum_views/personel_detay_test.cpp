@@ -72,14 +72,25 @@ class PersonelDetayTest : public QObject, KurumSayfaFixture
     // The sheet's "Not Ekle" pressed, its form as it shows; null when none does.
     static QPointer<OfisFormDialog> notFormu(OfisParcalari::DetaySayfasi &sheet)
     {
+        // The sheet may be drawn again as the lists it follows arrive.
         QAbstractButton *ekle = nullptr;
-        for (auto *b : sheet.findChildren<QAbstractButton *>())
-            if (b->text() == u"Not Ekle" && b->isVisible())
-                ekle = b;
-        if (!ekle)
+        const bool var = QTest::qWaitFor([&] {
+            for (auto *b : sheet.findChildren<QAbstractButton *>())
+                if (b->text() == u"Not Ekle" && b->isVisible())
+                    ekle = b;
+            return ekle != nullptr;
+        }, 15000);
+        if (!var)
             return {};
         ekle->click();
-        return bekle<OfisFormDialog>(&sheet);
+        QPointer<OfisFormDialog> out;
+        const bool acildi = QTest::qWaitFor([&] {
+            for (auto *d : sheet.window()->findChildren<OfisFormDialog *>())
+                if (d->isVisible())
+                    out = d;
+            return bool(out);
+        }, 15000);
+        return acildi ? out : QPointer<OfisFormDialog>();
     }
 
 private Q_SLOTS:
