@@ -1382,6 +1382,81 @@ private Q_SLOTS:
         p->close();
     }
 
+    // A detail following state besides its row is drawn again on its change
+    // while open; an action that keeps it open runs with the sheet still
+    // there; F5 runs the page's pull in place of its load.
+    void detailFollowsItsStateAndF5Pulls()
+    {
+        QStringList log;
+        auto sayac = std::make_shared<Rx<int>>(0);
+        Sayfa d = sayfa(&log);
+        d.detay = [sayac](const Json &r) {
+            Detay det{json::stringAt(r, "ad"), QStringLiteral("Sayaç %1").arg((*sayac)())};
+            det.degisimler = {sayac->notifier()};
+            det.eylemler = {{.etiket = QStringLiteral("Sonuç"), .ad = QStringLiteral("sonuc"), .acikKalir = true}};
+            return det;
+        };
+        int cekilen = 0;
+        d.yenileme = [&cekilen](KurumListeController &) -> QCoro::Task<> {
+            ++cekilen;
+            co_return;
+        };
+        OfisSayfaView page(d);
+        QVERIFY(ac(page));
+        page.detayAc(0);
+        QPointer<OfisParcalari::DetaySayfasi> sheet = bekle<OfisParcalari::DetaySayfasi>(&page);
+        QVERIFY(sheet);
+        const auto alt = [&sheet] { return sheet->findChild<QLabel *>(QStringLiteral("detayAltBasligi"))->text(); };
+        QCOMPARE(alt(), QStringLiteral("Sayaç 0"));
+        *sayac = 3;
+        QTRY_COMPARE(alt(), QStringLiteral("Sayaç 3"));
+        QTest::mouseClick(sheet->findChild<QPushButton *>(QStringLiteral("detayEylemi")), Qt::LeftButton);
+        QTRY_COMPARE(log, QStringList{QStringLiteral("sonuc:1")});
+        QVERIFY(sheet && sheet->isVisible());
+        sheet->close();
+        QTRY_VERIFY(!sheet);
+        *sayac = 4; // nothing is left to draw
+        page.elleYenile();
+        QCOMPARE(cekilen, 1);
+    }
+
+    // A labelled action moved onto a light header card says its text in
+    // the card's colour (the bar's white would not show on it).
+    void labelledActionOnTheCard()
+    {
+        QStringList log;
+        Sayfa d = sayfa(&log);
+        d.cerceve = false;
+        d.ust = {.ikon = MaterialIcon::book, .baslik = QStringLiteral("Kayıtlar"), .eylemli = true};
+        d.eylemler = {{.ikon = MaterialIcon::autoAwesome, .ipucu = QStringLiteral("Otomatik"),
+                       .calistir = [&log](KurumListeController &, QWidget *) { log << QStringLiteral("otomatik"); },
+                       .metin = [](const KurumListeController &) { return QStringLiteral("Otomatik"); }}};
+        OfisSayfaView page(d);
+        QVERIFY(ac(page));
+        auto *b = page.findChild<QToolButton *>(QStringLiteral("eylem_Otomatik"));
+        QVERIFY(b && b->isVisible());
+        QCOMPARE(b->text(), QStringLiteral("Otomatik"));
+        QVERIFY(!b->styleSheet().contains(u"white"));
+        b->click();
+        QCOMPARE(log, QStringList{QStringLiteral("otomatik")});
+    }
+
+    // A card inset by its level keeps its height and moves its title right.
+    void insetCard()
+    {
+        Ofis::Kart k;
+        k.baslik = QStringLiteral("Düğüm");
+        const QRect satir(0, 0, 400, 80);
+        const auto duz = OfisKartDelegate::geometri(satir, k);
+        k.girinti = 60;
+        const auto iceride = OfisKartDelegate::geometri(satir, k);
+        QCOMPARE(iceride.kart.left(), duz.kart.left() + 60);
+        QCOMPARE(iceride.kart.right(), duz.kart.right());
+        QCOMPARE(iceride.kart.height(), duz.kart.height());
+        k.girinti = 1000; // never past half the row
+        QCOMPARE(OfisKartDelegate::geometri(satir, k).kart.left(), duz.kart.left() + 200);
+    }
+
     // A floating button of an action not available yet says so and opens nothing.
     void floatingButtonSaysBilgi()
     {

@@ -19,6 +19,7 @@
 #include "widgets/stat_card.h"
 
 #include <QLabel>
+#include <QShortcut>
 
 class PersonelDashboardTest : public QObject, KurumSayfaFixture
 {
@@ -99,6 +100,32 @@ private Q_SLOTS:
         QVERIFY(list);
         Q_EMIT list->dokunuldu(0);
         QTRY_COMPARE(PersonelModuleController::bul()->seciliTab(), 4);
+    }
+
+    // F5 is the dashboard's pull: every personnel list asked again, forced,
+    // past the caches that showing the tab again would use.
+    void f5RefreshesEverything()
+    {
+        auto home = openHome(28, 1400);
+        PersonelDashboardTab *tab = panoyuAc(*home);
+        QVERIFY(tab);
+        const QString personel = QStringLiteral("kurum/kurum_personel/kurum_personel.php");
+        const QString modul = QStringLiteral("kurum/kurum_personel/kurum_personel_modulu.php");
+        QTRY_VERIFY(!requestsTo(modul, QStringLiteral("not_liste")).isEmpty());
+        settle();
+        const qsizetype izin = requestsTo(personel, QStringLiteral("izinler")).size();
+        const qsizetype notlar = requestsTo(modul, QStringLiteral("not_liste")).size();
+        const qsizetype talep = requestsTo(modul, QStringLiteral("talep_liste")).size();
+        // The tab's own F5 (the window may not be active under the test display).
+        QShortcut *f5 = nullptr;
+        for (QShortcut *k : tab->findChildren<QShortcut *>(Qt::FindDirectChildrenOnly))
+            if (k->key() == QKeySequence(QKeySequence::Refresh) && k->isEnabled())
+                f5 = k;
+        QVERIFY(f5);
+        Q_EMIT f5->activated();
+        QTRY_COMPARE(requestsTo(personel, QStringLiteral("izinler")).size(), izin + 1);
+        QTRY_COMPARE(requestsTo(modul, QStringLiteral("not_liste")).size(), notlar + 1);
+        QTRY_COMPARE(requestsTo(modul, QStringLiteral("talep_liste")).size(), talep + 1);
     }
 
     void birthdaysLeaveSharesAndTheLastAdded()

@@ -15,6 +15,7 @@
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
 #include "modules/kurum/views/ofis/ofis_modul_view.h"
 #include "modules/kurum/views/ofis/ofis_detay.h"
+#include "modules/kurum/views/ofis/ofis_form_dialog.h"
 #include "modules/kurum/views/personel_modulu/tabs/personel_listesi_tab.h"
 #include "modules/kurum/views/personel_modulu/widgets/personel_detay_sheet.h"
 
@@ -66,6 +67,30 @@ class PersonelDetayTest : public QObject, KurumSayfaFixture
             return acik != nullptr;
         });
         return var ? acik : nullptr;
+    }
+
+    // The sheet's "Not Ekle" pressed, its form as it shows; null when none does.
+    static QPointer<OfisFormDialog> notFormu(OfisParcalari::DetaySayfasi &sheet)
+    {
+        // The sheet may be drawn again as the lists it follows arrive.
+        QAbstractButton *ekle = nullptr;
+        const bool var = QTest::qWaitFor([&] {
+            for (auto *b : sheet.findChildren<QAbstractButton *>())
+                if (b->text() == u"Not Ekle" && b->isVisible())
+                    ekle = b;
+            return ekle != nullptr;
+        }, 15000);
+        if (!var)
+            return {};
+        ekle->click();
+        QPointer<OfisFormDialog> out;
+        const bool acildi = QTest::qWaitFor([&] {
+            for (auto *d : sheet.window()->findChildren<OfisFormDialog *>())
+                if (d->isVisible())
+                    out = d;
+            return bool(out);
+        }, 15000);
+        return acildi ? out : QPointer<OfisFormDialog>();
     }
 
 private Q_SLOTS:
@@ -159,6 +184,111 @@ private Q_SLOTS:
         auto *yeni = acikSayfa(*tab);
         QVERIFY(yeni);
         QTRY_VERIFY_WITH_TIMEOUT(iceriyor(yeni, QStringLiteral("İzin Özet (1)")), 15000);
+    }
+
+    // The leave list arriving after the sheet was worked out shows in it:
+    // the sheet follows the lists it counts while it is open.
+    void followsTheLeaveListArrivingLater()
+    {
+        service->respond(kDetayYolu, [this](const FakeService::Request &r) {
+            FakeService::Reply reply = scenario->answer(r);
+            if (r.queryValue(QStringLiteral("action")) == u"izinler")
+                reply.heldAs = QStringLiteral("izin");
+            return reply;
+        });
+        auto home = openHome(28, 1400);
+        PersonelListesiTab *tab = listeyiAc(*home);
+        QVERIFY(tab);
+        QTRY_VERIFY(service->heldCount(QStringLiteral("izin")) > 0);
+        QVERIFY(KurumPersonelIzinController::bul()->izinler().isEmpty());
+        tab->detayAc(satiri(*tab, QStringLiteral("İlker Işık")));
+        auto *sheet = acikSayfa(*tab);
+        QVERIFY(sheet);
+        QTRY_VERIFY_WITH_TIMEOUT(iceriyor(sheet, QStringLiteral("Notlar (2)")), 15000);
+        QVERIFY(iceriyor(sheet, QStringLiteral("İzin Özet (0)")));
+        QVERIFY(!iceriyor(sheet, QStringLiteral("İzinli")));
+        service->respond(kDetayYolu, [this](const FakeService::Request &r) { return scenario->answer(r); });
+        service->release(QStringLiteral("izin"));
+        QTRY_VERIFY(iceriyor(sheet, QStringLiteral("İzin Özet (1)")));
+        QVERIFY(iceriyor(sheet, QStringLiteral("İzinli")));
+        QVERIFY(sheet->isVisible());
+    }
+
+    // "Not Ekle" opens its form over the sheet, which stays: an empty title
+    // is refused with the Part's words and nothing is sent; a note sent in
+    // the Part's key order shows in the open sheet once the notes reload.
+    void aNoteAddedShowsInTheOpenSheet()
+    {
+        auto home = openHome(28, 1400);
+        PersonelListesiTab *tab = listeyiAc(*home);
+        QVERIFY(tab);
+        QTRY_COMPARE(KurumPersonelNotController::bul()->personelNotlari(3).size(), 2);
+        tab->detayAc(satiri(*tab, QStringLiteral("İlker Işık")));
+        auto *sheet = acikSayfa(*tab);
+        QVERIFY(sheet);
+        QTRY_VERIFY_WITH_TIMEOUT(iceriyor(sheet, QStringLiteral("Notlar (2)")), 15000);
+        QPointer<OfisFormDialog> dialog = notFormu(*sheet);
+        QVERIFY(dialog);
+        QVERIFY(sheet->isVisible());
+        QCOMPARE(dialog->girdi().value(QStringLiteral("kategori")), QStringLiteral("genel"));
+        dialog->setDeger(QStringLiteral("baslik"), QStringLiteral("   "));
+        dialog->onayla();
+        QCOMPARE(lastSnackbar(), QStringLiteral("Uyarı|Başlık zorunludur"));
+        QVERIFY(requestsTo(QStringLiteral("kurum_personel_modulu.php"), QStringLiteral("not_ekle")).isEmpty());
+        dialog->setDeger(QStringLiteral("baslik"), QStringLiteral(" Veli görüşmesi "));
+        dialog->setDeger(QStringLiteral("icerik"), QStringLiteral("Sınıf düzeni konuşuldu"));
+        dialog->setDeger(QStringLiteral("kategori"), QStringLiteral("performans"));
+        dialog->setDeger(QStringLiteral("onemli"), QStringLiteral("1"));
+        dialog->onayla();
+        QTRY_VERIFY(!dialog || !dialog->isVisible());
+        const auto sent = requestsTo(QStringLiteral("kurum_personel_modulu.php"), QStringLiteral("not_ekle"));
+        QCOMPARE(sent.size(), 1);
+        QStringList anahtarlar;
+        for (auto it = sent.first().json.begin(); it != sent.first().json.end(); ++it)
+            anahtarlar << QString::fromStdString(it.key());
+        QCOMPARE(anahtarlar, (QStringList{"personel_id", "baslik", "icerik", "kategori", "onemli", "action", "kurum_id"}));
+        QCOMPARE(json::intAt(sent.first().json, "personel_id"), 3);
+        QCOMPARE(json::stringAt(sent.first().json, "baslik"), QStringLiteral("Veli görüşmesi"));
+        QVERIFY(json::member(sent.first().json, "onemli") == Json(true));
+        QTRY_VERIFY(iceriyor(sheet, QStringLiteral("Notlar (3)")));
+        QVERIFY(iceriyor(sheet, QStringLiteral("Veli görüşmesi")));
+        settle();
+        TestSupport::saveScreenshot(home.get(), QStringLiteral("personel_detay_not"), 1400, 900);
+    }
+
+    // The note form and its sheet closed while the add is held back: the
+    // late reply touches neither; the note is there the next time.
+    void noteDroppedWhileHeld()
+    {
+        const QString modul = QStringLiteral("kurum/kurum_personel/kurum_personel_modulu.php");
+        service->respond(modul, [this](const FakeService::Request &r) {
+            FakeService::Reply reply = scenario->answer(r);
+            if (json::stringAt(r.json, "action") == u"not_ekle")
+                reply.heldAs = QStringLiteral("not");
+            return reply;
+        });
+        auto home = openHome(28, 1400);
+        PersonelListesiTab *tab = listeyiAc(*home);
+        QVERIFY(tab);
+        QTRY_COMPARE(KurumPersonelNotController::bul()->personelNotlari(3).size(), 2);
+        tab->detayAc(satiri(*tab, QStringLiteral("İlker Işık")));
+        QPointer<OfisParcalari::DetaySayfasi> sheet = acikSayfa(*tab);
+        QVERIFY(sheet);
+        QPointer<OfisFormDialog> dialog = notFormu(*sheet);
+        QVERIFY(dialog);
+        dialog->setDeger(QStringLiteral("baslik"), QStringLiteral("Geç gelen"));
+        dialog->onayla();
+        QTRY_COMPARE(service->heldCount(QStringLiteral("not")), 1);
+        dialog->reject();
+        sheet->close();
+        QTRY_VERIFY(!dialog && !sheet);
+        service->respond(modul, [this](const FakeService::Request &r) { return scenario->answer(r); });
+        service->release(QStringLiteral("not"));
+        QTRY_COMPARE(KurumPersonelNotController::bul()->personelNotlari(3).size(), 3);
+        tab->detayAc(satiri(*tab, QStringLiteral("İlker Işık")));
+        auto *yeni = acikSayfa(*tab);
+        QVERIFY(yeni);
+        QTRY_VERIFY_WITH_TIMEOUT(iceriyor(yeni, QStringLiteral("Notlar (3)")), 15000);
     }
 
     // The card menu's photo entry: without a camera the gallery opens at

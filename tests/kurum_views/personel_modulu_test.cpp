@@ -149,6 +149,8 @@ private Q_SLOTS:
             {5, QStringLiteral("Mesai Raporu")},
             {6, QStringLiteral("Maaş & Bordro Raporu")},
             {7, QStringLiteral("Sigorta Raporu")},
+            {8, QStringLiteral("İşten Çıkarma Raporu")},
+            {9, QStringLiteral("Performans Raporu")},
             {10, QStringLiteral("Eğitim & Belgeler Raporu")},
             {11, QStringLiteral("Onboarding Raporu")},
             {12, ozet},
@@ -213,22 +215,17 @@ private Q_SLOTS:
             QVERIFY2(csv.contains(u'"' + a + u'"'), qPrintable(a));
     }
 
-    void tabsNotBuiltAndThePdfSaySo_data()
+    // A tab not built yet says so in its place (its header PDF prints the summary, above).
+    void tabsNotBuiltSaySo_data()
     {
         QTest::addColumn<int>("sekme");
         QTest::addColumn<QString>("bos");
-        QTest::addColumn<QString>("pdf");
-        QTest::newRow("cikarma") << 8 << QStringLiteral("İşten Çıkarma geliştiriliyor")
-                                 << QStringLiteral("İşten Çıkarma Raporu (PDF) geliştiriliyor");
-        QTest::newRow("performans") << 9 << QStringLiteral("Performans geliştiriliyor")
-                                    << QStringLiteral("Performans Raporu (PDF) geliştiriliyor");
+        QTest::newRow("raporlama") << 14 << QStringLiteral("Raporlama geliştiriliyor");
     }
-    void tabsNotBuiltAndThePdfSaySo()
+    void tabsNotBuiltSaySo()
     {
         QFETCH(int, sekme);
         QFETCH(QString, bos);
-        QFETCH(QString, pdf);
-        RecordingPrintService yazici;
         auto home = openHome(28, 1400);
         OfisModulView *m = modul(*home);
         QVERIFY(m);
@@ -236,11 +233,6 @@ private Q_SLOTS:
         auto *e = qobject_cast<EmptyState *>(m->govde());
         QVERIFY(e);
         QCOMPARE(e->message(), bos);
-        const auto once = service->requests().size();
-        pdfDugmesi(*m)->click();
-        QCOMPARE(notifier->last().message, pdf);
-        QCOMPARE(service->requests().size(), once);
-        QCOMPARE(yazici.jobs().size(), 0);
     }
 
     void refreshAllAsksEveryList()

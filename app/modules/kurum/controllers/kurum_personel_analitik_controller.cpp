@@ -29,7 +29,10 @@ QString KurumPersonelAnalitikController::depolamaAnahtari(qint64 kurumId)
 void KurumPersonelAnalitikController::onInit()
 {
     // Each analytics map the service gives is stored as it arrives.
-    analitik.subscribe(this, [this] { sakla(); });
+    analitik.subscribe(this, [this] {
+        sakla();
+        tahminListesi = tahminler();
+    });
     KurumListeController::onInit();
 }
 

@@ -21,6 +21,8 @@ public:
     Rx<Json> &analitik = harita(QStringLiteral("analitik"));
     Rx<Rows> &kadro = liste(QStringLiteral("kadro"));
     Rx<Rows> &organizasyon = liste(QStringLiteral("organizasyon"));
+    // The forecasts of the analytics map as a list, again whenever it changes.
+    Rx<Rows> &tahminListesi = liste(QStringLiteral("tahminler"));
 
     bool analitikVar() const { return analitik().is_object() && !analitik().empty(); }
     // The forecasts; empty without analytics or when the member is no list.

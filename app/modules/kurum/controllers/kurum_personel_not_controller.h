@@ -24,4 +24,5 @@ public:
 
     QCoro::Task<> zorlaYukle() override { return yukle(true); }
     void detayaEkle(Json &detay, qint64 personelId) const override;
+    QList<const RxSignal *> degisimler() const override { return {notlar.notifier()}; }
 };

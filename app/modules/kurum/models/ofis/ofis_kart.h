@@ -10,6 +10,8 @@
 #include <functional>
 #include <optional>
 
+class RxSignal;
+
 // What one back-office card and its detail sheet show, worked out from a row;
 // the card kit paints it.
 namespace Ofis {
@@ -158,6 +160,9 @@ struct Kart
     // A tile (`ortali`) this much taller than its content, the content in
     // its middle (a certificate); 0: as tall as its content.
     int ekBoy = 0;
+    // The card inset from the left by this many px (a tree's node at its
+    // level), a short grey connector leading to it; 0: none.
+    int girinti = 0;
 };
 
 // The group a row belongs to (a date, a class): rows of one key are shown
@@ -186,6 +191,8 @@ struct DetayEylemi
     QString bilgi;
     // The button's colour (outlined, or its fill); invalid: the role colour.
     QColor renk;
+    // The detail stays open while the action runs (a form over it).
+    bool acikKalir = false;
 };
 
 struct Detay
@@ -219,6 +226,9 @@ struct Detay
     QString resim;
     Parca isaret;
     QString isaretYani;
+    // State the detail reads besides its row and its read (other lists): a
+    // change while it is open works it out again.
+    QList<const RxSignal *> degisimler;
 };
 
 } // namespace Ofis

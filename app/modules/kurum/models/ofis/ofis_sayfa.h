@@ -1010,6 +1010,9 @@ struct Sayfa
     // asks nothing of its own and follows that read. F5, "Tekrar Dene" and
     // a later showing still ask; unset: the page always asks when made.
     std::function<bool(const KurumListeController &c)> okumaSuruyor;
+    // What F5 and the header's "Yenile" ask (a pull to refresh), in place
+    // of `yukle`; unset: `yukle`.
+    std::function<QCoro::Task<>(KurumListeController &c)> yenileme;
     // A body of its own in place of the page's cards (two declared panes
     // over the page's controller), made once after the first load started;
     // the frame, its actions and forms and the failure state stay the page's.

@@ -257,7 +257,8 @@ DetaySayfasi::DetaySayfasi(QWidget *window, const Ofis::Detay &detay,
     m_kaydirma->setWidget(m_icerik);
     connect(m_icerik, &DetayIcerigi::degisti, this, [this] { place(); });
     connect(m_icerik, &DetayIcerigi::eylemSecildi, this, [this, eylem = std::move(eylem)](const Ofis::DetayEylemi &e) {
-        close();
+        if (!e.acikKalir)
+            close();
         if (eylem)
             eylem(e);
     });
@@ -286,7 +287,8 @@ DetayPenceresi::DetayPenceresi(QWidget *parent, const Ofis::Detay &detay,
     col->addWidget(m_icerik);
     connect(m_icerik, &DetayIcerigi::degisti, this, [this] { adjustSize(); });
     connect(m_icerik, &DetayIcerigi::eylemSecildi, this, [this, eylem = std::move(eylem)](const Ofis::DetayEylemi &e) {
-        close();
+        if (!e.acikKalir)
+            close();
         if (eylem)
             eylem(e);
     });

@@ -38,6 +38,7 @@ constexpr int kFotoGenislik = 2 * 44;
 constexpr int kGrupH = 30;
 // A photo tile: 10 px between tiles, its image decoded this wide.
 constexpr int kResimKenar = 5;
+constexpr int kGirintiBagi = 20;
 constexpr int kResimGenislik = 480;
 constexpr int kResimDugme = 26;
 
@@ -359,8 +360,10 @@ int acilaniYerlestir(OfisKartDelegate::Geometri &g, const Ofis::Kart &k, int icS
 }
 } // namespace
 
-OfisKartDelegate::Geometri OfisKartDelegate::geometri(const QRect &row, const Ofis::Kart &k, bool acik)
+OfisKartDelegate::Geometri OfisKartDelegate::geometri(const QRect &tamSatir, const Ofis::Kart &k, bool acik)
 {
+    // A card inset by its level (a tree's node), never past half the row.
+    const QRect row = tamSatir.adjusted(std::clamp(k.girinti, 0, tamSatir.width() / 2), 0, 0, 0);
     const KartDelegate::Olculer &o = kOfisOlculer;
     Geometri g;
     if (!k.resim.isEmpty()) {
@@ -715,6 +718,12 @@ void OfisKartDelegate::ciz(QPainter &p, const QRect &row, const QModelIndex &ind
     look.kenarKalinligi = k.kenar.isValid() ? k.kenarKalinligi : 1;
     look.serit = k.serit;
     cerceveCiz(p, row, g.kart, look);
+    if (k.girinti > 0) {
+        // The connector from the parent's line to the inset card.
+        const int y = g.kart.top() + 24;
+        p.setPen(QPen(QColor(0xFFE0E0E0), 1));
+        p.drawLine(std::max(row.left(), g.kart.left() - kGirintiBagi), y, g.kart.left(), y);
+    }
     const bool bantli = !g.bant.isNull();
     if (bantli) {
         // The band takes the card's rounded top and a straight lower edge.

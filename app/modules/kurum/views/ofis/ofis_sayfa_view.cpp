@@ -477,7 +477,7 @@ void OfisSayfaView::kur()
         actions.append(eylemDugmesiKur(e));
     QToolButton *yenileDugmesi = eylemDugmesi(MaterialIcon::refresh, QStringLiteral("Yenile"));
     yenileDugmesi->setObjectName(QStringLiteral("yenileDugmesi"));
-    connect(yenileDugmesi, &QToolButton::clicked, this, &OfisSayfaView::yenile);
+    connect(yenileDugmesi, &QToolButton::clicked, this, &OfisSayfaView::elleYenile);
     actions.append(yenileDugmesi);
     QPushButton *fab = nullptr;
     if (!s.yuzen.etiket.isEmpty()) {
@@ -605,6 +605,10 @@ void OfisSayfaView::kur()
             b->setIcon(Icons::icon(i < s.eylemler.size() ? s.eylemler[i].ikon : IconGlyph(MaterialIcon::refresh), ikonRengi));
             b->setIconSize(QSize(22, 22));
             b->setCursor(Qt::PointingHandCursor);
+            // A labelled action says its text in the card's colour, not the bar's white.
+            if (b->toolButtonStyle() != Qt::ToolButtonIconOnly)
+                b->setStyleSheet(QStringLiteral("QToolButton { color: %1; font-size: 13px; font-weight: 700; }")
+                                     .arg(AppTheme::css(ikonRengi)));
             kart->layout()->addWidget(b);
         }
         if (kartEylemli && s.ust.donen) {
@@ -845,7 +849,7 @@ void OfisSayfaView::kur()
     }
 
     auto *f5 = new QShortcut(QKeySequence::Refresh, this);
-    connect(f5, &QShortcut::activated, this, &OfisSayfaView::yenile);
+    connect(f5, &QShortcut::activated, this, &OfisSayfaView::elleYenile);
 
     // Rows are put in only when a list changes; flags only switch the area.
     QStringList listeler{s.liste};
@@ -2426,6 +2430,14 @@ void OfisSayfaView::yenile()
     Guarded::start(m_sayfa.yukle ? m_sayfa.yukle(*m_c) : m_c->yukle(true));
 }
 
+void OfisSayfaView::elleYenile()
+{
+    if (m_sayfa.yenileme)
+        Guarded::start(m_sayfa.yenileme(*m_c));
+    else
+        yenile();
+}
+
 void OfisSayfaView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -2698,7 +2710,16 @@ void OfisSayfaView::detayGoster(const Json &satir)
                 Guarded::start(Guarded::discardResult(c->iste(ad, parametre)));
         };
         connect(icerik, &OfisParcalari::DetayIcerigi::tekrarIstendi, icerik, iste);
+        for (const RxSignal *d : detay.degisimler)
+            connect(d, &RxSignal::changed, icerik, guncelle);
         iste();
+    } else {
+        for (const RxSignal *d : detay.degisimler) {
+            connect(d, &RxSignal::changed, icerik, [icerik, self, satir] {
+                if (self && self->m_sayfa.detay)
+                    icerik->goster(self->m_sayfa.detay(satir));
+            });
+        }
     }
     if (pencere)
         pencere->open();

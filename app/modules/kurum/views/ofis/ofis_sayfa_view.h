@@ -74,6 +74,8 @@ public:
     // question); nothing while that row's send is on its way.
     void satirEylemiIste(int row, const QString &eylem);
     void yenile();
+    // F5 and "Yenile": the page's pull (`Sayfa::yenileme`), else `yenile`.
+    void elleYenile();
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -14,7 +14,11 @@
 #include "tabs/mesai_tab.h"
 #include "modules/kurum/controllers/kurum_personel_egitim_controller.h"
 #include "modules/kurum/controllers/kurum_personel_onboarding_controller.h"
+#include "modules/kurum/controllers/kurum_personel_bildirim_controller.h"
+#include "tabs/bildirim_self_servis_tab.h"
+#include "modules/kurum/controllers/kurum_personel_analitik_controller.h"
 #include "tabs/egitim_belgeler_tab.h"
+#include "tabs/ik_analitik_tab.h"
 #include "tabs/onboarding_tab.h"
 #include "tabs/personel_dashboard_tab.h"
 #include "tabs/personel_izinleri_tab.h"
@@ -94,8 +98,14 @@ QList<PersonelModuluView::Sekme> PersonelModuluView::sekmeler()
               return new OnboardingTab(KurumPersonelOnboardingController::bul(), KurumPersonelController::bul(), parent);
           },
           "Onboarding Raporu"),
-        t("İK Analitik", MaterialIcon::analytics, {}, ozet),
-        t("Bildirim & Self-Servis", MaterialIcon::notificationsActive, {}, "Bildirim & Talep Raporu"),
+        t("İK Analitik", MaterialIcon::analytics,
+          [](QWidget *parent) { return new IkAnalitikTab(KurumPersonelAnalitikController::bul(), parent); }, ozet),
+        t("Bildirim & Self-Servis", MaterialIcon::notificationsActive,
+          [](QWidget *parent) {
+              return new BildirimSelfServisTab(KurumPersonelBildirimController::bul(), KurumPersonelController::bul(),
+                                               KurumPersonelMaasController::bul(), parent);
+          },
+          "Bildirim & Talep Raporu"),
         t("Raporlama", MaterialIcon::description, {}, ozet),
     };
 }

@@ -48,6 +48,12 @@ QCoro::Task<> panoYukle(std::weak_ptr<KurumPersonelController> wc, std::weak_ptr
         co_await i->load();
 }
 
+QCoro::Task<> panoYenile(std::weak_ptr<PersonelModuleController> wh)
+{
+    if (const auto h = wh.lock())
+        co_await h->refreshAll();
+}
+
 Kart uyariKarti(const Json &r)
 {
     Kart k;
@@ -241,6 +247,8 @@ Sayfa PersonelDashboardTab::sayfa(const std::shared_ptr<PersonelModuleController
         return panoYukle(wc, wi);
     };
     s.yukleniyor = [](const KurumListeController &) { return false; };
+    // F5 (the pull): every personnel list, forced.
+    s.yenileme = [wh = std::weak_ptr(hub)](KurumListeController &) { return panoYenile(wh); };
     return s;
 }
 

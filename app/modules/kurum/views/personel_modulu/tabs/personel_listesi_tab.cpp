@@ -231,6 +231,7 @@ Sayfa PersonelListesiTab::sayfa(const std::shared_ptr<KurumPersonelController> &
         {QStringLiteral("aktif_pasif"), idIle(c, &KurumPersonelController::aktifPasifDegistir)},
         {QStringLiteral("foto"), fotoEylemi(c)},
         {QStringLiteral("sil"), sil},
+        {PersonelDetaySheet::kNotEkle, PersonelDetaySheet::notEkle()},
     };
     // A tap opens the staff member's full record; the sheet reads it by id
     // and keeps the row's values should that fail.

@@ -2,6 +2,8 @@
 
 #include "core/turkish_format.h"
 #include "modules/kurum/controllers/kurum_personel_controller.h"
+#include "modules/kurum/controllers/kurum_personel_izin_controller.h"
+#include "modules/kurum/controllers/kurum_personel_not_controller.h"
 #include "modules/kurum/controllers/personel_module_controller.h"
 #include "modules/kurum/models/ofis/kod_tablosu.h"
 #include "modules/kurum/models/ofis/ofis_sayfa.h"
@@ -175,9 +177,55 @@ Detay detay(const KurumPersonelController &c, const PersonelModuleController &hu
         {aktif ? QStringLiteral("Pasife al") : QStringLiteral("Aktife al"),
          aktif ? IconGlyph(MaterialIcon::personRemove) : IconGlyph(MaterialIcon::personAdd), false,
          QStringLiteral("aktif_pasif"), {}},
-        {QStringLiteral("Not Ekle"), MaterialIcon::noteAdd, false, {}, QStringLiteral("Personel notları geliştiriliyor")},
+        {.etiket = QStringLiteral("Not Ekle"), .ikon = MaterialIcon::noteAdd, .ad = kNotEkle, .acikKalir = true},
     };
+    out.degisimler = izlenenler(hub);
     return out;
+}
+
+QList<const RxSignal *> izlenenler(const PersonelModuleController &hub)
+{
+    QList<const RxSignal *> out{KurumPersonelIzinController::bul()->izinler.notifier()};
+    out.append(hub.altDegisimler());
+    return out;
+}
+
+SatirEylemi notEkle()
+{
+    Form f;
+    f.baslik = QStringLiteral("Not Ekle");
+    f.onay = QStringLiteral("Ekle");
+    f.vazgec = QStringLiteral("Vazgeç");
+    f.onayRengi = Renkler::finansKoyuYesil;
+    Alan baslik{.anahtar = QStringLiteral("baslik"), .etiket = QStringLiteral("Başlık"),
+                .zorunlu = QStringLiteral("Başlık zorunludur"), .kirp = true, .genislik = 380};
+    Alan icerik{.tur = AlanTuru::satirlar, .anahtar = QStringLiteral("icerik"), .etiket = QStringLiteral("İçerik"),
+                .kirp = true, .satir = 3};
+    Alan kategori{.tur = AlanTuru::secim, .anahtar = QStringLiteral("kategori"), .etiket = QStringLiteral("Kategori"),
+                  .baslangic = QStringLiteral("genel"),
+                  .secenekler = {{QStringLiteral("genel"), QStringLiteral("Genel")},
+                                 {QStringLiteral("performans"), QStringLiteral("Performans")},
+                                 {QStringLiteral("disiplin"), QStringLiteral("Disiplin")},
+                                 {QStringLiteral("izin"), QStringLiteral("İzin")},
+                                 {QStringLiteral("egitim"), QStringLiteral("Eğitim")},
+                                 {QStringLiteral("diger"), QStringLiteral("Diğer")}}};
+    Alan onemli{.tur = AlanTuru::anahtar, .anahtar = QStringLiteral("onemli"),
+                .etiket = QStringLiteral("Önemli not olarak işaretle")};
+    f.alanlar = {baslik, icerik, kategori, onemli};
+    SatirEylemi e;
+    e.form = f;
+    // The staff member's id first, then the note as typed.
+    e.kaydet = [](Json govde) -> QCoro::Task<bool> {
+        Json kayit = Json::object();
+        kayit["personel_id"] = json::intAt(govde, "id");
+        for (const char *k : {"baslik", "icerik", "kategori", "onemli"})
+            kayit[k] = json::member(govde, k);
+        const auto notlar = KurumPersonelNotController::bul();
+        QCoro::Task<bool> is = notlar->ekle(std::move(kayit));
+        const bool ok = co_await std::move(is);
+        co_return ok;
+    };
+    return e;
 }
 
 } // namespace PersonelDetaySheet
