@@ -7,10 +7,12 @@
 #include "core/clock.h"
 #include "core/paths.h"
 #include "modules/kurum/controllers/kurum_personel_controller.h"
+#include "modules/kurum/controllers/kurum_personel_cikarma_controller.h"
 #include "modules/kurum/controllers/kurum_personel_egitim_controller.h"
 #include "modules/kurum/controllers/kurum_personel_izin_controller.h"
 #include "modules/kurum/controllers/kurum_personel_maas_controller.h"
 #include "modules/kurum/controllers/kurum_personel_mesai_controller.h"
+#include "modules/kurum/controllers/kurum_personel_performans_controller.h"
 #include "modules/kurum/controllers/kurum_personel_sigorta_controller.h"
 #include "modules/kurum/controllers/personel_module_controller.h"
 #include "modules/kurum/services/kurum_personel_export_service.h"
@@ -137,6 +139,8 @@ private Q_SLOTS:
         for (const auto &sil : {+[] { Di::instance().remove<KurumPersonelMaasController>(); },
                                 +[] { Di::instance().remove<KurumPersonelMesaiController>(); },
                                 +[] { Di::instance().remove<KurumPersonelSigortaController>(); },
+                                +[] { Di::instance().remove<KurumPersonelCikarmaController>(); },
+                                +[] { Di::instance().remove<KurumPersonelPerformansController>(); },
                                 +[] { Di::instance().remove<KurumPersonelEgitimController>(); },
                                 +[] { Di::instance().remove<KurumPersonelIzinController>(); },
                                 +[] { Di::instance().remove<PersonelModuleController>(); },
@@ -326,6 +330,40 @@ private Q_SLOTS:
         QVERIFY(!iceriyor(t, QStringLiteral("111")));
     }
 
+    void terminationsWithTheirSummary()
+    {
+        RecordingPrintService yazici;
+        ucKisi();
+        auto c = f.settled<KurumPersonelCikarmaController>();
+        c->cikarmalar.set({Json{{"personel_id", 1},
+                                {"cikis_tipi", "istifa"},
+                                {"cikis_tarihi", "2025-03-01"},
+                                {"bekleme_bitis", "2025-08-28"},
+                                {"tazminat", 12500.5},
+                                {"durum", "beklemede"}},
+                           Json{{"personel_id", 77}, {"cikis_tipi", "fesih"}}});
+        const PdfText t = yazdir(yazici, KurumPersonelExportService::exportCikarmaPdf());
+        QVERIFY(iceriyor(t, QStringLiteral("İşten Çıkarma Raporu")));
+        QVERIFY(iceriyor(t, QStringLiteral("Ayşe Çelik istifa 2025-03-01 2025-08-28 ₺12.500,50 beklemede")));
+        QVERIFY(iceriyor(t, QStringLiteral("#77 fesih — —")));
+        QVERIFY(iceriyor(t, QStringLiteral("Toplam: 2")));
+        QVERIFY(iceriyor(t, QStringLiteral("30 gün içinde dolacak: ")));
+    }
+
+    void performanceMeansAndCounts()
+    {
+        RecordingPrintService yazici;
+        ucKisi();
+        auto p = f.settled<KurumPersonelPerformansController>();
+        p->degerlendirmeler.set({Json{{"personel_id", 1}, {"genel_puan", 4.5}},
+                                 Json{{"personel_id", 1}, {"genel_puan", 3.5}}});
+        const PdfText t = yazdir(yazici, KurumPersonelExportService::exportPerformansPdf());
+        QVERIFY(iceriyor(t, QStringLiteral("Performans Raporu")));
+        QVERIFY(iceriyor(t, QStringLiteral("Ayşe Çelik İdari İşler 4.00 2")));
+        QVERIFY(iceriyor(t, QStringLiteral("Şükrü Öztürk Eğitim — 0")));
+        QVERIFY(!iceriyor(t, QStringLiteral("İlker"))); // not active
+    }
+
     void trainingInSections()
     {
         RecordingPrintService yazici;
@@ -431,6 +469,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("baslik");
         QTest::newRow("mesai") << QStringLiteral("Mesai Raporu")
                                << QStringLiteral("Mesai modülü yok");
+        QTest::newRow("cikarma") << QStringLiteral("İşten Çıkarma Raporu")
+                                 << QStringLiteral("Çıkarma modülü yok");
         QTest::newRow("egitim") << QStringLiteral("Eğitim & Belgeler Raporu")
                                 << QStringLiteral("Eğitim modülü yok");
         QTest::newRow("onboarding")

@@ -6,12 +6,14 @@
 #include "core/paths.h"
 #include "core/turkish_format.h"
 #include "modules/kurum/controllers/kurum_personel_bildirim_controller.h"
+#include "modules/kurum/controllers/kurum_personel_cikarma_controller.h"
 #include "modules/kurum/controllers/kurum_personel_controller.h"
 #include "modules/kurum/controllers/kurum_personel_egitim_controller.h"
 #include "modules/kurum/controllers/kurum_personel_izin_controller.h"
 #include "modules/kurum/controllers/kurum_personel_maas_controller.h"
 #include "modules/kurum/controllers/kurum_personel_mesai_controller.h"
 #include "modules/kurum/controllers/kurum_personel_onboarding_controller.h"
+#include "modules/kurum/controllers/kurum_personel_performans_controller.h"
 #include "modules/kurum/controllers/kurum_personel_sigorta_controller.h"
 #include "modules/kurum/controllers/ofis/ofis_bildirim.h"
 #include "modules/kurum/controllers/personel_module_controller.h"
@@ -308,6 +310,57 @@ std::optional<Rapor> sigorta()
         {}};
 }
 
+std::optional<Rapor> cikarma()
+{
+    const auto c = modul<KurumPersonelCikarmaController>("Çıkarma modülü yok");
+    if (!c)
+        return std::nullopt;
+    return Rapor{{},
+                 {{QStringLiteral("Personel"), adAlani("personel_id")},
+                  {QStringLiteral("Çıkış Tipi"), alan("cikis_tipi")},
+                  {QStringLiteral("Çıkış"), alan("cikis_tarihi")},
+                  {QStringLiteral("Bekleme Bitişi"), alan("bekleme_bitis")},
+                  {QStringLiteral("Tazminat"),
+                   [](const Json &r) -> QString {
+                       return KurumPersonelExportService::money(json::member(r, "tazminat"));
+                   }},
+                  {QStringLiteral("Durum"), alan("durum")}},
+                 c->cikarmalar(),
+                 {},
+                 {QStringLiteral("Toplam: ") + sayi(c->cikarmalar().size()) + QStringLiteral("  •  Bekleyen: ")
+                      + sayi(c->bekleyenler().size()),
+                  QStringLiteral("Süresi dolan: ") + sayi(c->suresiDolanlar().size())
+                      + QStringLiteral("  •  30 gün içinde dolacak: ") + sayi(c->suresiYaklasanlar().size()),
+                  raporTarihi()}};
+}
+
+// Without the performance module every staff member has "—" and 0.
+std::optional<Rapor> performans()
+{
+    const auto c = Di::instance().find<KurumPersonelPerformansController>();
+    QHash<qint64, double> ortalama;
+    QHash<qint64, int> sayisi;
+    if (c) {
+        for (const auto &[id, puan] : c->personelOrtalamalari())
+            ortalama.insert(id, puan);
+        for (const Json &r : c->degerlendirmeler())
+            ++sayisi[PersonelAlt::personelId(r)];
+    }
+    return Rapor{{},
+                 {{QStringLiteral("Personel"), alan("ad_soyad")},
+                  {QStringLiteral("Departman"), departmanAlani()},
+                  {QStringLiteral("Genel Puan"),
+                   [ortalama](const Json &s) -> QString {
+                       const auto it = ortalama.constFind(Ofis::satirId(s));
+                       return it == ortalama.constEnd() ? kYok : QString::number(*it, 'f', 2);
+                   }},
+                  {QStringLiteral("Değ. Sayısı"),
+                   [sayisi](const Json &s) -> QString { return sayi(sayisi.value(Ofis::satirId(s))); }}},
+                 aktifler(),
+                 {},
+                 {}};
+}
+
 std::optional<Rapor> mesai()
 {
     const auto m = modul<KurumPersonelMesaiController>("Mesai modülü yok");
@@ -545,6 +598,8 @@ const QList<Tanim> &katalog()
         {QStringLiteral("Kıdem & Yıllık İzin Hakkı (4857)"), kidem},
         {QStringLiteral("Maaş & Bordro Raporu"), maas},
         {QStringLiteral("Sigorta Raporu"), sigorta},
+        {QStringLiteral("İşten Çıkarma Raporu"), cikarma},
+        {QStringLiteral("Performans Raporu"), performans},
         {QStringLiteral("Mesai Raporu"), mesai},
         {QStringLiteral("İK Genel Özet Raporu"), genelOzet},
         {QStringLiteral("Departman Raporu"), departman},
@@ -685,6 +740,14 @@ QCoro::Task<> KurumPersonelExportService::exportMaasPdf()
 QCoro::Task<> KurumPersonelExportService::exportSigortaPdf()
 {
     return katalogRaporu("Sigorta Raporu");
+}
+QCoro::Task<> KurumPersonelExportService::exportCikarmaPdf()
+{
+    return katalogRaporu("İşten Çıkarma Raporu");
+}
+QCoro::Task<> KurumPersonelExportService::exportPerformansPdf()
+{
+    return katalogRaporu("Performans Raporu");
 }
 QCoro::Task<> KurumPersonelExportService::exportMesaiPdf()
 {

@@ -59,6 +59,8 @@ public:
     static QCoro::Task<> exportKidemPdf();
     static QCoro::Task<> exportMaasPdf();
     static QCoro::Task<> exportSigortaPdf();
+    static QCoro::Task<> exportCikarmaPdf();
+    static QCoro::Task<> exportPerformansPdf();
     static QCoro::Task<> exportMesaiPdf();
     static QCoro::Task<> exportGenelOzetPdf();
     static QCoro::Task<> exportDepartmanPdf();

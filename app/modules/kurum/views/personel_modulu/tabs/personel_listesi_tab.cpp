@@ -123,11 +123,7 @@ SayfaEylemi disaAktar()
                      girdi("🛡️ Sigorta (PDF)", &S::exportSigortaPdf),
                      girdi("🏖️ İzin Raporu (PDF)", &S::exportIzinPdf),
                      girdi("🏖️ İzin Raporu (CSV)", &S::exportIzinCsv),
-                     {QStringLiteral("📈 Performans (PDF)"),
-                      [](KurumListeController &, QWidget *) {
-                          OfisBildirim::goster(Bildirim::kontrol, OfisBildirim::Tur::bilgi,
-                                               QStringLiteral("Performans Raporu (PDF) geliştiriliyor"));
-                      }},
+                     girdi("📈 Performans (PDF)", &S::exportPerformansPdf),
                      {},
                      girdi("📑 İK Genel Özet (PDF)", &S::exportGenelOzetPdf)}};
 }
