@@ -15,7 +15,7 @@
 #include "modules/kurum/controllers/kurum_personel_performans_controller.h"
 #include "modules/kurum/controllers/kurum_personel_sigorta_controller.h"
 #include "modules/kurum/controllers/personel_module_controller.h"
-#include "modules/kurum/services/kurum_personel_export_service.h"
+#include "modules/kurum/controllers/kurum_personel_export_service.h"
 
 #include <QCoroTimer>
 

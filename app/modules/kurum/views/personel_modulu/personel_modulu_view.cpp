@@ -8,7 +8,7 @@
 #include "modules/kurum/controllers/kurum_personel_sigorta_controller.h"
 #include "modules/kurum/controllers/ofis/ofis_bildirim.h"
 #include "modules/kurum/controllers/personel_module_controller.h"
-#include "modules/kurum/services/kurum_personel_export_service.h"
+#include "modules/kurum/controllers/kurum_personel_export_service.h"
 #include "modules/kurum/views/ofis/ofis_modul_view.h"
 #include "tabs/maas_giderleri_tab.h"
 #include "tabs/mesai_tab.h"

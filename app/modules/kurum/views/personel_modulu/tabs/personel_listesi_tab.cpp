@@ -9,7 +9,7 @@
 #include "modules/kurum/views/personel_modulu/widgets/personel_detay_sheet.h"
 #include "modules/kurum/views/personel_modulu/widgets/personel_kaydi_formu.h"
 #include "modules/kurum/controllers/ofis/ofis_bildirim.h"
-#include "modules/kurum/services/kurum_personel_export_service.h"
+#include "modules/kurum/controllers/kurum_personel_export_service.h"
 #include "modules/kurum/views/ofis/ofis_foto_secimi.h"
 #include "modules/ortak/controllers/foto_hazirlama.h"
 #include "modules/ortak/controllers/profil_fotografi.h"
