@@ -789,6 +789,38 @@ private Q_SLOTS:
         QCOMPARE(uzun.kart.bottom() - uzun.satirlar.back().bottom(), duz.kart.bottom() - duz.satirlar.back().bottom() + 18);
     }
 
+    // A tile's foot buttons sit under its lines, side by side in the middle
+    // and inside the tile; too many for its width share it out evenly.
+    void tileFootButtonsCentred_data()
+    {
+        QTest::addColumn<int>("genislik");
+        QTest::newRow("roomy") << 300;
+        QTest::newRow("narrow") << 120;
+    }
+    void tileFootButtonsCentred()
+    {
+        QFETCH(int, genislik);
+        Kart k;
+        k.id = 1;
+        k.ortali = true;
+        k.baslik = QStringLiteral("Ömer Turan");
+        k.satirlar = {{{{{}, QStringLiteral("474.50"), {}}}}};
+        const QRect row(0, 0, genislik, 2000);
+        const int once = OfisKartDelegate::geometri(row, k).kart.height();
+        k.altDugmeler = {{QString(), MaterialIcon::print, {}, QStringLiteral("yazdir")},
+                         {QStringLiteral("PDF"), MaterialIcon::pictureAsPdf, Qt::red, QStringLiteral("analiz")}};
+        const OfisKartDelegate::Geometri g = OfisKartDelegate::geometri(row, k);
+        QCOMPARE(g.altDugmeler.size(), 2);
+        QVERIFY(g.kart.height() > once);
+        QVERIFY(g.altDugmeler[0].top() > g.satirlar.back().bottom());
+        QCOMPARE(g.altDugmeler[0].top(), g.altDugmeler[1].top());
+        QVERIFY(g.altDugmeler[0].right() < g.altDugmeler[1].left());
+        QVERIFY(g.kart.contains(g.altDugmeler[0]) && g.kart.contains(g.altDugmeler[1]));
+        const int sol = g.altDugmeler[0].left() - g.kart.left();
+        const int sag = g.kart.right() - g.altDugmeler[1].right();
+        QVERIFY2(std::abs(sol - sag) <= 16, qPrintable(QStringLiteral("%1 / %2").arg(sol).arg(sag)));
+    }
+
     // A divider above a line makes room for itself, under and over the card's
     // lines and the opened ones alike; none above the first line.
     void dividedLinesMakeRoom_data()

@@ -53,6 +53,9 @@ const DenemeSonucDuzeni &DenemeSonucDuzeni::yks()
         d.pdfDugmesi = QStringLiteral("PDF Görüntüle");
         d.varsayilanAd = QStringLiteral("Sınav");
         d.raporlar = true;
+        // Room on each step for the tile's report buttons.
+        for (int &boy : d.podyumBoylari)
+            boy += 44;
         d.podyumBasligi = [](const QString &siralama) {
             return QStringLiteral("🏆 En İyi 3 (%1)").arg(DenemeSinavTabani::getSortLabel(siralama));
         };

@@ -331,6 +331,23 @@ OfisKartDelegate::Geometri ortaliGeometri(const QRect &row, const Ofis::Kart &k,
             i = j;
         }
     }
+    if (!k.altDugmeler.isEmpty()) {
+        // The foot buttons side by side in the middle, shared out evenly when they do not fit.
+        const int n = int(k.altDugmeler.size());
+        int toplam = (n - 1) * kAltAralik;
+        for (const Ofis::KartEylemi &e : k.altDugmeler)
+            toplam += altDugmeGenisligi(e);
+        const bool sigar = toplam <= width;
+        const int esit = std::max(24, (width - (n - 1) * kAltAralik) / n);
+        int bx = sigar ? orta - toplam / 2 : icSol;
+        const int by = bottom + 10;
+        for (const Ofis::KartEylemi &e : k.altDugmeler) {
+            const int w = sigar ? altDugmeGenisligi(e) : esit;
+            g.altDugmeler.append(QRect(bx, by, w, kAltDugmeH));
+            bx += w + kAltAralik;
+        }
+        bottom = by + kAltDugmeH;
+    }
     g.kart = o.kapat(kart, bottom + ek - ek / 2);
     if (g.kart.height() < k.enAz)
         g.kart.setHeight(k.enAz);
