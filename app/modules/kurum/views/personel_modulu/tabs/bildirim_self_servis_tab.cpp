@@ -19,16 +19,6 @@
 using namespace Ofis;
 
 namespace {
-const QColor kBsYesil{0xFF7AA340};
-const QColor kBsAcik{0xFF99C45B};
-const QColor kBsSoluk{0xFFF3F7D0};
-const QColor kBsAmber{0xFFE3A857};
-const QColor kBsKirmizi{0xFFC56C5B};
-const QColor kBsMavi{0xFF6FA8B8};
-const QColor kBsGri{0xFF8A8678};
-const QColor kBsAcikGri{0xFFB0AB9C};
-const QColor kBsKoyu{0xFF58544B};
-const QColor kBsAvatar{0xFFD9E9BC};
 
 using BildirimC = KurumPersonelBildirimController;
 
@@ -46,12 +36,12 @@ IconGlyph tipIkonu(const QString &tip)
 QColor talepRengi(const QString &durum)
 {
     if (durum == u"tamamlandi")
-        return kBsAcik;
+        return PersonelRenk::acikYesil;
     if (durum == u"reddedildi")
-        return kBsKirmizi;
+        return PersonelRenk::kirmizi;
     if (durum == u"inceleniyor")
-        return kBsMavi;
-    return kBsAmber;
+        return PersonelRenk::mavi;
+    return PersonelRenk::amber;
 }
 
 QString bsMetin(const Json &r, const char *anahtar)
@@ -125,7 +115,7 @@ Form talepFormu(const std::shared_ptr<KurumPersonelController> &personel)
     Form f;
     f.baslik = QStringLiteral("Talep Oluştur");
     f.onay = QStringLiteral("Oluştur");
-    f.onayRengi = kBsYesil;
+    f.onayRengi = PersonelRenk::yesil;
     Alan kim = PersonelSecici::alan(personel, PersonelSecici::Kapsam::hepsi, QStringLiteral("personel_id"),
                                     QStringLiteral("Personel"), QStringLiteral("Personel seçiniz"));
     kim.bosBaslar = true;
@@ -146,7 +136,7 @@ Form cevapFormu()
 {
     Form f;
     f.onay = QStringLiteral("Gönder");
-    f.onayRengi = kBsYesil;
+    f.onayRengi = PersonelRenk::yesil;
     f.baslikMetni = [](const Json &r) {
         const QString konu = bsMetin(r, "konu");
         return konu.isEmpty() ? QStringLiteral("Cevapla") : QStringLiteral("Cevapla: ") + konu;
@@ -168,7 +158,7 @@ Form cevapFormu()
     return f;
 }
 
-Parca ssSatir(const QString &etiket, const QString &deger, QColor renk = kBsKoyu)
+Parca ssSatir(const QString &etiket, const QString &deger, QColor renk = PersonelRenk::koyu)
 {
     return {{}, QStringLiteral("%1:  %2").arg(etiket, deger), renk};
 }
@@ -191,23 +181,23 @@ Kart BildirimSelfServisTab::bildirimKarti(const Json &r)
     Kart k;
     if (json::boolAt(r, "bant")) {
         k.baslik = QStringLiteral("🔔 %1 okunmamış bildirim").arg(json::intAt(r, "sayi"));
-        k.baslikRenk = kBsAmber;
-        k.zemin = kBsAmber;
-        k.kenar = kBsAmber;
+        k.baslikRenk = PersonelRenk::amber;
+        k.zemin = PersonelRenk::amber;
+        k.kenar = PersonelRenk::amber;
         return k;
     }
     k.id = satirId(r);
     k.rozet = tipIkonu(json::stringAt(r, "tip"));
-    k.rozetRenk = kBsYesil;
+    k.rozetRenk = PersonelRenk::yesil;
     k.plaka = true;
     k.baslik = metinYaDaTire(r, "baslik");
-    k.satirlar.append({{{{}, metinYaDaTire(r, "mesaj"), kBsGri}}, 3});
+    k.satirlar.append({{{{}, metinYaDaTire(r, "mesaj"), PersonelRenk::gri}}, 3});
     if (const QString tarih = json::stringAt(r, "tetik_tarihi"); !tarih.isEmpty())
-        k.satirlar.append({{{{}, tarih, kBsAcikGri}}});
+        k.satirlar.append({{{{}, tarih, PersonelRenk::acikGri}}});
     if (BildirimC::okunmamis(r)) {
-        k.zemin = kBsSoluk;
+        k.zemin = PersonelRenk::soluk;
         k.dugme = MaterialIcon::doneAll;
-        k.dugmeRenk = kBsAcik;
+        k.dugmeRenk = PersonelRenk::acikYesil;
         k.dugmeIpucu = QStringLiteral("Okundu olarak işaretle");
         k.dugmeEylemi = QStringLiteral("okundu");
     }
@@ -231,19 +221,19 @@ Kart BildirimSelfServisTab::talepKarti(const Json &r)
     k.satirlar.append({{{{},
                          QStringLiteral("Tip: %1 • %2")
                              .arg(PersonelLabel::talep(json::member(r, "tip")), metinYaDaTire(r, "tarih")),
-                         kBsGri}}});
+                         PersonelRenk::gri}}});
     if (const QString aciklama = bsMetin(r, "aciklama"); !aciklama.isEmpty())
-        k.satirlar.append({{{{}, aciklama, kBsKoyu}}, 3});
+        k.satirlar.append({{{{}, aciklama, PersonelRenk::koyu}}, 3});
     if (const QString cevap = bsMetin(r, "cevap"); !cevap.isEmpty()) {
         k.satirlar.append({{{MaterialIcon::rateReview,
                              QStringLiteral("Cevap (%1 - %2)")
                                  .arg(metinYaDaTire(r, "cevaplayan"), metinYaDaTire(r, "cevap_tarihi")),
-                             kBsYesil}}});
-        k.satirlar.append({{{{}, cevap, kBsKoyu}}, 3});
-        k.zemin = kBsSoluk;
+                             PersonelRenk::yesil}}});
+        k.satirlar.append({{{{}, cevap, PersonelRenk::koyu}}, 3});
+        k.zemin = PersonelRenk::soluk;
     }
     if (cevaplanir(r) && k.id > 0)
-        k.altDugmeler.append({QStringLiteral("Cevapla"), MaterialIcon::rateReview, kBsYesil, QStringLiteral("cevapla")});
+        k.altDugmeler.append({QStringLiteral("Cevapla"), MaterialIcon::rateReview, PersonelRenk::yesil, QStringLiteral("cevapla")});
     return k;
 }
 
@@ -293,7 +283,7 @@ Sayfa BildirimSelfServisTab::sayfa(const std::shared_ptr<KurumPersonelBildirimCo
              return panel;
          }},
     };
-    s.yuzen = {QStringLiteral("Talep Oluştur"), MaterialIcon::add, kBsYesil, QStringLiteral("talep")};
+    s.yuzen = {QStringLiteral("Talep Oluştur"), MaterialIcon::add, PersonelRenk::yesil, QStringLiteral("talep")};
     s.yuzen.goster = [](KurumListeController &kc) { return kc.seciliSekme() == 1; };
     s.formlar.insert(QStringLiteral("talep"),
                      {talepFormu(personel), {}, [wc](Json g) { return talepGonder(wc, std::move(g)); }});
@@ -354,38 +344,38 @@ Kart SelfServisPaneli::kart(const Json &r)
     k.id = satirId(r);
     const QString ad = json::stringAt(r, "ad_soyad");
     k.basHarfler = TurkishFormat::firstLetter(ad);
-    k.fotoRenk = kBsAvatar;
+    k.fotoRenk = PersonelRenk::avatar;
     k.baslik = metinYaDaTire(r, "ad_soyad");
     k.satirlar.append(
-        {{{{}, QStringLiteral("%1 • %2").arg(metinYaDaTire(r, "pozisyon"), metinYaDaTire(r, "departman")), kBsGri}}});
+        {{{{}, QStringLiteral("%1 • %2").arg(metinYaDaTire(r, "pozisyon"), metinYaDaTire(r, "departman")), PersonelRenk::gri}}});
     const Json &b = json::member(r, "bordro");
     if (b.is_object()) {
         if (const double net = json::toDouble(json::member(b, "net")); net > 0) {
             k.deger = QString::number(std::round(net), 'f', 0) + QStringLiteral(" ₺ net");
-            k.degerRenk = kBsYesil;
+            k.degerRenk = PersonelRenk::yesil;
         }
         const bool odendi = KurumPersonelMaasController::odendi(b);
         k.cip = odendi ? QStringLiteral("ÖDENDİ") : QStringLiteral("BEKLİYOR");
-        k.cipRenk = odendi ? kBsYesil : kBsAmber;
+        k.cipRenk = odendi ? PersonelRenk::yesil : PersonelRenk::amber;
         const auto f = [&b](const char *a) { return json::member(b, a); };
         const auto eksi = [&f](const char *a) {
             return f(a).is_null() ? tutar(Json()) : QStringLiteral("-") + tutar(f(a));
         };
         k.acilan.append({{ssSatir(QStringLiteral("Brüt Maaş"), tutar(f("brut")))}});
-        k.acilan.append({{ssSatir(QStringLiteral("SGK Kesinti"), eksi("sgk_kesinti"), kBsKirmizi)}});
-        k.acilan.append({{ssSatir(QStringLiteral("Gelir Vergisi"), eksi("vergi"), kBsKirmizi)}});
+        k.acilan.append({{ssSatir(QStringLiteral("SGK Kesinti"), eksi("sgk_kesinti"), PersonelRenk::kirmizi)}});
+        k.acilan.append({{ssSatir(QStringLiteral("Gelir Vergisi"), eksi("vergi"), PersonelRenk::kirmizi)}});
         if (json::toDouble(f("fazla_mesai")) > 0)
-            k.acilan.append({{ssSatir(QStringLiteral("Fazla Mesai"), QStringLiteral("+") + tutar(f("fazla_mesai")), kBsAcik)}});
-        k.acilan.append({{ssSatir(QStringLiteral("NET"), tutar(f("net")), kBsYesil)}});
-        k.acilan.append({{ssSatir(QStringLiteral("İşveren Maliyet"), tutar(f("isveren_maliyet")), kBsAmber)}});
+            k.acilan.append({{ssSatir(QStringLiteral("Fazla Mesai"), QStringLiteral("+") + tutar(f("fazla_mesai")), PersonelRenk::acikYesil)}});
+        k.acilan.append({{ssSatir(QStringLiteral("NET"), tutar(f("net")), PersonelRenk::yesil)}});
+        k.acilan.append({{ssSatir(QStringLiteral("İşveren Maliyet"), tutar(f("isveren_maliyet")), PersonelRenk::amber)}});
         return k;
     }
     if (const double brut = json::toDouble(json::member(r, "brut_maas")); brut > 0)
         k.acilan.append({{ssSatir(QStringLiteral("Brüt (ayar)"), QString::number(std::round(brut), 'f', 0) + QStringLiteral(" ₺"))}});
-    k.acilan.append({{{MaterialIcon::receiptLong, QStringLiteral("Bu dönem bordro hesaplanmamış."), kBsGri}}});
+    k.acilan.append({{{MaterialIcon::receiptLong, QStringLiteral("Bu dönem bordro hesaplanmamış."), PersonelRenk::gri}}});
     // Calculated only from a salary setting; a paid payslip is never calculated again.
     if (json::boolAt(r, "ayar"))
-        k.altDugmeler.append({QStringLiteral("Hesapla"), MaterialIcon::receiptLong, kBsYesil, QStringLiteral("hesapla")});
+        k.altDugmeler.append({QStringLiteral("Hesapla"), MaterialIcon::receiptLong, PersonelRenk::yesil, QStringLiteral("hesapla")});
     k.altDugmelerAcilinca = true;
     return k;
 }
@@ -395,17 +385,17 @@ Sayfa SelfServisPaneli::sayfa(const std::shared_ptr<KurumPersonelMaasController>
     Sayfa s = PersonelSekme::karoluSayfa("Self-Servis", &kart);
     s.ust.ikon = MaterialIcon::person;
     s.ust.baslik = QStringLiteral("Self-Servis Yönetim Paneli");
-    s.ust.renk = kBsAcik;
-    s.ust.ikinciRenk = kBsYesil;
+    s.ust.renk = PersonelRenk::acikYesil;
+    s.ust.ikinciRenk = PersonelRenk::yesil;
     s.ust.listeler = {QStringLiteral("satirlar")};
     // The period is the salaries tab's; this tab has no selector of its own.
     s.ust.metin = [](KurumListeController &kc) {
         return QStringLiteral("Aşağıdaki panelden her personelin bordro özetini görüntüleyebilirsiniz. Dönem: %1")
             .arg(json::stringAt(kc.harita(QStringLiteral("ozet"))(), "donem"));
     };
-    OzetKart aktif = PersonelSekme::stat("Aktif Personel", "aktif", MaterialIcon::people, kBsAcik);
-    OzetKart bordro = PersonelSekme::stat("Aylık Bordro", "bordro", MaterialIcon::receipt, kBsMavi);
-    OzetKart ort = PersonelSekme::stat("Ort. Net", "ortNet", MaterialIcon::payments, kBsYesil);
+    OzetKart aktif = PersonelSekme::stat("Aktif Personel", "aktif", MaterialIcon::people, PersonelRenk::acikYesil);
+    OzetKart bordro = PersonelSekme::stat("Aylık Bordro", "bordro", MaterialIcon::receipt, PersonelRenk::mavi);
+    OzetKart ort = PersonelSekme::stat("Ort. Net", "ortNet", MaterialIcon::payments, PersonelRenk::yesil);
     s.ozet = {aktif, bordro, ort};
     s.listeBasligi = QStringLiteral("Personel Bordro Özeti");
     s.bosMetin = QStringLiteral("Aktif personel yok");

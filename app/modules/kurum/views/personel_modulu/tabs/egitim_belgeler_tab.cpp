@@ -13,12 +13,6 @@
 using namespace Ofis;
 
 namespace {
-const QColor kEbYesil{0xFF7AA340};
-const QColor kEbAcikYesil{0xFF99C45B};
-const QColor kEbKirmizi{0xFFC56C5B};
-const QColor kEbAmber{0xFFE3A857};
-const QColor kEbGri{0xFF8A8678};
-const QColor kEbSoluk{0xFFB0AB9C};
 
 using Egitim = KurumPersonelEgitimController;
 
@@ -61,20 +55,20 @@ Kart EgitimBelgelerTab::egitimKarti(const Json &r)
     k.id = satirId(r);
     const bool zorunlu = Egitim::zorunlu(r);
     k.rozet = zorunlu ? IconGlyph(MaterialIcon::priorityHigh) : IconGlyph(MaterialIcon::school);
-    k.rozetRenk = zorunlu ? kEbKirmizi : kEbYesil;
+    k.rozetRenk = zorunlu ? PersonelRenk::kirmizi : PersonelRenk::yesil;
     k.plaka = true;
     k.baslik = ebMetin(r, "ad");
     QString satir = QStringLiteral("%1 • %2 sa").arg(PersonelLabel::egitim(json::member(r, "kategori")),
                                                       TurkishFormat::plainText(json::member(r, "sure_saat")));
     if (zorunlu)
         satir += QStringLiteral(" • Zorunlu");
-    k.satirlar.append({{{{}, satir, kEbGri}}});
+    k.satirlar.append({{{{}, satir, PersonelRenk::gri}}});
     if (zorunlu) {
         k.isaret = QStringLiteral("ZORUNLU");
-        k.isaretRenk = kEbKirmizi;
+        k.isaretRenk = PersonelRenk::kirmizi;
     }
     k.dugme = MaterialIcon::deleteOutline;
-    k.dugmeRenk = kEbKirmizi;
+    k.dugmeRenk = PersonelRenk::kirmizi;
     k.dugmeIpucu = QStringLiteral("Sil");
     k.dugmeEylemi = QStringLiteral("egitim_sil");
     return k;
@@ -85,15 +79,15 @@ Kart EgitimBelgelerTab::atamaKarti(const Json &r)
     Kart k;
     k.id = satirId(r);
     k.rozet = MaterialIcon::assignmentInd;
-    k.rozetRenk = kEbYesil;
+    k.rozetRenk = PersonelRenk::yesil;
     k.plaka = true;
     k.baslik = QStringLiteral("%1 → %2").arg(ebMetin(r, "ad_soyad"), ebMetin(r, "egitim_adi"));
     k.cip = PersonelLabel::atama(json::member(r, "durum"));
-    k.cipRenk = kEbYesil;
+    k.cipRenk = PersonelRenk::yesil;
     k.satirlar.append({{{{}, QStringLiteral("Atama: %1 • Son: %2").arg(ebMetin(r, "atama_tarihi"), ebMetin(r, "son_tarih")),
-                         kEbGri}}});
+                         PersonelRenk::gri}}});
     if (json::stringAt(r, "durum") != u"tamamlandi")
-        k.altDugmeler = {{QStringLiteral("Tamamla"), MaterialIcon::check, kEbAcikYesil, QStringLiteral("atama_tamamla")}};
+        k.altDugmeler = {{QStringLiteral("Tamamla"), MaterialIcon::check, PersonelRenk::acikYesil, QStringLiteral("atama_tamamla")}};
     return k;
 }
 
@@ -104,7 +98,7 @@ Kart EgitimBelgelerTab::sertifikaKarti(const Json &r)
     const QDateTime simdi = Clock::now();
     const bool doldu = Egitim::sertifikaDoldu(r, simdi);
     const bool yaklasiyor = Egitim::sertifikaYaklasiyor(r, simdi);
-    const QColor renk = doldu ? kEbKirmizi : yaklasiyor ? kEbAmber : kEbYesil;
+    const QColor renk = doldu ? PersonelRenk::kirmizi : yaklasiyor ? PersonelRenk::amber : PersonelRenk::yesil;
     k.rozet = MaterialIcon::verified;
     k.rozetRenk = renk;
     k.plaka = true;
@@ -112,14 +106,14 @@ Kart EgitimBelgelerTab::sertifikaKarti(const Json &r)
     k.satirlar.append({{{{}, QStringLiteral("%1 • Alım: %2 • Geçerlilik: %3")
                                   .arg(ebMetin(r, "veren_kurum"), ebMetin(r, "alim_tarihi"),
                                        ebMetin(r, "gecerlilik_tarihi")),
-                         doldu || yaklasiyor ? renk : kEbGri}}});
+                         doldu || yaklasiyor ? renk : PersonelRenk::gri}}});
     if (doldu || yaklasiyor) {
         k.kenar = renk;
         k.isaret = doldu ? QStringLiteral("Süresi doldu") : QStringLiteral("Süresi yaklaşıyor");
         k.isaretRenk = renk;
     }
     k.dugme = MaterialIcon::deleteOutline;
-    k.dugmeRenk = kEbKirmizi;
+    k.dugmeRenk = PersonelRenk::kirmizi;
     k.dugmeIpucu = QStringLiteral("Sil");
     k.dugmeEylemi = QStringLiteral("sertifika_sil");
     return k;
@@ -131,15 +125,15 @@ Kart EgitimBelgelerTab::sozlesmeKarti(const Json &r)
     k.id = satirId(r);
     const bool aktif = json::stringAt(r, "durum") == u"aktif";
     k.rozet = MaterialIcon::description;
-    k.rozetRenk = aktif ? kEbYesil : kEbSoluk;
+    k.rozetRenk = aktif ? PersonelRenk::yesil : PersonelRenk::acikGri;
     k.plaka = true;
     k.baslik = QStringLiteral("%1 - %2").arg(ebMetin(r, "ad_soyad"), PersonelLabel::sozlesme(json::member(r, "sozlesme_tipi")));
     k.cip = PersonelLabel::sozlesmeSt(json::member(r, "durum"));
-    k.cipRenk = aktif ? kEbAcikYesil : kEbSoluk;
+    k.cipRenk = aktif ? PersonelRenk::acikYesil : PersonelRenk::acikGri;
     k.satirlar.append({{{{}, QStringLiteral("%1 → %2").arg(ebMetin(r, "baslangic_tarihi"), ebMetin(r, "bitis_tarihi")),
-                         kEbGri}}});
+                         PersonelRenk::gri}}});
     if (aktif)
-        k.altDugmeler = {{QStringLiteral("Feshet"), MaterialIcon::cancel, kEbKirmizi, QStringLiteral("sozlesme_feshet")}};
+        k.altDugmeler = {{QStringLiteral("Feshet"), MaterialIcon::cancel, PersonelRenk::kirmizi, QStringLiteral("sozlesme_feshet")}};
     return k;
 }
 
@@ -162,7 +156,7 @@ Sayfa EgitimBelgelerTab::sayfa(const std::shared_ptr<Egitim> &c, const std::shar
                                      QStringLiteral("sozlesme"), QStringLiteral("belge")};
     static const QStringList etiketler{QStringLiteral("Eğitim Ekle"), QStringLiteral("Eğitim Ata"), QString(),
                                        QStringLiteral("Sözleşme"), QStringLiteral("Belge Ekle")};
-    s.yuzen = {QStringLiteral("Eğitim Ekle"), MaterialIcon::add, kEbYesil};
+    s.yuzen = {QStringLiteral("Eğitim Ekle"), MaterialIcon::add, PersonelRenk::yesil};
     s.yuzen.goster = [](KurumListeController &kc) { return !formlar.value(kc.seciliSekme()).isEmpty(); };
     s.yuzen.etiketHesabi = [](const KurumListeController &kc) { return etiketler.value(kc.seciliSekme()); };
     s.yuzen.calistir = [](KurumListeController &kc, QWidget *sayfa) {
@@ -175,7 +169,7 @@ Sayfa EgitimBelgelerTab::sayfa(const std::shared_ptr<Egitim> &c, const std::shar
     // "Eğitim Ekle": the hours read as a number (empty: 8), the switch as a boolean.
     Form egitim;
     egitim.baslik = QStringLiteral("Eğitim Ekle");
-    egitim.onayRengi = kEbYesil;
+    egitim.onayRengi = PersonelRenk::yesil;
     egitim.alanlar = {
         {.anahtar = QStringLiteral("ad"), .etiket = QStringLiteral("Eğitim Adı"), .zorunlu = QStringLiteral("Eğitim adı zorunludur"),
          .kirp = true, .genislik = 340},
@@ -200,7 +194,7 @@ Sayfa EgitimBelgelerTab::sayfa(const std::shared_ptr<Egitim> &c, const std::shar
     Form ata;
     ata.baslik = QStringLiteral("Eğitim Ata");
     ata.onay = QStringLiteral("Ata");
-    ata.onayRengi = kEbYesil;
+    ata.onayRengi = PersonelRenk::yesil;
     Alan hangi{.tur = AlanTuru::secim, .anahtar = QStringLiteral("egitim_id"), .etiket = QStringLiteral("Eğitim"),
                .ipucu = QStringLiteral("Eğitim seçiniz"), .zorunlu = QStringLiteral("Eğitim seçiniz")};
     hangi.secenekKaynagi = [wc] {
@@ -227,7 +221,7 @@ Sayfa EgitimBelgelerTab::sayfa(const std::shared_ptr<Egitim> &c, const std::shar
 
     Form soz;
     soz.baslik = QStringLiteral("Sözleşme Ekle");
-    soz.onayRengi = kEbYesil;
+    soz.onayRengi = PersonelRenk::yesil;
     soz.alanlar = {
         ebPersonel(personel, PersonelSecici::Kapsam::hepsi),
         {.tur = AlanTuru::secim, .anahtar = QStringLiteral("sozlesme_tipi"), .etiket = QStringLiteral("Tip"),
@@ -262,7 +256,7 @@ Sayfa EgitimBelgelerTab::sayfa(const std::shared_ptr<Egitim> &c, const std::shar
     Form belge;
     belge.baslik = QStringLiteral("Belge Ekle");
     belge.onay = QStringLiteral("Kaydet");
-    belge.onayRengi = kEbYesil;
+    belge.onayRengi = PersonelRenk::yesil;
     belge.alanlar = {
         ebPersonel(personel, PersonelSecici::Kapsam::aktifler),
         {.tur = AlanTuru::secim, .anahtar = QStringLiteral("belge_turu"), .etiket = QStringLiteral("Belge Türü"),

@@ -13,15 +13,6 @@
 using namespace Ofis;
 
 namespace {
-const QColor kIkYesil{0xFF7AA340};
-const QColor kIkAcik{0xFF99C45B};
-const QColor kIkAmber{0xFFE3A857};
-const QColor kIkKirmizi{0xFFC56C5B};
-const QColor kIkMavi{0xFF6FA8B8};
-const QColor kIkGri{0xFF8A8678};
-const QColor kIkAcikGri{0xFFB0AB9C};
-const QColor kIkSoluk{0xFFF3F7D0};
-const QColor kIkAvatar{0xFFD9E9BC};
 
 using Analitik = KurumPersonelAnalitikController;
 
@@ -160,7 +151,7 @@ Kart IkAnalitikTab::tahminKarti(const Json &t)
     const bool uyari = json::stringAt(t, "tip", QStringLiteral("bilgi")) == u"uyari";
     Kart k;
     k.rozet = uyari ? MaterialIcon::warning : MaterialIcon::info;
-    k.rozetRenk = uyari ? kIkAmber : kIkMavi;
+    k.rozetRenk = uyari ? PersonelRenk::amber : PersonelRenk::mavi;
     k.plaka = true;
     k.baslik = json::stringAt(t, "mesaj");
     k.baslikSatiri = 3;
@@ -188,24 +179,24 @@ Kart IkAnalitikTab::dugumKarti(const Json &r)
     k.girinti = 20 * d * (d + 1) / 2;
     if (json::boolAt(r, "kesik")) {
         k.baslik = QStringLiteral("…");
-        k.baslikRenk = kIkGri;
+        k.baslikRenk = PersonelRenk::gri;
         return k;
     }
     k.id = satirId(r);
     const Json &ad = json::member(r, "ad_soyad");
     k.basHarfler = TurkishFormat::firstLetter(ad.is_string() ? json::toString(ad) : QString());
-    k.fotoRenk = kIkAvatar;
+    k.fotoRenk = PersonelRenk::avatar;
     k.baslik = ad.is_null() ? QStringLiteral("-") : json::toString(ad);
     k.satirlar.append({{{{}, ad.is_null() && json::member(r, "pozisyon").is_null()
                                  ? QStringLiteral("-")
                                  : json::stringAt(r, "pozisyon", QStringLiteral("-")),
-                         kIkGri}}});
+                         PersonelRenk::gri}}});
     if (const qint64 n = json::intAt(r, "ast"); n > 0) {
         k.cip = QStringLiteral("%1 ast").arg(n);
-        k.cipRenk = kIkYesil;
+        k.cipRenk = PersonelRenk::yesil;
     }
     if (d == 0) {
-        k.zemin = kIkSoluk;
+        k.zemin = PersonelRenk::soluk;
         k.kenar = QColor(0x4D99C45B);
     } else {
         k.kenar = QColor(0xFFE0E0E0);
@@ -234,7 +225,7 @@ Kart IkAnalitikTab::kadroKarti(const Json &r)
     Kart k;
     if (json::boolAt(r, "baslik")) {
         k.baslik = QStringLiteral("Departman Kadro Durumu");
-        k.satirlar.append({{{{}, QStringLiteral("Planlama: Mevcut × 1.2 büyüme hedefi"), kIkGri}}});
+        k.satirlar.append({{{{}, QStringLiteral("Planlama: Mevcut × 1.2 büyüme hedefi"), PersonelRenk::gri}}});
         k.kenar = QColor(Qt::transparent);
         return k;
     }
@@ -249,16 +240,16 @@ Kart IkAnalitikTab::kadroKarti(const Json &r)
     k.baslik = depEtiketi(json::member(r, "departman"));
     if (a > 0) {
         k.isaret = QStringLiteral("%1 açık pozisyon").arg(a);
-        k.isaretRenk = kIkAmber;
+        k.isaretRenk = PersonelRenk::amber;
     }
-    k.satirlar.append({{{{}, QStringLiteral("Mevcut %1").arg(m), kIkAcik},
-                        {{}, QStringLiteral("Planlanan %1").arg(p), kIkMavi},
-                        {{}, QStringLiteral("Açık %1").arg(a), a < 1 ? kIkAcikGri : kIkAmber}}});
+    k.satirlar.append({{{{}, QStringLiteral("Mevcut %1").arg(m), PersonelRenk::acikYesil},
+                        {{}, QStringLiteral("Planlanan %1").arg(p), PersonelRenk::mavi},
+                        {{}, QStringLiteral("Açık %1").arg(a), a < 1 ? PersonelRenk::acikGri : PersonelRenk::amber}}});
     k.deger = QStringLiteral("%1%").arg(std::lround(f * 100));
-    k.degerRenk = f >= 1 ? kIkAcik : kIkAmber;
+    k.degerRenk = f >= 1 ? PersonelRenk::acikYesil : PersonelRenk::amber;
     k.degerAlt = QStringLiteral("Doluluk");
     k.pay = std::clamp(f, 0.0, 1.0);
-    k.payRenk = f >= 1 ? kIkAcik : f >= 0.7 ? kIkAmber : kIkKirmizi;
+    k.payRenk = f >= 1 ? PersonelRenk::acikYesil : f >= 0.7 ? PersonelRenk::amber : PersonelRenk::kirmizi;
     return k;
 }
 
@@ -284,26 +275,26 @@ Sayfa IkAnalitikTab::sayfa(const std::shared_ptr<KurumPersonelAnalitikController
     const auto kpiSayfasi = [] {
         Sayfa a = PersonelSekme::sayfa("KPI & Özet");
         a.duzen = Duzen::kolon;
-        OzetKart turnover = kpi("Turnover %", "turnover", MaterialIcon::swapVert, kIkAmber);
+        OzetKart turnover = kpi("Turnover %", "turnover", MaterialIcon::swapVert, PersonelRenk::amber);
         turnover.hesap = [](const KurumListeController &kc) {
             QString v = yolDegeri(analitikOf(kc).analitik(), QStringLiteral("turnover"));
             v.append(u'%');
             return v;
         };
-        OzetKart performans = kpi("Ort. Performans", "ort_performans", MaterialIcon::trendingUp, kIkMavi);
+        OzetKart performans = kpi("Ort. Performans", "ort_performans", MaterialIcon::trendingUp, PersonelRenk::mavi);
         performans.hesap = [](const KurumListeController &kc) {
             const auto v = reelYaDaYok(json::member(analitikOf(kc).analitik(), "ort_performans"));
             return v ? QString::number(*v, 'f', 2) : QStringLiteral("-");
         };
-        a.ozet = {kpi("Aktif Personel", "aktif", MaterialIcon::people, kIkAcik),
-                  kpi("Pasif / Ayrılan", "pasif", MaterialIcon::personOff, kIkAcikGri),
+        a.ozet = {kpi("Aktif Personel", "aktif", MaterialIcon::people, PersonelRenk::acikYesil),
+                  kpi("Pasif / Ayrılan", "pasif", MaterialIcon::personOff, PersonelRenk::acikGri),
                   turnover,
                   performans,
-                  kpi("Aktif Onboarding", "aktif_onboarding", MaterialIcon::flag, kIkYesil),
-                  kpi("Sertifika Dolacak", "sertifika_dolacak", MaterialIcon::badge, kIkKirmizi),
-                  kpi("Sözleşme Yaklaşan", "sozlesme_yaklasan", MaterialIcon::description, kIkAmber),
-                  kpi("Bekleyen Talep", "bekleyen_talep", MaterialIcon::supportAgent, kIkMavi),
-                  kpi("Devamsızlık (gün)", "devamsizlik_gun", MaterialIcon::eventBusy, kIkKirmizi)};
+                  kpi("Aktif Onboarding", "aktif_onboarding", MaterialIcon::flag, PersonelRenk::yesil),
+                  kpi("Sertifika Dolacak", "sertifika_dolacak", MaterialIcon::badge, PersonelRenk::kirmizi),
+                  kpi("Sözleşme Yaklaşan", "sozlesme_yaklasan", MaterialIcon::description, PersonelRenk::amber),
+                  kpi("Bekleyen Talep", "bekleyen_talep", MaterialIcon::supportAgent, PersonelRenk::mavi),
+                  kpi("Devamsızlık (gün)", "devamsizlik_gun", MaterialIcon::eventBusy, PersonelRenk::kirmizi)};
         a.ozetSutunu = 3;
         Bolum dagilim{.baslik = QStringLiteral("Departman Dağılımı"), .liste = QStringLiteral("tahminler")};
         dagilim.cubuklar = [](const KurumListeController &kc) { return departmanCubuklari(analitikOf(kc).analitik()); };

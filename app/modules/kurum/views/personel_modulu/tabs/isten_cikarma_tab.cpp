@@ -15,13 +15,6 @@
 using namespace Ofis;
 
 namespace {
-const QColor kCikKirmizi{0xFFC56C5B};
-const QColor kCikAmber{0xFFE3A857};
-const QColor kCikYesil{0xFF99C45B};
-const QColor kCikKoyuYesil{0xFF7AA340};
-const QColor kCikMavi{0xFF6FA8B8};
-const QColor kCikGri{0xFFB0AB9C};
-const QColor kCikKoyuGri{0xFF8A8678};
 const QColor kCikRenkler[] = {QColor(0xFF99C45B), QColor(0xFFB0AB9C), QColor(0xFFE3A857), QColor(0xFF6FA8B8),
                               QColor(0xFFC56C5B), QColor(0xFF8B7AB8), QColor(0xFF58544B)};
 const char *const kCikTipleri[] = {"istifa",     "performans", "disiplin", "muddet_sonu", "karsilikli", "emeklilik",
@@ -57,7 +50,7 @@ Form cikarFormu(const std::shared_ptr<KurumPersonelController> &personel)
     Form f;
     f.baslik = QStringLiteral("Personel İşten Çıkar");
     f.onay = QStringLiteral("Çıkar");
-    f.onayRengi = kCikKirmizi;
+    f.onayRengi = PersonelRenk::kirmizi;
     f.alanlar = {kim,
                  {.tur = AlanTuru::secim,
                   .anahtar = QStringLiteral("cikis_tipi"),
@@ -76,7 +69,7 @@ Form kaliciSilFormu()
     Form f;
     f.baslik = QStringLiteral("⚠️ Kalıcı Silme (Geri Alınamaz)");
     f.onay = QStringLiteral("Anonimleştir");
-    f.onayRengi = kCikKirmizi;
+    f.onayRengi = PersonelRenk::kirmizi;
     f.vazgec = QStringLiteral("Vazgeç");
     f.enterOnaylar = false;
     f.alanlar = {{.anahtar = QStringLiteral("onay"), .etiket = QStringLiteral("Onay metni")}};
@@ -123,32 +116,32 @@ Kart IstenCikarmaTab::kart(const Json &r)
     k.id = satirId(r);
     k.baslik = metinYaDaTire(r, "ad_soyad");
     k.isaret = PersonelLabel::cikis(json::member(r, "cikis_tipi"));
-    k.isaretRenk = kCikKoyuGri;
+    k.isaretRenk = PersonelRenk::gri;
     k.satirlar.append({{{{},
                          QStringLiteral("Çıkış: %1 • Bekleme bitiş: %2")
                              .arg(json::toString(json::member(r, "cikis_tarihi")),
                                   json::toString(json::member(r, "bekleme_bitis"))),
-                         kCikKoyuGri}}});
+                         PersonelRenk::gri}}});
     if (const QString neden = json::stringAt(r, "cikis_nedeni"); !neden.isEmpty())
-        k.satirlar.append({{{{}, QStringLiteral("Neden: ") + neden, kCikKoyuGri}}, 2});
+        k.satirlar.append({{{{}, QStringLiteral("Neden: ") + neden, PersonelRenk::gri}}, 2});
     if (!KurumPersonelCikarmaController::bekliyor(r)) {
         const bool geri = json::stringAt(r, "durum") == u"aktife_alindi";
         k.cip = TurkishText::upper(PersonelLabel::cikarmaSt(json::member(r, "durum")));
-        k.cipRenk = geri ? kCikKoyuYesil : kCikKoyuGri;
+        k.cipRenk = geri ? PersonelRenk::yesil : PersonelRenk::gri;
         return k;
     }
     const bool dolan = json::boolAt(r, "dolan");
     const std::optional<qint64> gun = KurumPersonelCikarmaController::kalanGun(r, Clock::now());
     k.pay = gun ? std::clamp(1.0 - double(*gun) / KurumPersonelCikarmaController::kBeklemeGunu, 0.0, 1.0) : 0.0;
-    k.payRenk = dolan ? kCikKirmizi : kCikAmber;
+    k.payRenk = dolan ? PersonelRenk::kirmizi : PersonelRenk::amber;
     // Past its end a record reads "Süresi doldu" wherever it is listed.
     const bool doldu = dolan || json::boolAt(r, "doldu");
     k.cip = doldu ? QStringLiteral("Süresi doldu") : QStringLiteral("%1 gün kaldı").arg(gun.value_or(0));
-    k.cipRenk = doldu ? kCikKirmizi : kCikAmber;
-    k.altDugmeler = {{QStringLiteral("Aktife Al"), MaterialIcon::refresh, kCikKoyuYesil, QStringLiteral("aktifeAl")},
-                     {QStringLiteral("Tazminat"), MaterialIcon::payments, kCikMavi, QStringLiteral("tazminat")}};
+    k.cipRenk = doldu ? PersonelRenk::kirmizi : PersonelRenk::amber;
+    k.altDugmeler = {{QStringLiteral("Aktife Al"), MaterialIcon::refresh, PersonelRenk::yesil, QStringLiteral("aktifeAl")},
+                     {QStringLiteral("Tazminat"), MaterialIcon::payments, PersonelRenk::mavi, QStringLiteral("tazminat")}};
     if (dolan)
-        k.altDugmeler.append({QStringLiteral("Kalıcı Sil"), MaterialIcon::delete_, kCikKirmizi, QStringLiteral("kaliciSil")});
+        k.altDugmeler.append({QStringLiteral("Kalıcı Sil"), MaterialIcon::delete_, PersonelRenk::kirmizi, QStringLiteral("kaliciSil")});
     return k;
 }
 
@@ -165,8 +158,8 @@ Detay IstenCikarmaTab::tazminat(const Json &r, const Json &t)
                   satir("Çalışma Süresi", "calisma_yil", " yıl"),
                   satir("Tazminat Esas", "tazminat_brut_esas", " ₺/yıl"),
                   Parca{{}, QStringLiteral("TOPLAM TAZMİNAT: %1 ₺").arg(cikMetin(json::member(t, "toplam_tazminat"))),
-                        kCikKoyuYesil},
-                  Parca{{}, QStringLiteral("* 2026 tavanı 48.000 ₺/yıl esas alınmıştır."), kCikKoyuGri}};
+                        PersonelRenk::yesil},
+                  Parca{{}, QStringLiteral("* 2026 tavanı 48.000 ₺/yıl esas alınmıştır."), PersonelRenk::gri}};
     d.ayracOnce = 3;
     return d;
 }
@@ -178,10 +171,10 @@ Sayfa IstenCikarmaTab::sayfa(const std::shared_ptr<KurumPersonelCikarmaControlle
     s.duzen = Duzen::kolon;
     s.ustKayar = true;
     s.kart = &kart;
-    s.ozet = {PersonelSekme::stat("Toplam", "toplam", MaterialIcon::logout, kCikGri),
-              PersonelSekme::stat("Bekleyen", "bekleyen", MaterialIcon::hourglassEmpty, kCikAmber),
-              PersonelSekme::stat("Süresi Dolan", "suresi_dolan", MaterialIcon::timer, kCikKirmizi),
-              PersonelSekme::stat("Yaklaşan (30g)", "suresi_yaklasan", MaterialIcon::event, kCikMavi)};
+    s.ozet = {PersonelSekme::stat("Toplam", "toplam", MaterialIcon::logout, PersonelRenk::acikGri),
+              PersonelSekme::stat("Bekleyen", "bekleyen", MaterialIcon::hourglassEmpty, PersonelRenk::amber),
+              PersonelSekme::stat("Süresi Dolan", "suresi_dolan", MaterialIcon::timer, PersonelRenk::kirmizi),
+              PersonelSekme::stat("Yaklaşan (30g)", "suresi_yaklasan", MaterialIcon::event, PersonelRenk::mavi)};
     Bolum dagilim{.baslik = QStringLiteral("Çıkış Tipi Dağılımı"), .liste = QStringLiteral("dagilim")};
     dagilim.cubuklar = [](const KurumListeController &c) {
         QList<Cubuk> out;
@@ -196,7 +189,7 @@ Sayfa IstenCikarmaTab::sayfa(const std::shared_ptr<KurumPersonelCikarmaControlle
     Bolum cikar;
     cikar.dugme.etiket = QStringLiteral("Personel İşten Çıkar");
     cikar.dugme.ikon = MaterialIcon::personRemove;
-    cikar.dugme.renk = kCikKirmizi;
+    cikar.dugme.renk = PersonelRenk::kirmizi;
     cikar.dugme.calistir = [](KurumListeController &, QWidget *sayfa) {
         if (auto *v = qobject_cast<OfisSayfaView *>(sayfa))
             v->formAc(QStringLiteral("cikar"));

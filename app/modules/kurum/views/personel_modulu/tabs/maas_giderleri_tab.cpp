@@ -15,14 +15,6 @@
 using namespace Ofis;
 
 namespace {
-const QColor kMaasYesil{0xFF7AA340};
-const QColor kMaasAcik{0xFF99C45B};
-const QColor kMaasMavi{0xFF6FA8B8};
-const QColor kMaasAmber{0xFFE3A857};
-const QColor kMaasGri{0xFFB0AB9C};
-const QColor kMaasGriYazi{0xFF8A8678};
-const QColor kMaasKirmizi{0xFFC56C5B};
-const QColor kMaasKoyu{0xFF58544B};
 
 const char *const kAyarAnahtarlari[]
     = {"brut_maas", "net_maas", "ek_odeme", "yemek_yardimi", "yol_yardimi"};
@@ -30,18 +22,18 @@ const char *const kAyarAnahtarlari[]
 QColor durumRengi(const QString &durum)
 {
     if (durum == u"odendi")
-        return kMaasAcik;
+        return PersonelRenk::acikYesil;
     if (durum == u"hesaplandi")
-        return kMaasMavi;
-    return kMaasGri;
+        return PersonelRenk::mavi;
+    return PersonelRenk::acikGri;
 }
 
 Parca slipSatiri(const QString &etiket, double tutar, bool vurgu = false)
 {
-    const QColor renk = vurgu ? kMaasYesil
+    const QColor renk = vurgu ? PersonelRenk::yesil
                         : tutar < 0 && MaasGiderleriTab::slipTutari(tutar).startsWith(u'-')
-                            ? kMaasKirmizi
-                            : kMaasKoyu;
+                            ? PersonelRenk::kirmizi
+                            : PersonelRenk::koyu;
     return {{}, QStringLiteral("%1:  %2").arg(etiket, MaasGiderleriTab::slipTutari(tutar)), renk};
 }
 } // namespace
@@ -106,40 +98,40 @@ Kart MaasGiderleriTab::listeKarti(const Json &r)
     Kart k;
     k.id = satirId(r);
     k.baslik = metinYaDaTire(r, "ad_soyad");
-    k.satirlar.append({{{{}, metinYaDaTire(r, "pozisyon"), kMaasGriYazi}}});
+    k.satirlar.append({{{{}, metinYaDaTire(r, "pozisyon"), PersonelRenk::gri}}});
     const double brut = json::toDouble(json::member(r, "brut_maas"));
     const double net = json::toDouble(json::member(r, "net_maas"));
     Satir tutar{{{MaterialIcon::payments,
                   QStringLiteral("Brüt: ") + TurkishFormat::plainLira(brut),
-                  kMaasKoyu},
+                  PersonelRenk::koyu},
                  {{},
                   QStringLiteral("Net: ") + TurkishFormat::plainLira(net),
-                  asgariAlti(net) ? kMaasKirmizi : kMaasKoyu}}};
+                  asgariAlti(net) ? PersonelRenk::kirmizi : PersonelRenk::koyu}}};
     if (asgariAlti(net))
         tutar.parcalar.append(
-            {MaterialIcon::warning, QStringLiteral("Asgari ücret altı!"), kMaasKirmizi});
+            {MaterialIcon::warning, QStringLiteral("Asgari ücret altı!"), PersonelRenk::kirmizi});
     k.satirlar.append(tutar);
     const Json &bordro = json::member(r, "bordro");
     const QString durum = json::stringAt(bordro, "durum");
     k.cip = bordro.is_null()
                 ? QStringLiteral("—")
                 : TurkishText::upper(PersonelLabel::bordro(json::member(bordro, "durum")));
-    k.cipRenk = bordro.is_null() ? kMaasGri : durumRengi(durum);
+    k.cipRenk = bordro.is_null() ? PersonelRenk::acikGri : durumRengi(durum);
     const bool odendi = durum == u"odendi";
     k.altDugmeler.append(
-        {QStringLiteral("Ayar"), MaterialIcon::edit, kMaasYesil, QStringLiteral("ayar")});
+        {QStringLiteral("Ayar"), MaterialIcon::edit, PersonelRenk::yesil, QStringLiteral("ayar")});
     if (odendi)
         k.satirlar.append(
-            {{{MaterialIcon::checkCircle, KurumPersonelMaasController::kOdenmis, kMaasGriYazi}}});
+            {{{MaterialIcon::checkCircle, KurumPersonelMaasController::kOdenmis, PersonelRenk::gri}}});
     else if (json::boolAt(r, "ayar"))
         k.altDugmeler.append({QStringLiteral("Hesapla"),
                               MaterialIcon::receiptLong,
-                              kMaasMavi,
+                              PersonelRenk::mavi,
                               QStringLiteral("hesapla")});
     if (!bordro.is_null() && !odendi)
         k.altDugmeler.append({QStringLiteral("Ödendi"),
                               MaterialIcon::checkCircle,
-                              kMaasAcik,
+                              PersonelRenk::acikYesil,
                               QStringLiteral("ode")});
     return k;
 }
@@ -148,11 +140,11 @@ Kart MaasGiderleriTab::slipKarti(const Json &r)
 {
     Kart k;
     k.id = satirId(r);
-    k.bant = kMaasAcik;
-    k.bantIkinci = kMaasYesil;
+    k.bant = PersonelRenk::acikYesil;
+    k.bantIkinci = PersonelRenk::yesil;
     k.bantSatirlari = 1;
     k.rozet = MaterialIcon::badge;
-    k.rozetRenk = kMaasYesil;
+    k.rozetRenk = PersonelRenk::yesil;
     k.baslik = metinYaDaTire(r, "ad_soyad");
     // The period in the band's line, where it reads on the gradient.
     k.satirlar.append({{{{},
@@ -164,10 +156,10 @@ Kart MaasGiderleriTab::slipKarti(const Json &r)
     if (b.is_null()) {
         k.satirlar.append({{{MaterialIcon::receiptLong,
                              QStringLiteral("Bu dönem bordrosu hesaplanmamış."),
-                             kMaasGri}}});
+                             PersonelRenk::acikGri}}});
         k.altDugmeler = {{QStringLiteral("Bordro Hesapla"),
                           MaterialIcon::receiptLong,
-                          kMaasYesil,
+                          PersonelRenk::yesil,
                           QStringLiteral("hesapla")}};
         return k;
     }
@@ -175,7 +167,7 @@ Kart MaasGiderleriTab::slipKarti(const Json &r)
         return json::toDouble(json::member(b, ad));
     };
     k.satirlar.append({{slipSatiri(QStringLiteral("Brüt Maaş"), f("brut"))}});
-    k.satirlar.append({{{MaterialIcon::removeCircle, QStringLiteral("Kesintiler"), kMaasKirmizi}}});
+    k.satirlar.append({{{MaterialIcon::removeCircle, QStringLiteral("Kesintiler"), PersonelRenk::kirmizi}}});
     k.satirlar.append({{slipSatiri(QStringLiteral("SGK İşçi (%14)"), -f("sgk_kesinti"))}});
     k.satirlar.append({{slipSatiri(QStringLiteral("Gelir Vergisi"), -f("vergi"))}});
     const std::pair<const char *, const char *> ekler[] = {{"Ek Ödeme", "ek_odeme"},
@@ -187,7 +179,7 @@ Kart MaasGiderleriTab::slipKarti(const Json &r)
         if (f(anahtar) <= 0)
             continue;
         if (!ekVar)
-            k.satirlar.append({{{MaterialIcon::add, QStringLiteral("Ek Ödemeler"), kMaasAcik}}});
+            k.satirlar.append({{{MaterialIcon::add, QStringLiteral("Ek Ödemeler"), PersonelRenk::acikYesil}}});
         ekVar = true;
         k.satirlar.append({{slipSatiri(QString::fromUtf8(etiket), f(anahtar))}});
     }
@@ -195,14 +187,14 @@ Kart MaasGiderleriTab::slipKarti(const Json &r)
     k.satirlar.append(
         {{{MaterialIcon::business,
            QStringLiteral("İşveren Toplam Maliyet:  ") + slipTutari(f("isveren_maliyet")),
-           kMaasAmber}}});
+           PersonelRenk::amber}}});
     const bool odendi = KurumPersonelMaasController::odendi(b);
     k.cipler = {{{},
                  odendi ? QStringLiteral("✓ ÖDENDİ") : QStringLiteral("ÖDEME BEKLİYOR"),
-                 odendi ? kMaasYesil : kMaasAmber}};
+                 odendi ? PersonelRenk::yesil : PersonelRenk::amber}};
     if (!odendi)
         k.altDugmeler
-            = {{QStringLiteral("Öde"), MaterialIcon::check, kMaasYesil, QStringLiteral("ode")}};
+            = {{QStringLiteral("Öde"), MaterialIcon::check, PersonelRenk::yesil, QStringLiteral("ode")}};
     return k;
 }
 
@@ -217,10 +209,10 @@ QList<Cubuk> MaasGiderleriTab::donemCubuklari(const Json &ozet)
                      cubukPayi(std::abs(tutar), brut),
                      renk};
     };
-    return {cubuk("Brüt", brut, kMaasMavi),
-            cubuk("Net", net, kMaasAcik),
-            cubuk("SGK Kesintisi", brut - net, kMaasKirmizi),
-            cubuk("İşveren Ek SGK", maliyet - brut, kMaasAmber)};
+    return {cubuk("Brüt", brut, PersonelRenk::mavi),
+            cubuk("Net", net, PersonelRenk::acikYesil),
+            cubuk("SGK Kesintisi", brut - net, PersonelRenk::kirmizi),
+            cubuk("İşveren Ek SGK", maliyet - brut, PersonelRenk::amber)};
 }
 
 Form MaasGiderleriTab::ayarFormu()
@@ -234,7 +226,7 @@ Form MaasGiderleriTab::ayarFormu()
     Form f;
     f.baslik = QStringLiteral("Maaş Ayarı");
     f.onay = QStringLiteral("Kaydet");
-    f.onayRengi = kMaasYesil;
+    f.onayRengi = PersonelRenk::yesil;
     f.alanlar = {tutar("brut_maas", "Brüt Maaş (₺)"),
                  tutar("net_maas", "Net Maaş (₺)"),
                  tutar("ek_odeme", "Ek Ödeme (₺)"),
@@ -264,17 +256,17 @@ Sayfa MaasGiderleriTab::sayfa(const std::shared_ptr<KurumPersonelMaasController>
         return TurkishFormat::plainLira(v);
     };
     OzetKart brut
-        = PersonelSekme::stat("Toplam Brüt", "toplamBrut", MaterialIcon::payments, kMaasMavi);
+        = PersonelSekme::stat("Toplam Brüt", "toplamBrut", MaterialIcon::payments, PersonelRenk::mavi);
     OzetKart net
-        = PersonelSekme::stat("Toplam Net", "toplamNet", MaterialIcon::payments, kMaasAcik);
+        = PersonelSekme::stat("Toplam Net", "toplamNet", MaterialIcon::payments, PersonelRenk::acikYesil);
     OzetKart maliyet = PersonelSekme::stat(
-        "İşveren Maliyet", "toplamMaliyet", MaterialIcon::business, kMaasAmber);
+        "İşveren Maliyet", "toplamMaliyet", MaterialIcon::business, PersonelRenk::amber);
     brut.bicim = net.bicim = maliyet.bicim = lira;
     s.ozet
         = {brut,
            net,
            maliyet,
-           PersonelSekme::stat("Bordro Sayısı", "bordroSayisi", MaterialIcon::receipt, kMaasGri)};
+           PersonelSekme::stat("Bordro Sayısı", "bordroSayisi", MaterialIcon::receipt, PersonelRenk::acikGri)};
     s.ozetSutunu = 2;
     const std::weak_ptr<KurumPersonelMaasController> w = maas;
     QList<FiltreDegeri> aylar;
@@ -330,7 +322,7 @@ Sayfa MaasGiderleriTab::sayfa(const std::shared_ptr<KurumPersonelMaasController>
                  };
                  donem.harita = QStringLiteral("ozet");
                  donem.ikon = MaterialIcon::barChart;
-                 donem.renk = kMaasMavi;
+                 donem.renk = PersonelRenk::mavi;
                  Bolum kisi{.baslik = QStringLiteral("Personel Bazlı Net"),
                             .liste = QStringLiteral("analizNet")};
                  kisi.cubuklar = [](const KurumListeController &c) {
@@ -343,12 +335,12 @@ Sayfa MaasGiderleriTab::sayfa(const std::shared_ptr<KurumPersonelMaasController>
                          out.append({json::stringAt(r, "ad"),
                                      TurkishFormat::plainLira(n),
                                      cubukPayi(n, toplam),
-                                     kMaasAcik});
+                                     PersonelRenk::acikYesil});
                      }
                      return out;
                  };
                  kisi.ikon = MaterialIcon::people;
-                 kisi.renk = kMaasAcik;
+                 kisi.renk = PersonelRenk::acikYesil;
                  a.bolumler = {donem, kisi};
                  return a;
              }},

@@ -13,14 +13,6 @@
 using namespace Ofis;
 
 namespace {
-const QColor kMesaiYesil{0xFF7AA340};
-const QColor kMesaiAcik{0xFF99C45B};
-const QColor kMesaiGri{0xFFB0AB9C};
-const QColor kMesaiGriYazi{0xFF8A8678};
-const QColor kMesaiAmber{0xFFE3A857};
-const QColor kMesaiKirmizi{0xFFC56C5B};
-const QColor kMesaiMavi{0xFF6FA8B8};
-const QColor kVardiyaZemin{0xFFF3F7D0};
 
 const std::pair<const char *, const char *> kGunler[] = {
     {"pazartesi", "Pazartesi"},
@@ -43,14 +35,14 @@ Kart vardiyaKarti(const Json &r)
     Kart k;
     k.id = satirId(r);
     k.baslikIkonu = MaterialIcon::event;
-    k.baslikIkonRenk = kMesaiGriYazi;
+    k.baslikIkonRenk = PersonelRenk::gri;
     k.baslik = QStringLiteral("%1 %2-%3")
                    .arg(MesaiTab::gunTr(json::member(r, "gun")),
                         vardiyaUcu(json::member(r, "baslangic")),
                         vardiyaUcu(json::member(r, "bitis")));
-    k.zemin = kVardiyaZemin;
+    k.zemin = PersonelRenk::soluk;
     k.dugme = MaterialIcon::close;
-    k.dugmeRenk = kMesaiKirmizi;
+    k.dugmeRenk = PersonelRenk::kirmizi;
     k.dugmeIpucu = QStringLiteral("Vardiyayı sil");
     k.dugmeEylemi = QStringLiteral("vardiyaSil");
     return k;
@@ -67,7 +59,7 @@ Form vardiyaFormu()
     Form f;
     f.baslik = QStringLiteral("Vardiya Tanımla");
     f.onay = QStringLiteral("Kaydet");
-    f.onayRengi = kMesaiYesil;
+    f.onayRengi = PersonelRenk::yesil;
     f.alanlar = {
         {.tur = AlanTuru::secim,
          .anahtar = QStringLiteral("gun"),
@@ -147,36 +139,36 @@ Kart MesaiTab::kart(const Json &r)
     const bool izinli = json::boolAt(r, "izinli");
     const QString ad = json::stringAt(r, "ad_soyad");
     k.basHarfler = ad.trimmed().isEmpty() ? QStringLiteral("?") : TurkishFormat::firstLetter(ad);
-    k.fotoRenk = mesaide ? kMesaiYesil : kMesaiGri;
+    k.fotoRenk = mesaide ? PersonelRenk::yesil : PersonelRenk::acikGri;
     k.baslik = ad.isEmpty() ? QStringLiteral("-") : ad;
     if (izinli) {
         k.satirlar.append({{{MaterialIcon::beachAccess,
                              QStringLiteral("Bugün izinli — mesai başlatılamaz"),
-                             kMesaiAmber}}});
-        k.kenar = kMesaiAmber;
+                             PersonelRenk::amber}}});
+        k.kenar = PersonelRenk::amber;
         k.kenarKalinligi = 1.5;
     }
-    k.satirlar.append({{{{}, metinYaDaTire(r, "pozisyon"), kMesaiGriYazi}}});
+    k.satirlar.append({{{{}, metinYaDaTire(r, "pozisyon"), PersonelRenk::gri}}});
     k.cip = mesaide ? QStringLiteral("MESAİDE") : QStringLiteral("DIŞARDA");
-    k.cipRenk = mesaide ? kMesaiYesil : kMesaiGriYazi;
+    k.cipRenk = mesaide ? PersonelRenk::yesil : PersonelRenk::gri;
     k.cipler = {
         {MaterialIcon::schedule,
          QStringLiteral("Bugün %1 sa").arg(PersonelSekme::saat(json::doubleAt(r, "dakika") / 60.0)),
-         kMesaiGriYazi},
+         PersonelRenk::gri},
         {MaterialIcon::calendarMonth,
          QStringLiteral("Bu ay %1 sa").arg(PersonelSekme::saat(json::doubleAt(r, "aylik"))),
-         kMesaiGriYazi},
+         PersonelRenk::gri},
         {MaterialIcon::event,
          QStringLiteral("%1 vardiya").arg(json::intAt(r, "vardiya")),
-         kMesaiGriYazi},
+         PersonelRenk::gri},
     };
-    const QColor saatRengi = izinli ? kMesaiGri : mesaide ? kMesaiKirmizi : kMesaiYesil;
+    const QColor saatRengi = izinli ? PersonelRenk::acikGri : mesaide ? PersonelRenk::kirmizi : PersonelRenk::yesil;
     k.altDugmeler = {
         {mesaide ? QStringLiteral("Mesaiyi Bitir") : QStringLiteral("Mesai Başlat"),
          mesaide ? MaterialIcon::timer : MaterialIcon::playArrow,
          saatRengi,
          QStringLiteral("saat")},
-        {QStringLiteral("Vardiya"), MaterialIcon::event, kMesaiYesil, QStringLiteral("vardiya")},
+        {QStringLiteral("Vardiya"), MaterialIcon::event, PersonelRenk::yesil, QStringLiteral("vardiya")},
     };
     return k;
 }
@@ -184,9 +176,9 @@ Kart MesaiTab::kart(const Json &r)
 Sayfa MesaiTab::sayfa(const std::shared_ptr<KurumPersonelMesaiController> &mesai)
 {
     Sayfa s = PersonelSekme::karoluSayfa("Mesai Takibi", &kart);
-    s.ozet = {PersonelSekme::stat("Mesaide", "mesaide", MaterialIcon::work, kMesaiAcik),
-              PersonelSekme::stat("Aktif", "aktif", MaterialIcon::people, kMesaiMavi),
-              PersonelSekme::stat("Dışarda", "disarda", MaterialIcon::logout, kMesaiAmber)};
+    s.ozet = {PersonelSekme::stat("Mesaide", "mesaide", MaterialIcon::work, PersonelRenk::acikYesil),
+              PersonelSekme::stat("Aktif", "aktif", MaterialIcon::people, PersonelRenk::mavi),
+              PersonelSekme::stat("Dışarda", "disarda", MaterialIcon::logout, PersonelRenk::amber)};
     const std::weak_ptr<KurumPersonelMesaiController> w = mesai;
     SatirEylemi saat;
     saat.calistir = [w](const Json &r) -> QCoro::Task<bool> {

@@ -15,11 +15,6 @@
 using namespace Ofis;
 
 namespace {
-const QColor kObYesil{0xFF99C45B};
-const QColor kObKoyu{0xFF7AA340};
-const QColor kObAmber{0xFFE3A857};
-const QColor kObGri{0xFF8A8678};
-const QColor kObAcik{0xFFB0AB9C};
 
 QString gorevEylemi(int i)
 {
@@ -42,7 +37,7 @@ std::optional<std::pair<QString, QColor>> OnboardingTab::denemeSatiri(const Json
     const qint64 d = Clock::now().secsTo(*bitis) / (24 * 3600); // truncated toward zero
     const QString durum = d < 1 ? QStringLiteral("doldu") : QStringLiteral("%1 gün kaldı").arg(d);
     return std::pair{QStringLiteral("Deneme bitiş: %1 (%2)").arg(json::stringAt(s, "deneme_bitis"), durum),
-                     d > 6 ? kObGri : kObAmber};
+                     d > 6 ? PersonelRenk::gri : PersonelRenk::amber};
 }
 
 Kart OnboardingTab::kart(const Json &s)
@@ -51,17 +46,17 @@ Kart OnboardingTab::kart(const Json &s)
     k.id = satirId(s);
     const QString ad = json::stringAt(s, "ad_soyad");
     k.basHarfler = TurkishFormat::firstLetter(ad);
-    k.fotoRenk = kObYesil;
+    k.fotoRenk = PersonelRenk::acikYesil;
     k.baslik = ad.isEmpty() ? QStringLiteral("-") : ad;
     k.satirlar.append({{{{}, QStringLiteral("Mentor: %1 • Başlangıç: %2")
                                   .arg(json::stringAt(s, "mentor_adi", QStringLiteral("-")),
                                        json::stringAt(s, "baslangic_tarihi")),
-                         kObGri}}});
+                         PersonelRenk::gri}}});
     k.cip = TurkishText::upper(PersonelLabel::onboarding(json::member(s, "durum")));
-    k.cipRenk = kObKoyu;
+    k.cipRenk = PersonelRenk::yesil;
     const double oran = KurumPersonelOnboardingController::ilerleme(s);
     k.pay = oran;
-    k.payRenk = kObYesil;
+    k.payRenk = PersonelRenk::acikYesil;
     k.sagMetin = QStringLiteral("%1%").arg(std::lround(oran * 100));
     if (const auto deneme = denemeSatiri(s))
         k.satirlar.append({{{MaterialIcon::hourglassEmpty, deneme->first, deneme->second}}});
@@ -69,9 +64,9 @@ Kart OnboardingTab::kart(const Json &s)
     int i = 0;
     for (const Json &g : gorevler) {
         if (KurumPersonelOnboardingController::gorevTamam(g))
-            k.cipler.append({MaterialIcon::checkCircle, gorevAdi(g), kObYesil});
+            k.cipler.append({MaterialIcon::checkCircle, gorevAdi(g), PersonelRenk::acikYesil});
         else if (i < kEnFazlaGorev)
-            k.altDugmeler.append({gorevAdi(g), MaterialIcon::radioButtonUnchecked, kObAcik, gorevEylemi(i)});
+            k.altDugmeler.append({gorevAdi(g), MaterialIcon::radioButtonUnchecked, PersonelRenk::acikGri, gorevEylemi(i)});
         ++i;
     }
     return k;
@@ -89,21 +84,21 @@ Sayfa OnboardingTab::sayfa(const std::shared_ptr<KurumPersonelOnboardingControll
         };
     };
     s.ozet = {
-        {.etiket = QStringLiteral("Aktif"), .renk = kObYesil, .ikon = MaterialIcon::flag, .harita = QStringLiteral("surecler"),
+        {.etiket = QStringLiteral("Aktif"), .renk = PersonelRenk::acikYesil, .ikon = MaterialIcon::flag, .harita = QStringLiteral("surecler"),
          .hesap = say([](const KurumPersonelOnboardingController &o) { return int(o.aktifler().size()); })},
-        {.etiket = QStringLiteral("Tamamlanan"), .renk = kObYesil, .ikon = MaterialIcon::checkCircle,
+        {.etiket = QStringLiteral("Tamamlanan"), .renk = PersonelRenk::acikYesil, .ikon = MaterialIcon::checkCircle,
          .harita = QStringLiteral("surecler"),
          .hesap = say([](const KurumPersonelOnboardingController &o) { return o.tamamlananSayisi(); })},
-        {.etiket = QStringLiteral("Deneme Yaklaşan"), .renk = kObAmber, .ikon = MaterialIcon::warning,
+        {.etiket = QStringLiteral("Deneme Yaklaşan"), .renk = PersonelRenk::amber, .ikon = MaterialIcon::warning,
          .harita = QStringLiteral("surecler"),
          .hesap = say([](const KurumPersonelOnboardingController &o) { return int(o.denemeYaklasanlar().size()); })},
     };
-    s.yuzen = {QStringLiteral("Yeni Onboarding"), MaterialIcon::flag, kObKoyu, QStringLiteral("baslat")};
+    s.yuzen = {QStringLiteral("Yeni Onboarding"), MaterialIcon::flag, PersonelRenk::yesil, QStringLiteral("baslat")};
 
     Form f;
     f.baslik = QStringLiteral("Onboarding Başlat");
     f.onay = QStringLiteral("Başlat");
-    f.onayRengi = kObKoyu;
+    f.onayRengi = PersonelRenk::yesil;
     Alan yeni = PersonelSecici::alan(personel, PersonelSecici::Kapsam::hepsi, QStringLiteral("personel_id"),
                                      QStringLiteral("Yeni Personel"), QStringLiteral("Personel seçiniz"));
     yeni.genislik = 360;

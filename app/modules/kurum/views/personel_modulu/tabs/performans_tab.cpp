@@ -16,12 +16,6 @@ using namespace Ofis;
 namespace {
 using Perf = KurumPersonelPerformansController;
 
-const QColor kPerfKoyuYesil{0xFF7AA340};
-const QColor kPerfYesil{0xFF99C45B};
-const QColor kPerfMavi{0xFF6FA8B8};
-const QColor kPerfAmber{0xFFE3A857};
-const QColor kPerfKirmizi{0xFFC56C5B};
-const QColor kPerfGri{0xFF8A8678};
 
 const char *const kYetkinlikler[] = {"İletişim",     "Takım Çalışması", "Problem Çözme", "Girişimcilik",
                                      "Organizasyon", "Liderlik",        "Uyum Sağlama",  "Sorumluluk",
@@ -44,12 +38,12 @@ Kart perfOzetKarti(const Json &r)
 {
     Kart k;
     k.rozet = MaterialIcon::trendingUp;
-    k.rozetRenk = kPerfKoyuYesil;
+    k.rozetRenk = PersonelRenk::yesil;
     k.plaka = true;
     k.baslik = QStringLiteral("Ortalama Performans");
-    k.satirlar.append({{{{}, json::stringAt(r, "bant"), kPerfGri}}});
+    k.satirlar.append({{{{}, json::stringAt(r, "bant"), PersonelRenk::gri}}});
     k.deger = perfPuan(json::member(r, "ortalama"), 2);
-    k.degerRenk = kPerfKoyuYesil;
+    k.degerRenk = PersonelRenk::yesil;
     return k;
 }
 
@@ -58,12 +52,12 @@ Kart perfKisiKarti(const Json &r)
     Kart k;
     const QString ad = json::stringAt(r, "ad_soyad");
     k.basHarfler = ad.trimmed().isEmpty() || ad == u"-" ? QStringLiteral("?") : TurkishFormat::firstLetter(ad);
-    k.fotoRenk = kPerfYesil;
+    k.fotoRenk = PersonelRenk::acikYesil;
     k.baslik = ad;
     const double ort = json::doubleAt(r, "ortalama");
-    k.satirlar.append({{{{}, QStringLiteral("%1 • %2").arg(QString::number(ort, 'f', 2), Perf::bant(ort)), kPerfGri}}});
+    k.satirlar.append({{{{}, QStringLiteral("%1 • %2").arg(QString::number(ort, 'f', 2), Perf::bant(ort)), PersonelRenk::gri}}});
     k.pay = ort / 5.0;
-    k.payRenk = kPerfYesil;
+    k.payRenk = PersonelRenk::acikYesil;
     return k;
 }
 
@@ -84,7 +78,7 @@ Form perfFormu(const std::shared_ptr<KurumPersonelController> &personel)
     Form f;
     f.baslik = QStringLiteral("360° Performans Değerlendirmesi");
     f.onay = QStringLiteral("Kaydet");
-    f.onayRengi = kPerfKoyuYesil;
+    f.onayRengi = PersonelRenk::yesil;
     f.alanlar = {kim, {.anahtar = QStringLiteral("donem"), .etiket = QStringLiteral("Dönem (örn: 2026-Q1)"), .kirp = true}};
     const QList<Secenek> puanlar = perfAdimlar(0, 5, 0.5);
     const std::pair<const char *, const char *> uc[] = {{"yonetici_puani", "Yönetici (×0.5)"},
@@ -174,35 +168,35 @@ Kart PerformansTab::kart(const Json &r)
     Kart k;
     k.id = satirId(r);
     k.baslik = json::stringAt(r, "ad", QStringLiteral("-"));
-    k.satirlar.append({{{{}, metinYaDaTire(r, "donem"), kPerfGri}}});
+    k.satirlar.append({{{{}, metinYaDaTire(r, "donem"), PersonelRenk::gri}}});
     const double genel = json::toDouble(json::member(r, "genel_puan"));
     k.deger = QString::number(genel, 'f', 2);
-    k.degerRenk = kPerfKoyuYesil;
+    k.degerRenk = PersonelRenk::yesil;
     k.degerAlt = Perf::bant(genel);
-    k.cipler = {{{}, QStringLiteral("Yönetici: ") + perfPuan(json::member(r, "yonetici_puani"), 1), kPerfMavi},
-                {{}, QStringLiteral("Akran: ") + perfPuan(json::member(r, "akran_puani"), 1), kPerfYesil},
-                {{}, QStringLiteral("Öz: ") + perfPuan(json::member(r, "oz_degerlendirme"), 1), kPerfAmber}};
+    k.cipler = {{{}, QStringLiteral("Yönetici: ") + perfPuan(json::member(r, "yonetici_puani"), 1), PersonelRenk::mavi},
+                {{}, QStringLiteral("Akran: ") + perfPuan(json::member(r, "akran_puani"), 1), PersonelRenk::acikYesil},
+                {{}, QStringLiteral("Öz: ") + perfPuan(json::member(r, "oz_degerlendirme"), 1), PersonelRenk::amber}};
     const Json &kpi = json::member(r, "kpi");
     if (kpi.is_array() && !kpi.empty()) {
-        k.satirlar.append({{{{}, QStringLiteral("KPI Gerçekleşme:"), kPerfGri}}});
+        k.satirlar.append({{{{}, QStringLiteral("KPI Gerçekleşme:"), PersonelRenk::gri}}});
         for (const Json &h : kpi) {
             const double oran = kpiOrani(h);
-            k.satirlar.append({{{MaterialIcon::flag, metinYaDaTire(h, "ad"), kPerfGri},
+            k.satirlar.append({{{MaterialIcon::flag, metinYaDaTire(h, "ad"), PersonelRenk::gri},
                                 {{}, QStringLiteral("%1%").arg(std::lround(oran * 100)),
-                                 oran >= 1 ? kPerfYesil : kPerfAmber}}});
+                                 oran >= 1 ? PersonelRenk::acikYesil : PersonelRenk::amber}}});
         }
     }
     const Json &yetkinlik = json::member(r, "yetkinlik");
     if (yetkinlik.is_object() && !yetkinlik.empty()) {
-        k.acilan.append({{{{}, QStringLiteral("Yetkinlikler"), kPerfKoyuYesil}}});
+        k.acilan.append({{{{}, QStringLiteral("Yetkinlikler"), PersonelRenk::yesil}}});
         for (auto it = yetkinlik.begin(); it != yetkinlik.end(); ++it)
             k.acilan.append({{{{}, QStringLiteral("%1: %2").arg(QString::fromStdString(it.key()))
-                                       .arg(std::lround(json::toDouble(it.value()))), kPerfGri}}});
+                                       .arg(std::lround(json::toDouble(it.value()))), PersonelRenk::gri}}});
     }
     if (const QString notlar = json::stringAt(r, "notlar"); !notlar.isEmpty())
-        k.satirlar.append({{{{}, notlar, kPerfGri}}, 2});
+        k.satirlar.append({{{{}, notlar, PersonelRenk::gri}}, 2});
     k.dugme = MaterialIcon::delete_;
-    k.dugmeRenk = kPerfKirmizi;
+    k.dugmeRenk = PersonelRenk::kirmizi;
     k.dugmeIpucu = QStringLiteral("Değerlendirmeyi sil");
     k.dugmeEylemi = QStringLiteral("sil");
     return k;
@@ -221,7 +215,7 @@ Sayfa PerformansTab::sayfa(const std::shared_ptr<Perf> &performans, const std::s
                 .bosMetin = QStringLiteral("Henüz değerlendirme yok.")};
     s.bolumler = {ozet, kisiler, hepsi};
     const std::weak_ptr<Perf> w = performans;
-    s.yuzen = {QStringLiteral("Değerlendirme Ekle"), MaterialIcon::add, kPerfKoyuYesil, QStringLiteral("degerlendir")};
+    s.yuzen = {QStringLiteral("Değerlendirme Ekle"), MaterialIcon::add, PersonelRenk::yesil, QStringLiteral("degerlendir")};
     s.formlar.insert(QStringLiteral("degerlendir"), {perfFormu(personel), {}, [w](Json g) -> QCoro::Task<bool> {
                                                          const auto c = w.lock();
                                                          co_return c && co_await c->ekle(perfGovde(g));

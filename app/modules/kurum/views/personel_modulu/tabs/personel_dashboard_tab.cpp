@@ -17,8 +17,6 @@ using namespace Ofis;
 
 namespace {
 const QColor kPanoYesil = Renkler::finansKoyuYesil;
-const QColor kPanoAmber{0xFFE3A857};
-const QColor kPanoGri{0xFFB0AB9C};
 const QColor kPanoPembe{0xFFE91E63};
 const QColor kPanoMor{0xFF673AB7};
 
@@ -59,11 +57,11 @@ Kart uyariKarti(const Json &r)
     Kart k;
     k.id = json::intAt(r, "id");
     k.rozet = IconGlyph{IconFont(json::intAt(r, "ikon_font")), char32_t(json::intAt(r, "ikon"))};
-    k.rozetRenk = kPanoAmber;
+    k.rozetRenk = PersonelRenk::amber;
     k.plaka = true;
     k.baslik = json::stringAt(r, "mesaj");
     k.dugme = MaterialIcon::chevronRight;
-    k.dugmeRenk = kPanoGri;
+    k.dugmeRenk = PersonelRenk::acikGri;
     return k;
 }
 
@@ -85,7 +83,7 @@ Kart izinliKarti(const Json &r)
 {
     Kart k;
     for (const Json &ad : json::member(r, "adlar"))
-        k.cipler.append({{}, json::toString(ad), kPanoAmber});
+        k.cipler.append({{}, json::toString(ad), PersonelRenk::amber});
     return k;
 }
 
@@ -194,9 +192,9 @@ Sayfa PersonelDashboardTab::sayfa(const std::shared_ptr<PersonelModuleController
         return json::doubleAt(c.harita(QStringLiteral("ozet"))(), "toplamMaas") > 0;
     };
     s.ozet = {tile("Aktif Personel", "aktif", MaterialIcon::person, QColor(0xFF99C45B)),
-              tile("Pasif", "pasif", MaterialIcon::personOff, kPanoGri),
+              tile("Pasif", "pasif", MaterialIcon::personOff, PersonelRenk::acikGri),
               tile("Toplam", "toplam", MaterialIcon::groups, QColor(0xFF6FA8B8)),
-              tile("Bekleyen İzin", "bekleyenIzin", MaterialIcon::beachAccess, kPanoAmber),
+              tile("Bekleyen İzin", "bekleyenIzin", MaterialIcon::beachAccess, PersonelRenk::amber),
               tile("Departman", "departmanSayisi", MaterialIcon::accountTree, kPanoYesil),
               maas};
 

@@ -15,7 +15,6 @@ using namespace Ofis;
 
 namespace {
 const QColor kOrgYesil = Renkler::finansKoyuYesil;
-const QColor kOrgGri{0xFF8A8678};
 
 int sayiBul(const QList<std::pair<QString, int>> &sayilar, const QString &ad)
 {
@@ -77,7 +76,7 @@ Kart DepartmanlarTab::kart(const Json &r)
     const bool varsayilan = json::member(r, "varsayilan") == Json(true);
     if (varsayilan) {
         k.isaret = QStringLiteral("Varsayılan");
-        k.isaretRenk = kOrgGri;
+        k.isaretRenk = PersonelRenk::gri;
     }
     const double pay = json::doubleAt(r, "pay");
     k.pay = pay;
@@ -169,7 +168,7 @@ Kart PozisyonlarTab::kart(const Json &r)
     const QColor renk = KurumPersonelController::depRenk(json::stringAt(r, "departman"));
     if (json::member(r, "bos") == Json(true)) {
         k.baslik = QStringLiteral("Bu departmanda henüz pozisyon yok");
-        k.baslikRenk = kOrgGri;
+        k.baslikRenk = PersonelRenk::gri;
         return k;
     }
     k.rozet = MaterialIcon::workOutline;

@@ -2,10 +2,25 @@
 
 #include "modules/kurum/models/ofis/ofis_sayfa.h"
 
+#include <QColor>
 #include <QList>
 
 #include <functional>
 #include <memory>
+
+// The personnel module's palette, shared by its tabs and sheets.
+namespace PersonelRenk {
+inline const QColor yesil{0xFF7AA340};
+inline const QColor acikYesil{0xFF99C45B};
+inline const QColor amber{0xFFE3A857};
+inline const QColor gri{0xFF8A8678};
+inline const QColor acikGri{0xFFB0AB9C};
+inline const QColor kirmizi{0xFFC56C5B};
+inline const QColor mavi{0xFF6FA8B8};
+inline const QColor soluk{0xFFF3F7D0};
+inline const QColor koyu{0xFF58544B};
+inline const QColor avatar{0xFFD9E9BC};
+} // namespace PersonelRenk
 
 class QObject;
 class RxSignal;

@@ -11,11 +11,6 @@
 using namespace Ofis;
 
 namespace {
-const QColor kSigortaYesil{0xFF7AA340};
-const QColor kSigortaAcik{0xFF99C45B};
-const QColor kSigortaMavi{0xFF6FA8B8};
-const QColor kSigortaAmber{0xFFE3A857};
-const QColor kSigortaGri{0xFF8A8678};
 
 const char *const kSigortaTipleri[] = {"tam_zamanli",
                                        "yari_zamanli",
@@ -56,21 +51,21 @@ Kart SigortaTab::kart(const Json &r)
     k.baslik = metinYaDaTire(r, "ad_soyad");
     const bool kayitli = json::boolAt(r, "kayitli");
     if (!kayitli) {
-        k.satirlar.append({{{{}, QStringLiteral("⚠️ Sigorta bilgisi eksik"), kSigortaAmber}}});
+        k.satirlar.append({{{{}, QStringLiteral("⚠️ Sigorta bilgisi eksik"), PersonelRenk::amber}}});
     } else {
         k.satirlar.append({{{{},
                              QStringLiteral("SGK: %1 • TC: %2")
                                  .arg(metinYaDaTire(r, "sgk_no"), metinYaDaTire(r, "tc_no")),
-                             kSigortaGri}}});
+                             PersonelRenk::gri}}});
         k.satirlar.append({{{{},
                              QStringLiteral("Tip: %1 • Prim: %2 gün • İşe giriş: %3")
                                  .arg(PersonelLabel::sigorta(json::member(r, "sigorta_tipi")),
                                       metinYaDaTire(r, "prim_gun"),
                                       metinYaDaTire(r, "ise_giris_tarihi")),
-                             kSigortaGri}}});
+                             PersonelRenk::gri}}});
     }
     k.dugme = kayitli ? MaterialIcon::edit : MaterialIcon::add;
-    k.dugmeRenk = kSigortaYesil;
+    k.dugmeRenk = PersonelRenk::yesil;
     k.dugmeIpucu = kayitli ? QStringLiteral("Sigorta bilgisini düzenle")
                            : QStringLiteral("Sigorta bilgisi ekle");
     k.dugmeEylemi = QStringLiteral("kaydet");
@@ -85,7 +80,7 @@ Form SigortaTab::form()
     Form f;
     f.baslik = QStringLiteral("Sigorta Bilgisi");
     f.onay = QStringLiteral("Kaydet");
-    f.onayRengi = kSigortaYesil;
+    f.onayRengi = PersonelRenk::yesil;
     f.alanlar = {
         {.anahtar = QStringLiteral("tc_no"), .etiket = QStringLiteral("TC No"), .kirp = true},
         {.anahtar = QStringLiteral("sgk_no"), .etiket = QStringLiteral("SGK No"), .kirp = true},
@@ -130,9 +125,9 @@ Sayfa SigortaTab::sayfa(const std::shared_ptr<KurumPersonelSigortaController> &s
 {
     Sayfa s = PersonelSekme::karoluSayfa("Sigorta", &kart);
     s.ozet = {
-        PersonelSekme::stat("Sigortalı", "sigortali", MaterialIcon::healthAndSafety, kSigortaAcik),
-        PersonelSekme::stat("Aktif Personel", "aktif", MaterialIcon::people, kSigortaMavi),
-        PersonelSekme::stat("Eksik", "eksik", MaterialIcon::warning, kSigortaAmber)};
+        PersonelSekme::stat("Sigortalı", "sigortali", MaterialIcon::healthAndSafety, PersonelRenk::acikYesil),
+        PersonelSekme::stat("Aktif Personel", "aktif", MaterialIcon::people, PersonelRenk::mavi),
+        PersonelSekme::stat("Eksik", "eksik", MaterialIcon::warning, PersonelRenk::amber)};
     const std::weak_ptr<KurumPersonelSigortaController> w = sigorta;
     SatirEylemi kaydet;
     kaydet.form = form();

@@ -1,4 +1,5 @@
 #include "personel_detay_sheet.h"
+#include "modules/kurum/views/personel_modulu/tabs/personel_sekme_ortak.h"
 
 #include "core/turkish_format.h"
 #include "modules/kurum/controllers/kurum_personel_controller.h"
@@ -13,10 +14,6 @@
 using namespace Ofis;
 
 namespace {
-const QColor kDetayGri{0xFF8A8678};
-const QColor kDetayYesil{0xFF99C45B};
-const QColor kDetayAmber{0xFFE3A857};
-const QColor kDetayKoyu{0xFF58544B};
 const QString kYok = QStringLiteral("—");
 
 QString detayMetni(const Json &r, std::string_view anahtar)
@@ -32,7 +29,7 @@ Parca bilgi(IconGlyph ikon, const QString &etiket, const QString &deger, QColor 
 
 Parca baslik(IconGlyph ikon, const QString &metin)
 {
-    return {ikon, metin, kDetayKoyu};
+    return {ikon, metin, PersonelRenk::koyu};
 }
 
 const Json &detayUyesi(const Json &r, std::string_view a)
@@ -72,9 +69,9 @@ Detay detay(const KurumPersonelController &c, const PersonelModuleController &hu
     const bool aktif = Bayrak::etkin(satir);
     QList<Parca> &s = out.satirlar;
     s.append({MaterialIcon::badge, aktif ? QStringLiteral("Aktif") : QStringLiteral("Pasif"),
-              aktif ? kDetayYesil : kDetayGri});
+              aktif ? PersonelRenk::acikYesil : PersonelRenk::gri});
     if (hub.personelBugunIzinli(id))
-        s.append({MaterialIcon::beachAccess, QStringLiteral("İzinli"), kDetayAmber});
+        s.append({MaterialIcon::beachAccess, QStringLiteral("İzinli"), PersonelRenk::amber});
     const int kidem = int(json::intAt(d, "kidem_yili"));
     if (kidem > 0)
         s.append({MaterialIcon::work, QStringLiteral("Kıdem %1 yıl").arg(kidem), Renkler::finansKoyuYesil});
@@ -101,11 +98,11 @@ Detay detay(const KurumPersonelController &c, const PersonelModuleController &hu
     s.append(bilgi(MaterialIcon::payments, QStringLiteral("Brüt"),
                    para(maas.is_object() && json::has(maas, "brut_maas") ? json::member(maas, "brut_maas")
                                                                          : json::member(satir, "maas")),
-                   kDetayKoyu));
+                   PersonelRenk::koyu));
     s.append(bilgi(MaterialIcon::payments, QStringLiteral("Net"), para(json::member(maas, "net_maas")),
                    Renkler::finansKoyuYesil));
     s.append(bilgi(MaterialIcon::payments, QStringLiteral("İşveren Mlt"), para(json::member(maas, "isveren_maliyet")),
-                   kDetayAmber));
+                   PersonelRenk::amber));
 
     const Json &sigorta = detayUyesi(d, "sigorta");
     s.append(baslik(MaterialIcon::healthAndSafety, QStringLiteral("Sigorta")));
@@ -121,11 +118,11 @@ Detay detay(const KurumPersonelController &c, const PersonelModuleController &hu
                    QStringLiteral("%1 dk").arg(json::intAt(d, "mesai_bugun_dakika")), QColor(0xFF6FA8B8)));
     s.append(bilgi(MaterialIcon::accessTime, QStringLiteral("Aylık Mesai"),
                    TurkishFormat::oneDecimal(json::doubleAt(d, "mesai_aylik_saat")) + QStringLiteral(" sa"),
-                   kDetayYesil));
+                   PersonelRenk::acikYesil));
     const Json &perf = json::member(d, "performans_ortalama");
     s.append(bilgi(MaterialIcon::star, QStringLiteral("Perf. Ort."),
                    perf.is_number() ? QString::number(perf.get<double>(), 'f', 2) : kYok,
-                   perf.is_number() && perf.get<double>() >= 3.0 ? kDetayYesil : kDetayAmber));
+                   perf.is_number() && perf.get<double>() >= 3.0 ? PersonelRenk::acikYesil : PersonelRenk::amber));
 
     const Json &izinler = detayUyesi(d, "izinler");
     const qsizetype izinSayisi = izinler.is_array() ? qsizetype(izinler.size()) : 0;
@@ -141,12 +138,12 @@ Detay detay(const KurumPersonelController &c, const PersonelModuleController &hu
                       Renkler::finansKoyuYesil});
         }
     } else {
-        s.append({{}, QStringLiteral("Bu yıl onaylanmış izin yok."), kDetayGri});
+        s.append({{}, QStringLiteral("Bu yıl onaylanmış izin yok."), PersonelRenk::gri});
     }
     for (qsizetype i = 0; i < izinSayisi && i < 5; ++i) {
         const Json &r = izinler.at(size_t(i));
         const QString durum = json::stringAt(r, "durum");
-        const QColor renk = durum == u"onaylandi" ? kDetayYesil : durum == u"reddedildi" ? Renkler::kiremit : kDetayAmber;
+        const QColor renk = durum == u"onaylandi" ? PersonelRenk::acikYesil : durum == u"reddedildi" ? Renkler::kiremit : PersonelRenk::amber;
         s.append({MaterialIcon::calendarToday,
                   QStringLiteral("%1 • %2 → %3 (%4g) • %5")
                       .arg(PersonelLabel::izin(json::member(r, "izin_turu")), TurkishFormat::plainText(json::member(r, "baslangic_tarihi")),
@@ -160,7 +157,7 @@ Detay detay(const KurumPersonelController &c, const PersonelModuleController &hu
     const qsizetype notSayisi = notlar.is_array() ? qsizetype(notlar.size()) : 0;
     s.append(baslik(MaterialIcon::notes, QStringLiteral("Notlar (%1)").arg(notSayisi)));
     if (notSayisi == 0)
-        s.append({{}, QStringLiteral("Henüz not eklenmemiş."), kDetayGri});
+        s.append({{}, QStringLiteral("Henüz not eklenmemiş."), PersonelRenk::gri});
     for (qsizetype i = 0; i < notSayisi && i < 10; ++i) {
         const Json &n = notlar.at(size_t(i));
         const bool onemli = Bayrak::dogruVeyaBir(json::member(n, "onemli"));
@@ -170,7 +167,7 @@ Detay detay(const KurumPersonelController &c, const PersonelModuleController &hu
         if (const QString icerik = json::stringAt(n, "icerik"); !icerik.isEmpty())
             metin += QStringLiteral(" — ") + icerik;
         s.append({onemli ? IconGlyph(MaterialIcon::star) : IconGlyph(MaterialIcon::notes), metin,
-                  onemli ? kDetayAmber : kDetayGri});
+                  onemli ? PersonelRenk::amber : PersonelRenk::gri});
     }
 
     out.eylemler = {
