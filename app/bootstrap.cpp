@@ -127,7 +127,7 @@ void installQtTranslations()
 
 // Loads the SQLite driver by opening one in-memory database and closing it.
 // Loading the driver takes a while, so it runs on a worker thread from the
-// start of start-up; the step waits for it. Returns the error, empty when
+// first frame on; the step waits for it. Returns the error, empty when
 // the database opened.
 QFuture<QString> sqliteProbe()
 {
@@ -247,7 +247,6 @@ QList<Bootstrap::Step> Bootstrap::startupSteps()
                        Json{{"platform", "linux"}, {"web", false}, {"release_mode", isReleaseBuild()}});
     });
     add("disk room", checkDiskRoom);
-    add("http", installHttpConfiguration);
     add("theme", [] {
         AppFonts::registerUiFont();
         Di::instance().put(makeController<ThemeController>());
@@ -258,6 +257,9 @@ QList<Bootstrap::Step> Bootstrap::startupSteps()
     const auto later = [&](const char *name, std::function<QCoro::Task<>()> step) {
         steps.append({QString::fromLatin1(name), std::move(step), true});
     };
+    // The certificate store is read on a worker, after the first frame: the
+    // splash sends nothing, and this step comes before those that do.
+    later("http", [] { return now(installHttpConfiguration); });
     later("sqlite", initSqlite);
     later("caches", [] {
         return now([] {
@@ -285,10 +287,10 @@ QCoro::Task<QWidget *> Bootstrap::start(QList<Step> steps)
 {
     // Before any page is built: labels show outside text as written.
     PlainTextLabels::install(QCoreApplication::instance());
-    // The system fonts are read on a worker thread meanwhile.
+    // The system fonts are read on a worker thread meanwhile; the image
+    // plugins and the database driver wait for the first frame, so the
+    // fonts have the workers to themselves.
     AppFonts::prepareUiFont();
-    sqliteProbe();
-    preloadImagePlugins();
     // The event loop turns once first, so a window shown meanwhile paints
     // its first frame before the work of the steps.
     co_await nextTurn();
@@ -304,6 +306,10 @@ QCoro::Task<QWidget *> Bootstrap::start(QList<Step> steps)
     bootLog().info(QStringLiteral("Uygulama hazır, createRootView çağrılıyor"),
                    Json{{"initialRoute", route.toStdString()}});
     QWidget *root = createRootView(route);
+    afterFirstPaint(root, [] {
+        sqliteProbe();
+        preloadImagePlugins();
+    });
     if (!later.isEmpty()) {
         StartupGate::instance().begin();
         afterFirstPaint(root, [later = std::move(later)]() mutable {

@@ -198,7 +198,7 @@ private Q_SLOTS:
                 later << step.name;
         }
         QCOMPARE(later,
-                 (QStringList{"sqlite", "caches", "notifications", "lesson alarms",
+                 (QStringList{"http", "sqlite", "caches", "notifications", "lesson alarms",
                               "alarm rebuild", "deep links"}));
 
         QWidget host;
