@@ -12,6 +12,8 @@
 namespace {
 const QString kBox = QStringLiteral("nuvela_cache_v1");
 const QString kChannel = QStringLiteral("CACHE");
+// From this length a list's text is written to the file off the UI thread.
+constexpr qsizetype kLaterChars = 256 * 1024;
 
 KvBox *box()
 {
@@ -263,7 +265,12 @@ void CacheService::writeMerged(qint64 kurumId, const QString &name, const Merged
         DevLog::write(kChannel,
                       QStringLiteral("🔴 ERR   key=%1 parse hata: %2").arg(key, merged.parseError),
                       900);
-    b.putText(key, merged.text);
+    // A long list (a year of records: megabytes) is stored by the box's
+    // worker; reads see it at once, and the writes after it queue behind it.
+    if (merged.text.size() >= kLaterChars)
+        b.putTextLater(key, merged.text);
+    else
+        b.putText(key, merged.text);
     if (merged.marker)
         b.putText(metaKey(kurumId, name), *merged.marker);
     else if (merged.rows.isEmpty())

@@ -15,7 +15,11 @@
 #include <QSqlQuery>
 
 #include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -40,6 +44,124 @@ bool &toldUser()
     return told;
 }
 } // namespace
+
+// The box's second connection to its file, on a thread of its own: it
+// stores the queued changes one after another, in the order they came.
+class KvBox::Writer
+{
+public:
+    struct Change
+    {
+        QString key;
+        std::optional<QString> value; // none: remove the key
+    };
+
+    Writer(QString file, QString table, QString connection)
+        : m_file(std::move(file))
+        , m_table(std::move(table))
+        , m_connection(std::move(connection))
+        , m_thread([this] { run(); })
+    {}
+
+    ~Writer()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+
+    // True while a change is queued or being written.
+    bool busy()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_queued > 0;
+    }
+
+    void add(Change change)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_changes.push_back(std::move(change));
+            ++m_queued;
+        }
+        m_wake.notify_all();
+    }
+
+    void flush()
+    {
+        std::unique_lock lock(m_mutex);
+        m_done.wait(lock, [this] { return m_queued == 0; });
+    }
+
+private:
+    void run()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+            db.setDatabaseName(m_file);
+            const bool open = db.open();
+            for (;;) {
+                std::unique_lock lock(m_mutex);
+                m_wake.wait(lock, [this] { return m_stop || !m_changes.empty(); });
+                if (m_changes.empty())
+                    break;
+                Change change = std::move(m_changes.front());
+                m_changes.pop_front();
+                lock.unlock();
+                const QString error = open ? store(db, change) : db.lastError().text();
+                if (!error.isEmpty())
+                    report(change.key, error);
+                lock.lock();
+                --m_queued;
+                m_done.notify_all();
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(m_connection);
+    }
+
+    QString store(QSqlDatabase &db, const Change &change) const
+    {
+        QSqlQuery q(db);
+        if (change.value) {
+            q.prepare(QStringLiteral("INSERT OR REPLACE INTO %1 (k, v) VALUES (?, ?)").arg(m_table));
+            q.addBindValue(change.key);
+            q.addBindValue(*change.value);
+        } else {
+            q.prepare(QStringLiteral("DELETE FROM %1 WHERE k = ?").arg(m_table));
+            q.addBindValue(change.key);
+        }
+        return q.exec() ? QString() : q.lastError().text();
+    }
+
+    // The logger lives on the UI thread.
+    void report(const QString &key, const QString &error) const
+    {
+        QCoreApplication *app = QCoreApplication::instance();
+        if (!app)
+            return;
+        QMetaObject::invokeMethod(app, [table = m_table, key, error] {
+            NvLogger::I().error(kTag, QStringLiteral("Kutuya yazılamadı"),
+                                Json{{"kutu", table.toStdString()},
+                                     {"anahtar", key.toStdString()},
+                                     {"hata", error.toStdString()}});
+        });
+    }
+
+    const QString m_file;
+    const QString m_table;
+    const QString m_connection;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_done;
+    std::deque<Change> m_changes;
+    int m_queued = 0;
+    bool m_stop = false;
+    std::thread m_thread;
+};
 
 KvBox &KvBox::open(const QString &name, Kind kind)
 {
@@ -101,6 +223,8 @@ KvBox::KvBox(const QString &name, Kind kind)
 
 KvBox::~KvBox()
 {
+    // The queued changes reach the file before the box closes.
+    m_writer.reset();
     if (QSqlDatabase::contains(m_connection)) {
         QSqlDatabase::database(m_connection, false).close();
         QSqlDatabase::removeDatabase(m_connection);
@@ -296,9 +420,41 @@ bool KvBox::write(const QString &key, const QVariant &value)
 bool KvBox::putText(const QString &key, const QString &value)
 {
     load();
-    if (m_kind != Kind::Text || !write(key, value))
+    if (m_kind != Kind::Text)
+        return false;
+    if (!queueIfPending(key, value) && !write(key, value))
         return false;
     m_texts.insert(key, value);
+    return true;
+}
+
+void KvBox::putTextLater(const QString &key, const QString &value)
+{
+    load();
+    if (m_kind != Kind::Text)
+        return;
+    // A box in memory has no file for a second connection to share.
+    if (m_inMemory) {
+        putText(key, value);
+        return;
+    }
+    if (!m_writer)
+        m_writer = std::make_unique<Writer>(filePath(), m_name, m_connection + QStringLiteral("_later"));
+    m_writer->add({key, value});
+    m_texts.insert(key, value);
+}
+
+void KvBox::flush()
+{
+    if (m_writer)
+        m_writer->flush();
+}
+
+bool KvBox::queueIfPending(const QString &key, const std::optional<QString> &value)
+{
+    if (!m_writer || !m_writer->busy())
+        return false;
+    m_writer->add({key, value});
     return true;
 }
 
@@ -321,6 +477,14 @@ bool KvBox::remove(const QStringList &keys)
     load();
     if (keys.isEmpty())
         return true;
+    if (m_writer && m_writer->busy()) {
+        for (const QString &key : keys) {
+            m_writer->add({key, std::nullopt});
+            m_texts.remove(key);
+            m_sizes.remove(key);
+        }
+        return true;
+    }
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     db.transaction();
     QSqlQuery q(db);

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 // A named key-value box: one SQLite file in the application-support folder
@@ -16,6 +17,10 @@
 // and a fresh one is started. When the folder cannot hold box files or a box
 // file cannot be opened at all, the box lives in memory for this run: the
 // program goes on without the stored cache, and the user is told once.
+// A long text may be written later instead (putTextLater): it is read back
+// at once, and a worker thread stores it; while such a write is queued,
+// every later write and removal of that box queues behind it, so the file
+// sees them in order. Closing the box waits for the queue.
 class KvBox
 {
 public:
@@ -50,6 +55,10 @@ public:
     std::optional<QByteArray> bytes(const QString &key) const;
 
     bool putText(const QString &key, const QString &value);
+    // As putText, the file written on the box's worker thread.
+    void putTextLater(const QString &key, const QString &value);
+    // Waits until every queued write is in the file.
+    void flush();
     bool putBytes(const QString &key, const QByteArray &value);
     bool remove(const QString &key);
     bool remove(const QStringList &keys);
@@ -61,6 +70,10 @@ private:
     void openInMemory(const QString &reason);
     void setAside();
     bool write(const QString &key, const QVariant &value);
+    // True when the change went to the worker's queue (something is queued).
+    bool queueIfPending(const QString &key, const std::optional<QString> &value);
+    class Writer;
+    std::unique_ptr<Writer> m_writer;
 
     QString m_name;
     Kind m_kind;

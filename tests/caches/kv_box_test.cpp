@@ -62,6 +62,34 @@ private Q_SLOTS:
         QCOMPARE(binAgain.bytes(QStringLiteral("p")), QByteArray("\x00\x01\x02", 3));
     }
 
+    // A text written later is read back at once; the writes and removals
+    // after it reach the file behind it, so reopening finds the last of each.
+    void laterWritesKeepTheirOrder()
+    {
+        KvBox &box = KvBox::open(QStringLiteral("kv_later"), KvBox::Kind::Text);
+        const QString uzun(400000, u'ş');
+        box.putTextLater(QStringLiteral("liste"), uzun);
+        QCOMPARE(box.text(QStringLiteral("liste")), uzun);
+        QVERIFY(box.putText(QStringLiteral("liste"), QStringLiteral("yeni")));
+        QVERIFY(box.putText(QStringLiteral("meta"), QStringLiteral("1")));
+        box.putTextLater(QStringLiteral("silinen"), uzun);
+        QVERIFY(box.remove(QStringLiteral("silinen")));
+        QVERIFY(!box.text(QStringLiteral("silinen")));
+        box.flush();
+        QVERIFY(box.putText(QStringLiteral("sonra"), QStringLiteral("x")));
+
+        KvBox::closeAll();
+        KvBox &again = KvBox::open(QStringLiteral("kv_later"), KvBox::Kind::Text);
+        QCOMPARE(again.text(QStringLiteral("liste")), QStringLiteral("yeni"));
+        QCOMPARE(again.text(QStringLiteral("meta")), QStringLiteral("1"));
+        QCOMPARE(again.text(QStringLiteral("sonra")), QStringLiteral("x"));
+        QVERIFY(!again.text(QStringLiteral("silinen")));
+        // Closing waits for a queued write.
+        again.putTextLater(QStringLiteral("son"), uzun);
+        KvBox::closeAll();
+        QCOMPARE(KvBox::open(QStringLiteral("kv_later"), KvBox::Kind::Text).text(QStringLiteral("son")), uzun);
+    }
+
     // Opening at start-up costs nothing: the file is read when the box is first used.
     void boxFileIsReadAtFirstUse()
     {
