@@ -1164,6 +1164,51 @@ private Q_SLOTS:
         QVERIFY(OfisKartDelegate::geometri(QRect(0, 0, width, 10000), k).pay.isNull());
     }
 
+    // A tick row's title follows its tick: bold in its colour while
+    // ticked, regular and grey otherwise (less ink, no colour).
+    void tickedTitleBoldInItsColour()
+    {
+        Kart k;
+        k.id = 1;
+        k.baslik = QStringLiteral("TYT Deneme Sınavı 3");
+        k.secilebilir = true;
+        k.secilinceBaslik = QColor(0xFF1565C0);
+        const int width = 500;
+        const OfisKartDelegate::Geometri g = OfisKartDelegate::geometri(QRect(0, 0, width, 10000), k);
+        const auto ciz = [&](bool tikli) {
+            QImage img(width, g.kart.bottom() + 20, QImage::Format_ARGB32);
+            img.fill(Qt::white);
+            OfisKartModel model([k](const Json &) { return k; });
+            model.setRows({satir(1, k.baslik)});
+            OfisSecim secim;
+            secim.sec(1, tikli);
+            OfisKartDelegate d;
+            d.setSecim(&secim);
+            QStyleOptionViewItem o;
+            o.rect = img.rect();
+            QPainter p(&img);
+            d.paint(&p, o, model.index(0));
+            return img;
+        };
+        const auto say = [&](const QImage &img) {
+            int murekkep = 0, mavi = 0;
+            for (int y = g.baslik.top(); y <= g.baslik.bottom(); ++y)
+                for (int x = g.baslik.left(); x <= g.baslik.right(); ++x) {
+                    const QColor c(img.pixel(x, y));
+                    if (c.lightness() < 200)
+                        ++murekkep;
+                    if (c.blue() > c.red() + 60)
+                        ++mavi;
+                }
+            return std::pair{murekkep, mavi};
+        };
+        const auto [tikliMurekkep, tikliMavi] = say(ciz(true));
+        const auto [bosMurekkep, bosMavi] = say(ciz(false));
+        QVERIFY2(tikliMavi > 40, qPrintable(QString::number(tikliMavi)));
+        QCOMPARE(bosMavi, 0);
+        QVERIFY2(tikliMurekkep > bosMurekkep, qPrintable(QStringLiteral("%1 %2").arg(tikliMurekkep).arg(bosMurekkep)));
+    }
+
     void chipsWrapOnANarrowCard()
     {
         const Kart k = tamKart(satir(1, QStringLiteral("Kayıt")));

@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QPushButton>
+#include <QLabel>
 #include <QTabBar>
 
 // The exam analysis page against the scenario: the four reads asked
@@ -125,6 +126,15 @@ private Q_SLOTS:
         QVERIFY(dagilim->sutunlar());
         QCOMPARE(dagilim->altEtiketler().size(),
                  qsizetype(json::member(genel, "net_dagilim").size()));
+        // The subject averages as ring cards: the net at the middle, the share under it.
+        auto *dersler = page->findChild<OfisHalkaKartlari *>(QStringLiteral("halkaKartlari"));
+        QVERIFY(dersler);
+        QCOMPARE(dersler->cubuklar().size(), 4);
+        const double turkce = KurumSinavAnalizView::sayi(json::member(genel, "genel"), "ort_turkce");
+        QCOMPARE(dersler->cubuklar()[0].etiket, QStringLiteral("Türkçe"));
+        QCOMPARE(dersler->cubuklar()[0].deger, QString::number(turkce, 'f', 1));
+        QCOMPARE(dersler->cubuklar()[0].alt, QStringLiteral("%") + QString::number(std::lround(turkce / 40 * 100)));
+        QVERIFY(dersler->height() >= 2 * dersler->halkaAlani(0).height());
         TestSupport::saveScreenshot(page.get(), QStringLiteral("kurum_sinav_analiz_genel_%1").arg(width), width, 1300);
 
         QVERIFY(sekme(page.get(), QStringLiteral("Trend")));
@@ -136,6 +146,10 @@ private Q_SLOTS:
         QCOMPARE(l->kartModeli()->kart(2).cipler.front().metin, QStringLiteral("0.0"));
         QCOMPARE(l->kartModeli()->kart(2).cipler.front().ikon, MaterialIcon::removeCircle);
         QVERIFY(raporDugmeleri(page.get()).isEmpty());
+        const auto basliklar = page->findChildren<QLabel *>(QStringLiteral("bolumBasligi"));
+        QVERIFY(std::any_of(basliklar.begin(), basliklar.end(), [&](QLabel *b) {
+            return b->text() == u"Sınav Listesi" && b->isVisibleTo(page.get());
+        }));
         // The trend line over the cards: a point per exam, names cut to 8 characters.
         QTRY_VERIFY(grafik(page.get()) && grafik(page.get())->cizgi());
         OfisGrafik *trend = grafik(page.get());

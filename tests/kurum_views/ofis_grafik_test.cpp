@@ -1,7 +1,8 @@
 // A section's chart drawn with QtCharts: made once, its series' data
 // replaced on every reload (the same chart, axes and series), one bar per
 // row in the row's colour, a line's point per row, its labels as given; and
-// a tab's section over its cards, shown only on that tab while it has cards.
+// a tab's section over its cards, shown only on that tab while it has cards;
+// bars as ring cards.
 #include "kurum_sayfa_fixture.h"
 #include "support/test_main.h"
 
@@ -14,6 +15,7 @@
 #include <QLineSeries>
 #include <QStackedBarSeries>
 #include <QTabBar>
+#include <QImage>
 
 using namespace Ofis;
 
@@ -60,6 +62,32 @@ private Q_SLOTS:
         QCOMPARE(g.altEtiketler(), (QStringList{"E0", "E1"}));
         g.setCubuklar({});
         QCOMPARE(seri->count(), 0);
+    }
+
+    // Ring cards two to a row: the ring drawn to its share from the top
+    // clockwise (a share over 1 a full ring), the rest a light tint.
+    void ringCardsFillToTheirShare()
+    {
+        OfisHalkaKartlari h(QColor(Qt::blue));
+        h.resize(420, 10);
+        Cubuk yarim{QStringLiteral("Türkçe"), QStringLiteral("20.0"), 0.5, QColor(0xFFF44336)};
+        yarim.alt = QStringLiteral("%50");
+        Cubuk tam{QStringLiteral("Fen"), QStringLiteral("25.0"), 1.25, QColor()};
+        h.setCubuklar({yarim, tam, yarim});
+        QCOMPARE(h.height(), 2 * h.kartAlani(0).height() + (h.kartAlani(2).top() - h.kartAlani(0).bottom() - 1));
+        QCOMPARE(h.kartAlani(2).left(), h.kartAlani(0).left());
+        QVERIFY(h.kartAlani(1).left() > h.kartAlani(0).right());
+        const QImage img = h.grab().toImage();
+        const auto renk = [&](int i, int dx, int dy) {
+            const QRect r = h.halkaAlani(i);
+            return img.pixelColor(r.center().x() + dx * (r.width() / 2 - 4), r.center().y() + dy * (r.height() / 2 - 4));
+        };
+        QCOMPARE(renk(0, 1, 0), yarim.renk);         // right: filled
+        QVERIFY(renk(0, -1, 0) != yarim.renk);        // left: the tint only
+        QVERIFY(renk(0, -1, 0).red() > 200);
+        QCOMPARE(renk(1, -1, 0), QColor(Qt::blue));  // over 1: full, in the section's colour
+        h.setCubuklar({});
+        QCOMPARE(h.height(), 0);
     }
 
     void lineReplacesItsPoints()

@@ -236,6 +236,43 @@ private Q_SLOTS:
         QCOMPARE(giden.last(), (std::pair<qint64, bool>{1, true}));
     }
 
+    // Declared so, a press outside closes the dialog and reaches nothing
+    // behind it, while presses inside it and its ticks keep it open;
+    // otherwise it is modal.
+    void pressOutsideCloses()
+    {
+        cevap->satirlar = Json::array({aday(1, "Ada"), aday(2, "Berk")});
+        QWidget pencere;
+        pencere.resize(900, 700);
+        auto *arkada = new QPushButton(QStringLiteral("Arkada"), &pencere);
+        arkada->setGeometry(20, 20, 120, 40);
+        int basildi = 0;
+        connect(arkada, &QPushButton::clicked, &pencere, [&basildi] { ++basildi; });
+        pencere.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pencere));
+
+        QPointer<OfisListeDialog> modal = OfisListeDialog::ac(c, adaylar(true), {.baslik = QStringLiteral("Seç")}, &pencere);
+        QVERIFY(modal->isModal() || modal->windowModality() != Qt::NonModal);
+        delete modal;
+
+        OfisListeDialog::Duzen duzen;
+        duzen.baslik = QStringLiteral("Seç");
+        duzen.secimMetni = [](qsizetype n, qsizetype hepsi) { return QStringLiteral("%1 / %2").arg(n).arg(hepsi); };
+        duzen.disaTiklayincaKapanir = true;
+        QPointer<OfisListeDialog> d = OfisListeDialog::ac(c, adaylar(true), duzen, &pencere);
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        QTRY_COMPARE(d->sayfa()->model()->rowCount(), 2);
+        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("secimHepsi")), Qt::LeftButton);
+        QTest::mouseClick(d->secimYazisi(), Qt::LeftButton);
+        QVERIFY(d && d->isVisible());
+        QCOMPARE(d->secimYazisi()->text(), QStringLiteral("2 / 2"));
+        QTest::mouseClick(arkada, Qt::LeftButton);
+        QTRY_VERIFY(!d);
+        QCOMPARE(basildi, 0);
+        QTest::mouseClick(arkada, Qt::LeftButton);
+        QCOMPARE(basildi, 1);
+    }
+
     // A closed dialog whose confirm is still waiting takes its reply quietly.
     void closedWhileConfirming()
     {

@@ -1,4 +1,4 @@
-// A tab's own row of buttons above its cards, shown from its row count on,
+// A tab's own row of buttons and heading above its cards, the row shown from its row count on,
 // each busy (deaf to presses) until its work ends; a tab's own icon over
 // its empty text.
 #include "kurum_sayfa_fixture.h"
@@ -9,6 +9,7 @@
 #include "widgets/empty_state.h"
 
 #include <QCoroTimer>
+#include <QLabel>
 #include <QTabBar>
 
 using namespace Ofis;
@@ -47,10 +48,19 @@ class OfisSekmeSatiriTest : public QObject
                        .kart = [](const Json &r) { return Kart{.baslik = json::stringAt(r, "ad")}; },
                        .bosMetin = QStringLiteral("Satır yok"), .bosIkonu = MaterialIcon::emojiEvents,
                        .dugmeSatiri = {{QStringLiteral("Çalıştır"), MaterialIcon::print, Qt::red, false, is}},
-                       .dugmeSatiriEnAz = 3},
+                       .dugmeSatiriEnAz = 3, .listeBasligi = QStringLiteral("Liste")},
                       {.baslik = QStringLiteral("B"), .ikon = MaterialIcon::warning, .liste = QStringLiteral("a"),
                        .kart = [](const Json &r) { return Kart{.baslik = json::stringAt(r, "ad")}; }}};
         return s;
+    }
+
+    static bool baslikGorunur(QWidget *page)
+    {
+        for (auto *l : page->findChildren<QLabel *>(QStringLiteral("bolumBasligi"))) {
+            if (l->text() == u"Liste" && l->isVisibleTo(page))
+                return true;
+        }
+        return false;
     }
 
     static BusyButton *dugme(QWidget *page)
@@ -70,14 +80,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("satir");
         QTest::addColumn<bool>("gorunur");
-        QTest::newRow("none") << 0 << false;
-        QTest::newRow("two") << 2 << false;
-        QTest::newRow("three") << 3 << true;
+        QTest::addColumn<bool>("baslik");
+        QTest::newRow("none") << 0 << false << false;
+        QTest::newRow("two") << 2 << false << true;
+        QTest::newRow("three") << 3 << true << true;
     }
     void rowFromItsCount()
     {
         QFETCH(int, satir);
         QFETCH(bool, gorunur);
+        QFETCH(bool, baslik);
         auto d = std::make_shared<Durum>();
         d->satir = satir;
         d->bitir = true;
@@ -87,10 +99,12 @@ private Q_SLOTS:
         QTRY_VERIFY(!page.controller()->yukleniyor());
         KurumSayfaFixture::settle();
         QCOMPARE(dugme(&page) != nullptr, gorunur);
+        QCOMPARE(baslikGorunur(&page), baslik);
         // only on its own tab
         page.findChild<QTabBar *>(QStringLiteral("sekmeler"))->setCurrentIndex(1);
         KurumSayfaFixture::settle();
         QVERIFY(!dugme(&page));
+        QVERIFY(!baslikGorunur(&page));
     }
 
     void busyUntilItsWorkEnds()

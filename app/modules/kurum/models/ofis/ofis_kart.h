@@ -163,6 +163,9 @@ struct Kart
     // The card inset from the left by this many px (a tree's node at its
     // level), a short grey connector leading to it; 0: none.
     int girinti = 0;
+    // With a tick box: the title bold in this colour while ticked, regular
+    // in the dark grey otherwise (a chosen exam); invalid: as `baslikRenk`.
+    QColor secilinceBaslik;
 };
 
 // The group a row belongs to (a date, a class): rows of one key are shown

@@ -423,6 +423,8 @@ struct Sekme
     // A bar section (a chart) above the tab's cards, shown while the tab
     // shows them; made when first shown.
     std::shared_ptr<Bolum> ustBolum;
+    // A heading over the tab's cards (under `ustBolum`), shown with them; empty: none.
+    QString listeBasligi;
 };
 
 // A handler of the page's action row, given the page's controller and the page.
@@ -568,6 +570,7 @@ struct Cubuk
     QColor renk;            // invalid: the section's colour
     double ikinciPay = 0;   // the second series' share, where the section has one
     double olcu = 0;        // the plotted value, where the section is a chart (`Bolum::grafik`)
+    QString alt;            // a small line under the value, where the section is rings (`Bolum::halkalar`)
 };
 
 // A bar's filled share: `deger` / `referans` within 0..1; 0 without a reference above 0.
@@ -743,6 +746,9 @@ struct Bolum
     // The bars as a chart of columns or a line over their `olcu` (`boy`
     // high), made once; new rows replace its series' data.
     Grafik grafik = Grafik::yok;
+    // Or the bars as cards of a ring each, two to a row (a subject's share):
+    // the label, the ring filled to `pay` with `deger` at its middle, `alt` under it.
+    bool halkalar = false;
     // Or a details card worked out from the controller whenever `liste` or
     // `harita` changes: rows of an icon, a caption and a value (those with an
     // empty value left out), a row of link chips and a paragraph; it hides

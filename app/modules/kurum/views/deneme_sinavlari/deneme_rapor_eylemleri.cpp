@@ -134,7 +134,7 @@ Kart sinavSatiri(const Json &s, qint64 gosterilenId)
     k.baslik = json::stringAt(s, "sinav_adi");
     if (k.baslik.isEmpty())
         k.baslik = QStringLiteral("Sınav");
-    k.baslikRenk = kRaporMaviKoyu;
+    k.secilinceBaslik = kRaporMaviKoyu;
     const QString tarih = json::stringAt(s, "sinav_tarihi");
     if (!tarih.isEmpty())
         k.satirlar.append({{{MaterialIcon::calendarToday, tarih, {}}}});
@@ -186,6 +186,7 @@ OfisListeDialog *sinavSecimiAc(const std::shared_ptr<KurumDenemeSinavController>
     d.bantIkinci = kRaporMavi;
     d.genislik = 480;
     d.enFazlaYukseklik = 600;
+    d.disaTiklayincaKapanir = true;
     d.secimMetni = [](qsizetype n, qsizetype hepsi) {
         return QStringLiteral("%1 / %2 sınav seçili").arg(n).arg(hepsi);
     };

@@ -10,6 +10,7 @@
 #include <QCursor>
 #include <QGraphicsLayout>
 #include <QLineSeries>
+#include <QPainter>
 #include <QStackedBarSeries>
 #include <QToolTip>
 #include <QValueAxis>
@@ -149,4 +150,91 @@ QStringList OfisGrafik::altEtiketler() const
     for (QString e : m_altEksen->categoriesLabels())
         out.append(e.remove(QChar(0x200B)));
     return out;
+}
+
+namespace {
+constexpr int kHalkaSutun = 2;
+constexpr int kHalkaKartBoyu = 172;
+constexpr int kHalkaArasi = 12;
+constexpr int kHalkaCapi = 84;
+constexpr int kHalkaKalinligi = 8;
+} // namespace
+
+OfisHalkaKartlari::OfisHalkaKartlari(QColor renk, QWidget *parent)
+    : QWidget(parent)
+    , m_renk(renk.isValid() ? renk : QColor(0xFF2196F3))
+{
+    setObjectName(QStringLiteral("halkaKartlari"));
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setFixedHeight(0);
+}
+
+void OfisHalkaKartlari::setCubuklar(const QList<Ofis::Cubuk> &cubuklar)
+{
+    m_cubuklar = cubuklar;
+    const int satir = int((cubuklar.size() + kHalkaSutun - 1) / kHalkaSutun);
+    setFixedHeight(satir > 0 ? satir * kHalkaKartBoyu + (satir - 1) * kHalkaArasi : 0);
+    setAccessibleDescription([&] {
+        QStringList s;
+        for (const Ofis::Cubuk &c : cubuklar)
+            s.append(c.etiket + u' ' + c.deger + u' ' + c.alt);
+        return s.join(QStringLiteral(", "));
+    }());
+    update();
+}
+
+QRect OfisHalkaKartlari::kartAlani(int i) const
+{
+    const int genislik = (width() - (kHalkaSutun - 1) * kHalkaArasi) / kHalkaSutun;
+    const int sutun = i % kHalkaSutun;
+    const int satir = i / kHalkaSutun;
+    return QRect(sutun * (genislik + kHalkaArasi), satir * (kHalkaKartBoyu + kHalkaArasi), genislik, kHalkaKartBoyu);
+}
+
+QRect OfisHalkaKartlari::halkaAlani(int i) const
+{
+    const QRect k = kartAlani(i);
+    return QRect(k.center().x() - kHalkaCapi / 2, k.top() + 40, kHalkaCapi, kHalkaCapi);
+}
+
+void OfisHalkaKartlari::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont baslik = font();
+    baslik.setPixelSize(14);
+    baslik.setWeight(QFont::Bold);
+    QFont orta = font();
+    orta.setPixelSize(16);
+    orta.setWeight(QFont::ExtraBold);
+    QFont alt = font();
+    alt.setPixelSize(12);
+    for (int i = 0; i < m_cubuklar.size(); ++i) {
+        const Ofis::Cubuk &c = m_cubuklar[i];
+        const QColor renk = c.renk.isValid() ? c.renk : m_renk;
+        const QRect k = kartAlani(i);
+        p.setPen(QPen(withOpacity(AppTheme::textGray(), 0.16), 1));
+        p.setBrush(withOpacity(renk, 0.05));
+        p.drawRoundedRect(QRectF(k).adjusted(0.5, 0.5, -0.5, -0.5), 14, 14);
+        p.setFont(baslik);
+        p.setPen(AppTheme::textDark());
+        const QRect baslikAlani(k.left() + 8, k.top() + 12, k.width() - 16, 20);
+        p.drawText(baslikAlani, Qt::AlignCenter, p.fontMetrics().elidedText(c.etiket, Qt::ElideRight, baslikAlani.width()));
+        const QRectF h = QRectF(halkaAlani(i)).adjusted(kHalkaKalinligi / 2.0, kHalkaKalinligi / 2.0,
+                                                         -kHalkaKalinligi / 2.0, -kHalkaKalinligi / 2.0);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(withOpacity(renk, 0.2), kHalkaKalinligi));
+        p.drawEllipse(h);
+        const double pay = std::clamp(c.pay, 0.0, 1.0);
+        if (pay > 0) {
+            p.setPen(QPen(renk, kHalkaKalinligi, Qt::SolidLine, Qt::FlatCap));
+            p.drawArc(h, 90 * 16, -int(std::lround(360 * 16 * pay)));
+        }
+        p.setFont(orta);
+        p.setPen(renk);
+        p.drawText(halkaAlani(i), Qt::AlignCenter, c.deger);
+        p.setFont(alt);
+        p.setPen(AppTheme::textGray());
+        p.drawText(QRect(k.left() + 8, halkaAlani(i).bottom() + 6, k.width() - 16, 18), Qt::AlignCenter, c.alt);
+    }
 }

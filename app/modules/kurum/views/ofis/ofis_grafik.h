@@ -43,3 +43,27 @@ private:
     QCategoryAxis *m_altEksen = nullptr;
     QValueAxis *m_deger = nullptr;
 };
+
+// A section's bars as cards of a ring each, two to a row (`Bolum::halkalar`):
+// the label bold, a ring filled to the bar's share (clamped to a full
+// ring) in its colour over that colour at 20 %, the value's text bold in
+// the colour at its middle and the bar's `alt` small and grey under it.
+class OfisHalkaKartlari : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit OfisHalkaKartlari(QColor renk, QWidget *parent = nullptr);
+
+    void setCubuklar(const QList<Ofis::Cubuk> &cubuklar);
+    const QList<Ofis::Cubuk> &cubuklar() const { return m_cubuklar; }
+    // Where card `i` and its ring lie at the current width.
+    QRect kartAlani(int i) const;
+    QRect halkaAlani(int i) const;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    QColor m_renk;
+    QList<Ofis::Cubuk> m_cubuklar;
+};

@@ -643,7 +643,8 @@ std::pair<qint64, size_t> OfisKartDelegate::icerik(const QModelIndex &index) con
     h = qHashMulti(h, k.doluKare, k.yildiz, k.doluDaire, k.enAz, k.ustBosluk, k.ekBoy);
     h = karistir(karistir(h, k.payRenk), k.rozetIkinci);
     for (const QColor &c : {k.rozetRenk, k.baslikIkonRenk, k.isaretRenk, k.cipRenk, k.dugmeRenk,
-                            k.serit, k.kenar, k.zemin, k.baslikRenk, k.degerRenk, k.fotoRenk, k.bant, k.bantIkinci})
+                            k.serit, k.kenar, k.zemin, k.baslikRenk, k.degerRenk, k.fotoRenk, k.bant, k.bantIkinci,
+                            k.secilinceBaslik})
         h = karistir(h, c);
     for (const IconGlyph &i : {k.rozet, k.baslikIkonu, k.dugme})
         h = karistir(h, i);
@@ -772,10 +773,14 @@ void OfisKartDelegate::ciz(QPainter &p, const QRect &row, const QModelIndex &ind
         yildizlarCiz(p, g.yildizlar, k);
     if (!g.baslikIkonu.isNull())
         Icons::paint(p, g.baslikIkonu, k.baslikIkonu, k.baslikIkonRenk, 16);
-    QFont baslikFontu = font(15, 700);
+    const bool tikliBaslik = k.secilebilir && k.secilinceBaslik.isValid();
+    QFont baslikFontu = font(15, tikliBaslik && !secili ? 400 : 700);
     baslikFontu.setStrikeOut(k.baslikCizili);
     p.setFont(baslikFontu);
-    p.setPen(bantli ? beyaz : k.baslikRenk.isValid() ? k.baslikRenk : AppTheme::textDark());
+    if (tikliBaslik)
+        p.setPen(secili ? k.secilinceBaslik : AppTheme::textBody());
+    else
+        p.setPen(bantli ? beyaz : k.baslikRenk.isValid() ? k.baslikRenk : AppTheme::textDark());
     if (k.ortali) {
         int y = g.baslik.top();
         for (const QString &line : baslikSatirlari(k, g.baslik.width())) {

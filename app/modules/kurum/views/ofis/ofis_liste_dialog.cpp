@@ -10,6 +10,7 @@
 #include "widgets/icons/icons.h"
 #include "widgets/role_color_scheme.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -68,7 +69,7 @@ OfisListeDialog::OfisListeDialog(std::shared_ptr<KurumListeController> c, Ofis::
 {
     setObjectName(QStringLiteral("ofisListeDialog"));
     setWindowTitle(m_duzen.baslik);
-    setModal(true);
+    setModal(!m_duzen.disaTiklayincaKapanir);
     // The cards stand on the page's light background, as on a page.
     setStyleSheet(QStringLiteral("#ofisListeDialog { background: %1; }").arg(AppTheme::css(AppTheme::backgroundColor())));
     const QColor birincil = RoleColorScheme::of(UserRole::kurum).primary;
@@ -261,6 +262,26 @@ OfisListeDialog::OfisListeDialog(std::shared_ptr<KurumListeController> c, Ofis::
     const int pencereBoyu = parent ? parent->window()->height() : m_duzen.enFazlaYukseklik;
     resize(w, std::max(200, std::min(m_duzen.enFazlaYukseklik, pencereBoyu - 32)));
     setMaximumHeight(m_duzen.enFazlaYukseklik);
+    if (m_duzen.disaTiklayincaKapanir)
+        qApp->installEventFilter(this);
+}
+
+bool OfisListeDialog::eventFilter(QObject *o, QEvent *e)
+{
+    const QEvent::Type t = e->type();
+    if (!isVisible() || (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonDblClick && t != QEvent::Wheel))
+        return QDialog::eventFilter(o, e);
+    // Widgets only: the window the press came through sends it on to one.
+    auto *w = qobject_cast<QWidget *>(o);
+    if (!w)
+        return false;
+    // Its own popups (a menu, a list's choices) are its own.
+    for (QWidget *p = w; p; p = p->parentWidget())
+        if (p == this)
+            return false;
+    if (t == QEvent::MouseButtonPress)
+        reject();
+    return true;
 }
 
 OfisListeDialog *OfisListeDialog::ac(std::shared_ptr<KurumListeController> c, Ofis::Sayfa sayfa, Duzen duzen,
@@ -268,7 +289,11 @@ OfisListeDialog *OfisListeDialog::ac(std::shared_ptr<KurumListeController> c, Of
 {
     auto *d = new OfisListeDialog(std::move(c), std::move(sayfa), std::move(duzen), pencere ? pencere->window() : nullptr);
     d->setAttribute(Qt::WA_DeleteOnClose);
-    d->open();
+    if (d->m_duzen.disaTiklayincaKapanir) {
+        d->show();
+    } else {
+        d->open();
+    }
     return d;
 }
 

@@ -67,6 +67,10 @@ public:
         QColor ikinciRenk;
         // The confirm's colour; invalid: the role's.
         QColor onayRenk;
+        // A press outside the dialog closes it as its close button does. It
+        // is then not modal, so that the press reaches it; the window
+        // behind takes no press or wheel while it is open.
+        bool disaTiklayincaKapanir = false;
     };
 
     OfisListeDialog(std::shared_ptr<KurumListeController> c, Ofis::Sayfa sayfa, Duzen duzen,
@@ -78,6 +82,9 @@ public:
     // Opens over `pencere` and deletes itself once closed.
     static OfisListeDialog *ac(std::shared_ptr<KurumListeController> c, Ofis::Sayfa sayfa, Duzen duzen,
                                QWidget *pencere);
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     void onayla();

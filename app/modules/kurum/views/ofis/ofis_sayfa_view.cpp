@@ -1057,9 +1057,10 @@ QWidget *OfisSayfaView::bolumKur(const Bolum &b, QWidget *parent)
     }
     // A chart in place of the painted bars where the section asks for one.
     OfisGrafik *grafik = b.grafik == Grafik::yok ? nullptr : new OfisGrafik(b.grafik, b.renk, b.boy, card);
-    QWidget *bars = grafik;
+    OfisHalkaKartlari *halkalar = b.halkalar && !grafik ? new OfisHalkaKartlari(b.renk, card) : nullptr;
+    QWidget *bars = grafik ? static_cast<QWidget *>(grafik) : halkalar;
     BarList *barList = nullptr;
-    if (!grafik) {
+    if (!bars) {
         barList = new BarList(b.sutunlar ? BarList::Direction::columns : BarList::Direction::rows, card);
         barList->setObjectName(QStringLiteral("cubukListesi"));
         barList->setReference(1.0);
@@ -1106,13 +1107,16 @@ QWidget *OfisSayfaView::bolumKur(const Bolum &b, QWidget *parent)
     }
     // Worked out only when its list or map changes; the frame counts its bars as rows shown.
     auto sayi = std::make_shared<qsizetype>(0);
-    auto guncelle = [this, wrap, bars, barList, grafik, bos, lejant, sayi, fn = b.cubuklar, gorunur = b.gorunur] {
+    auto guncelle = [this, wrap, bars, barList, grafik, halkalar, bos, lejant, sayi, fn = b.cubuklar,
+                     gorunur = b.gorunur] {
         const QList<Cubuk> cubuklar = fn(*m_c);
         m_cubukSayisi += cubuklar.size() - *sayi;
         *sayi = cubuklar.size();
         const bool dolu = !cubuklar.isEmpty();
         if (grafik) {
             grafik->setCubuklar(cubuklar);
+        } else if (halkalar) {
+            halkalar->setCubuklar(cubuklar);
         } else {
             QList<BarList::Bar> liste;
             for (const Cubuk &c : cubuklar)
@@ -2335,8 +2339,8 @@ void OfisSayfaView::dugmeSatirlariniGoster(int sekme, qsizetype n)
     auto *kolon = m_alan ? qobject_cast<QBoxLayout *>(m_alan->parentWidget()->layout()) : nullptr;
     for (int i = 0; kolon && i < m_sayfa.sekmeler.size(); ++i) {
         const Sekme &t = m_sayfa.sekmeler[i];
-        if (t.ustBolum) {
-            // The tab's section over its cards, made when first shown.
+        if (t.ustBolum || !t.listeBasligi.isEmpty()) {
+            // The tab's section and heading over its cards, made when first shown.
             const bool goster = i == sekme && m_alan->currentWidget() == m_kartlar;
             QWidget *ust = m_ustBolumler.value(i);
             if (!ust && goster) {
@@ -2346,7 +2350,10 @@ void OfisSayfaView::dugmeSatirlariniGoster(int sekme, qsizetype n)
                 l->setContentsMargins(0, 8, 0, 4);
                 m_ustBolumler.insert(i, ust);
                 kolon->insertWidget(kolon->indexOf(m_alan), ust);
-                l->addWidget(bolumKur(*t.ustBolum, ust));
+                if (t.ustBolum)
+                    l->addWidget(bolumKur(*t.ustBolum, ust));
+                if (!t.listeBasligi.isEmpty())
+                    l->addWidget(bolumBasligi(t.listeBasligi, ust));
             }
             if (ust)
                 ust->setVisible(goster);

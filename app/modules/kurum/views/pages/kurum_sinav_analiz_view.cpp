@@ -139,12 +139,13 @@ Sayfa genelSayfasi()
         for (const Ders &d : kDersler) {
             const double ort = KurumSinavAnalizView::sayi(genel, d.anahtar);
             const double p = KurumSinavAnalizView::yuzde(ort, d.soru);
-            out.append({QString::fromUtf8(d.etiket),
-                        QStringLiteral("%1 net • %%2").arg(tekOndalik(ort)).arg(std::lround(p)),
-                        std::clamp(p / 100.0, 0.0, 1.0), d.renk});
+            Cubuk k{QString::fromUtf8(d.etiket), tekOndalik(ort), std::clamp(p / 100.0, 0.0, 1.0), d.renk};
+            k.alt = QStringLiteral("%") + QString::number(std::lround(p));
+            out.append(std::move(k));
         }
         return out;
     };
+    dersler.halkalar = true;
     Bolum siniflar{.baslik = QStringLiteral("Sınıf Ortalamaları"), .liste = kSiniflar,
                    .kart = &KurumSinavAnalizView::sinifKarti, .bosMetin = QStringLiteral("Sınıf verisi bulunamadı")};
     Bolum dagilim;
@@ -347,7 +348,8 @@ Sayfa KurumSinavAnalizView::sayfa()
         {.baslik = QStringLiteral("Genel"), .ikon = MaterialIcon::analytics, .liste = kGenel, .sayfa = genelSayfasi},
         {.baslik = QStringLiteral("Trend"), .ikon = MaterialIcon::trendingUp, .liste = kTrend, .kart = trendKarti,
          .bosMetin = QStringLiteral("Trend verisi bulunamadı"), .satirlar = trendSatirlari,
-         .bosIkonu = MaterialIcon::trendingUp, .ustBolum = trendGrafigi()},
+         .bosIkonu = MaterialIcon::trendingUp, .ustBolum = trendGrafigi(),
+         .listeBasligi = QStringLiteral("Sınav Listesi")},
         {.baslik = QStringLiteral("Başarılı"), .ikon = MaterialIcon::star, .liste = kBasarili, .kart = basariliKarti,
          .bosMetin = QStringLiteral("Başarılı öğrenci verisi bulunamadı"), .satirlar = siraliSatirlar,
          .bosIkonu = MaterialIcon::emojiEvents,
