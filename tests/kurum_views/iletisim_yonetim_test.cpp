@@ -448,7 +448,16 @@ private Q_SLOTS:
 
         const Detay d = KurumToplantiView::detay(Json{{"toplanti_tipi", "veli"}}, Json::object());
         QCOMPARE(d.satirlar.value(2).metin, QStringLiteral("Veli Toplantısı"));
-        QCOMPARE(d.satirlar.last().metin, QStringLiteral("Henüz katılımcı eklenmemiş"));
+        QCOMPARE(d.cipBasligi, QStringLiteral("Katılımcılar"));
+        QVERIFY(d.cipler.isEmpty());
+        QCOMPARE(d.ciplerBos, QStringLiteral("Henüz katılımcı eklenmemiş"));
+        const Detay ikisi = KurumToplantiView::detay(
+            Json{{"katilimcilar", Json::array({Json{{"ad_soyad", "Ayla Kaya"}}, Json::object()})}}, Json::object());
+        QStringList adlar;
+        for (const Parca &c : ikisi.cipler)
+            adlar << c.metin;
+        QCOMPARE(adlar, (QStringList{"Ayla Kaya", "-"}));
+        QVERIFY(ikisi.cipHarfi);
         QCOMPARE(KurumToplantiView::kart(Json{{"toplanti_tipi", "veli"}}).satirlar.value(0).parcalar.value(0).metin,
                  QStringLiteral("veli"));
     }

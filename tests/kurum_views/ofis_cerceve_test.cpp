@@ -581,6 +581,66 @@ private Q_SLOTS:
         QCOMPARE(istenen, QStringList{QString()});
     }
 
+    // The detail's chip row under its lines: the heading, one chip per entry
+    // flowing onto more lines at a narrow width, each led by its first letter
+    // when asked; the empty text when there is none; nothing without either.
+    void detailChipRow_data()
+    {
+        QTest::addColumn<QString>("baslik");
+        QTest::addColumn<QStringList>("cipler");
+        QTest::addColumn<bool>("harfli");
+        QTest::addColumn<QString>("bos");
+        QTest::newRow("participants") << "Katılımcılar" << QStringList{"Ayla Kaya", "Can Demir", "Ece Ak", "Deniz Su"} << true << "";
+        QTest::newRow("topics") << "Konular:" << QStringList{"Devamsızlık", "Notlar"} << false << "";
+        QTest::newRow("none yet") << "Katılımcılar" << QStringList{} << true << "Henüz katılımcı eklenmemiş";
+        QTest::newRow("nothing") << "" << QStringList{} << false << "";
+    }
+    void detailChipRow()
+    {
+        QFETCH(QString, baslik);
+        QFETCH(QStringList, cipler);
+        QFETCH(bool, harfli);
+        QFETCH(QString, bos);
+        Detay d;
+        d.baslik = QStringLiteral("Toplantı");
+        d.satirlar = {{MaterialIcon::place, QStringLiteral("Salon"), {}}};
+        d.cipBasligi = baslik;
+        d.cipHarfi = harfli;
+        d.ciplerBos = bos;
+        for (const QString &c : cipler)
+            d.cipler.append({{}, c, Renkler::mavi});
+        OfisParcalari::DetayIcerigi icerik(d);
+        icerik.resize(240, 600);
+        icerik.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&icerik));
+        TestSupport::saveScreenshot(&icerik, QStringLiteral("ofis_detay_cipleri_%1").arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_')));
+        auto *b = icerik.findChild<QLabel *>(QStringLiteral("detayCipBasligi"));
+        QCOMPARE(b ? b->text() : QString(), baslik);
+        QStringList metinler;
+        QStringList harfler;
+        for (QLabel *l : icerik.findChildren<QLabel *>(QStringLiteral("detayCipMetni")))
+            metinler << l->text();
+        for (QLabel *l : icerik.findChildren<QLabel *>(QStringLiteral("detayCipHarfi")))
+            harfler << l->text();
+        QCOMPARE(metinler, cipler);
+        QCOMPARE(harfler.size(), harfli ? cipler.size() : 0);
+        if (harfli && !cipler.isEmpty())
+            QCOMPARE(harfler.front(), cipler.front().left(1));
+        auto *bosMetin = icerik.findChild<QLabel *>(QStringLiteral("detayCiplerBos"));
+        QCOMPARE(bosMetin && bosMetin->isVisible() ? bosMetin->text() : QString(), bos);
+        const QList<QWidget *> cipWidgetlari = icerik.findChildren<QWidget *>(QStringLiteral("detayCipi"));
+        if (cipWidgetlari.size() >= 4) {
+            // 240 px holds no four chips side by side: they flow onto a second line.
+            int enAlt = 0;
+            for (QWidget *w : cipWidgetlari)
+                enAlt = std::max(enAlt, w->y());
+            QVERIFY(enAlt > cipWidgetlari.front()->y());
+            auto *satir = icerik.findChild<QLabel *>(QStringLiteral("detaySatiri"));
+            QVERIFY(satir->mapTo(&icerik, QPoint(0, satir->height())).y()
+                    < cipWidgetlari.front()->mapTo(&icerik, QPoint(0, 0)).y());
+        }
+    }
+
     // A detail that asks to be dragged opens at 85 % of the window and
     // follows a drag by its top within 50 % to 95 %; another keeps its height.
     void aDraggableDetailSheet_data()
@@ -620,17 +680,26 @@ private Q_SLOTS:
         sheet->close();
     }
 
-    // On a band: the figures bare, side by side on one tint of its colour.
+    // On a band: the figures bare, side by side on one tint of its colour;
+    // or the cards on a gradient band, white texts, darker at its far end.
+    void summaryOnABand_data()
+    {
+        QTest::addColumn<bool>("gradyan");
+        QTest::newRow("tint") << false;
+        QTest::newRow("gradient") << true;
+    }
     void summaryOnABand()
     {
+        QFETCH(bool, gradyan);
         Sayfa d;
         d.baslik = QStringLiteral("Bant");
         d.liste = QStringLiteral("a");
         d.okumalar = {okuma(d.liste, Json::array({kayit(1, "Bir"), kayit(2, "İki")}))};
         d.kart = &kart;
-        d.ozetBandi = Renkler::mavi;
-        d.ozet = {{.etiket = QStringLiteral("Toplam"), .renk = Renkler::mavi, .ikon = MaterialIcon::people, .liste = d.liste},
-                  {.etiket = QStringLiteral("Diğer"), .renk = Renkler::mavi, .ikon = MaterialIcon::work, .liste = d.liste}};
+        const QColor renk = gradyan ? Renkler::indigo : Renkler::mavi;
+        (gradyan ? d.ozetGradyani : d.ozetBandi) = renk;
+        d.ozet = {{.etiket = QStringLiteral("Toplam"), .renk = renk, .ikon = MaterialIcon::people, .liste = d.liste},
+                  {.etiket = QStringLiteral("Diğer"), .renk = renk, .ikon = MaterialIcon::work, .liste = d.liste}};
         OfisSayfaView page(d);
         QVERIFY(ac(page));
         auto *bant = page.findChild<QWidget *>(QStringLiteral("ozetBandi"));
@@ -642,11 +711,19 @@ private Q_SLOTS:
         QCOMPARE(toplam->parentWidget(), bant);
         QCOMPARE(toplam->value(), QStringLiteral("2"));
         QVERIFY(toplam->geometry().right() < diger->geometry().left() + 1);
-        // The band's tint inside a figure, not the card's white.
         const QImage img = bant->grab().toImage();
-        const QPoint at = (QPointF(toplam->geometry().topLeft() + QPoint(4, 4)) * img.devicePixelRatio()).toPoint();
-        const QColor c = img.pixelColor(at);
-        QVERIFY2(c.blue() > c.red() + 8, qPrintable(c.name()));
+        const qreal dpr = img.devicePixelRatio();
+        if (!gradyan) {
+            // The band's tint inside a figure, not the card's white.
+            const QColor c = img.pixelColor((QPointF(toplam->geometry().topLeft() + QPoint(4, 4)) * dpr).toPoint());
+            QVERIFY2(c.blue() > c.red() + 8, qPrintable(c.name()));
+            return;
+        }
+        QVERIFY(toplam->findChild<QLabel *>(QStringLiteral("statValue"))->styleSheet().contains(u"rgba(255, 255, 255, 255)"));
+        const QColor bas = img.pixelColor((QPointF(3, bant->height() / 2) * dpr).toPoint());
+        const QColor son = img.pixelColor((QPointF(bant->width() - 3, bant->height() / 2) * dpr).toPoint());
+        QVERIFY2(bas.lightness() > son.lightness(), qPrintable(bas.name() + u' ' + son.name()));
+        QVERIFY2(son.blue() > son.red(), qPrintable(son.name()));
     }
 
     // Each tab: its own cards, empty text, body and failure; the badge shows 0.

@@ -653,6 +653,31 @@ private Q_SLOTS:
         QCOMPARE(KurumGuvenlikView::kameraPayi(istatistik), pay);
     }
 
+    // The alarms shown: every active one and the first ten past ones, in the
+    // service's order.
+    void alarmsShown_data()
+    {
+        QTest::addColumn<QString>("durumlar"); // a = active, p = past, in the service's order
+        QTest::addColumn<QList<int>>("gosterilen"); // the ids (1-based positions) kept
+        QTest::newRow("none") << "" << QList<int>{};
+        QTest::newRow("twelve past") << "pppppppppppp" << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+        QTest::newRow("ten past kept whole") << "pppppppppp" << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+        QTest::newRow("active never cut") << "pppppppppppaa" << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13};
+        QTest::newRow("active among past") << "apappppppppppa" << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14};
+    }
+    void alarmsShown()
+    {
+        QFETCH(QString, durumlar);
+        QFETCH(QList<int>, gosterilen);
+        QList<Json> alarmlar;
+        for (qsizetype i = 0; i < durumlar.size(); ++i)
+            alarmlar.append(Json{{"id", i + 1}, {"durum", durumlar[i] == u'a' ? "aktif" : "kapali"}});
+        QList<int> ids;
+        for (const Json &a : KurumGuvenlikView::gosterilenAlarmlar(alarmlar))
+            ids.append(int(json::toInt(json::member(a, "id"))));
+        QCOMPARE(ids, gosterilen);
+    }
+
     // Five reads together; the alarm count on its tab; active alarms under
     // their heading before the past ones; the cameras' ring on its tab, the
     // day and today's totals on the entries tab; yesterday's entries while

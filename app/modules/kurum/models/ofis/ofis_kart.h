@@ -232,6 +232,15 @@ struct Detay
     // State the detail reads besides its row and its read (other lists): a
     // change while it is open works it out again.
     QList<const RxSignal *> degisimler;
+    // Under the lines: the bold heading `cipBasligi` and `cipler` as chips
+    // (text in its colour on a tint of it) flowing over as many lines as
+    // needed; with `cipHarfi` each leads with its text's first letter in a
+    // round avatar. No chips: `ciplerBos` under the heading. No heading and
+    // no chips: nothing.
+    QString cipBasligi;
+    QList<Parca> cipler;
+    bool cipHarfi = false;
+    QString ciplerBos;
 };
 
 } // namespace Ofis

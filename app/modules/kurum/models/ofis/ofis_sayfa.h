@@ -1029,6 +1029,10 @@ struct Sayfa
     // The summary's figures bare on one band of this colour at 10 % rather
     // than each on its card (invalid: cards).
     QColor ozetBandi;
+    // Or its cards on a band of a gradient from a lighter tint of this colour
+    // to it: each card white at 15 %, its icon and value white, its label
+    // white at 70 % (invalid: none).
+    QColor ozetGradyani;
     // The cards' rows worked out from the controller in place of `liste`'s
     // own (a row per department with its count), again whenever `liste` or
     // one of `hesapListeleri` changes.

@@ -4,6 +4,7 @@
 #include "modules/ortak/controllers/foto_hazirlama.h"
 #include "theme/app_theme.h"
 #include "widgets/blog_image.h"
+#include "widgets/flow_layout.h"
 #include "widgets/icons/icons.h"
 #include "widgets/progress_spinner.h"
 #include "widgets/role_color_scheme.h"
@@ -42,6 +43,40 @@ QLabel *detayIsareti(const Ofis::Parca &isaret)
     cip->setStyleSheet(QStringLiteral("font-size: 12px; font-weight: 700; color: %1; background: %2;"
                                       " border-radius: 10px; padding: 3px 10px;")
                            .arg(AppTheme::css(isaret.renk), AppTheme::css(withOpacity(isaret.renk, 0.1))));
+    return cip;
+}
+
+// A chip of the detail's chip row; with `harfli`, the text's first letter in
+// a round avatar before it.
+QWidget *detayCipi(const Ofis::Parca &p, bool harfli)
+{
+    const QColor renk = p.renk.isValid() ? p.renk : AppTheme::textGray();
+    auto *cip = new QFrame;
+    cip->setObjectName(QStringLiteral("detayCipi"));
+    cip->setStyleSheet(QStringLiteral("#detayCipi { background: %1; border-radius: 14px; }")
+                           .arg(AppTheme::css(withOpacity(renk, 0.12))));
+    auto *row = new QHBoxLayout(cip);
+    row->setContentsMargins(harfli ? 3 : 10, 3, 10, 3);
+    row->setSpacing(6);
+    if (harfli) {
+        auto *harf = new QLabel(p.metin.left(1).toUpper());
+        harf->setObjectName(QStringLiteral("detayCipHarfi"));
+        harf->setFixedSize(22, 22);
+        harf->setAlignment(Qt::AlignCenter);
+        harf->setStyleSheet(QStringLiteral("background: %1; color: white; border-radius: 11px;"
+                                           " font-size: 11px; font-weight: 700;")
+                                .arg(AppTheme::css(renk)));
+        row->addWidget(harf);
+    } else if (!p.ikon.isNull()) {
+        auto *ikon = new QLabel;
+        ikon->setPixmap(Icons::pixmap(p.ikon, 14, renk, cip->devicePixelRatioF()));
+        row->addWidget(ikon);
+    }
+    auto *metin = new QLabel(p.metin);
+    metin->setObjectName(QStringLiteral("detayCipMetni"));
+    metin->setStyleSheet(QStringLiteral("font-size: 12px; font-weight: 600; color: %1; background: transparent;")
+                             .arg(AppTheme::css(renk)));
+    row->addWidget(metin);
     return cip;
 }
 
@@ -164,6 +199,32 @@ void DetayIcerigi::kur(const Ofis::Detay &detay)
         row->addWidget(icon, 0, Qt::AlignTop);
         row->addWidget(text, 1);
         col->addLayout(row);
+    }
+    if (!detay.cipBasligi.isEmpty() || !detay.cipler.isEmpty()) {
+        col->addSpacing(6);
+        if (!detay.cipBasligi.isEmpty()) {
+            auto *baslik = new QLabel(detay.cipBasligi);
+            baslik->setObjectName(QStringLiteral("detayCipBasligi"));
+            baslik->setStyleSheet(QStringLiteral("font-size: 15px; font-weight: 700; color: %1;")
+                                      .arg(AppTheme::css(AppTheme::textDark())));
+            col->addWidget(baslik);
+        }
+        if (detay.cipler.isEmpty()) {
+            auto *bos = new QLabel(detay.ciplerBos);
+            bos->setObjectName(QStringLiteral("detayCiplerBos"));
+            bos->setWordWrap(true);
+            bos->setStyleSheet(QStringLiteral("font-size: 13px; color: %1;").arg(AppTheme::css(AppTheme::textGray())));
+            bos->setVisible(!detay.ciplerBos.isEmpty());
+            col->addWidget(bos);
+        } else {
+            auto *alan = new QWidget;
+            alan->setObjectName(QStringLiteral("detayCipleri"));
+            auto *flow = new FlowLayout(alan, 6, 6);
+            flow->setContentsMargins(0, 0, 0, 0);
+            for (const Ofis::Parca &p : detay.cipler)
+                flow->addWidget(detayCipi(p, detay.cipHarfi));
+            col->addWidget(alan);
+        }
     }
     m_durum = new QVBoxLayout;
     m_durum->setContentsMargins(0, 0, 0, 0);

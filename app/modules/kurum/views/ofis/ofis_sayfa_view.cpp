@@ -1579,16 +1579,21 @@ QWidget *OfisSayfaView::ozetSatiri(QWidget *parent)
     layout->setContentsMargins(16, 0, 16, 0);
     layout->setSpacing(10);
     QHBoxLayout *kartlar = layout;
-    if (m_sayfa.ozetBandi.isValid() && !izgara) {
+    const bool gradyan = m_sayfa.ozetGradyani.isValid() && !izgara;
+    if ((m_sayfa.ozetBandi.isValid() || gradyan) && !izgara) {
         auto *bant = new QWidget(row);
         bant->setObjectName(QStringLiteral("ozetBandi"));
         bant->setAttribute(Qt::WA_StyledBackground);
-        bant->setStyleSheet(QStringLiteral("#ozetBandi { background: %1; border-radius: 14px; }")
-                                .arg(AppTheme::css(withOpacity(m_sayfa.ozetBandi, 0.10))));
+        bant->setStyleSheet(
+            gradyan ? QStringLiteral("#ozetBandi { border-radius: 14px; background: qlineargradient(x1: 0, y1: 0,"
+                                     " x2: 1, y2: 1, stop: 0 %1, stop: 1 %2); }")
+                          .arg(AppTheme::css(m_sayfa.ozetGradyani.lighter(135)), AppTheme::css(m_sayfa.ozetGradyani))
+                    : QStringLiteral("#ozetBandi { background: %1; border-radius: 14px; }")
+                          .arg(AppTheme::css(withOpacity(m_sayfa.ozetBandi, 0.10))));
         layout->addWidget(bant, 1);
         kartlar = new QHBoxLayout(bant);
-        kartlar->setContentsMargins(6, 6, 6, 6);
-        kartlar->setSpacing(0);
+        kartlar->setContentsMargins(gradyan ? 10 : 6, 6, gradyan ? 10 : 6, 6);
+        kartlar->setSpacing(gradyan ? 10 : 0);
     }
     QStringList okumalar;
     for (const OzetKart &k : m_sayfa.ozet) {
@@ -1600,8 +1605,14 @@ QWidget *OfisSayfaView::ozetSatiri(QWidget *parent)
         auto *card = new OzetKarti(k, tik, row);
         card->setObjectName(QStringLiteral("ozet_") + k.etiket);
         card->setMinimumWidth(92);
-        if (kartlar != layout)
+        if (gradyan) {
+            card->setColor(Qt::white);
+            card->setDecoration(BoxDecoration{withOpacity(Qt::white, 0.15), 12, {}, 0, {}});
+            if (auto *etiket = card->findChild<QLabel *>(QStringLiteral("statLabel")))
+                etiket->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(withOpacity(Qt::white, 0.7))));
+        } else if (kartlar != layout) {
             card->setDecoration(BoxDecoration{Qt::transparent, 0, {}, 0, {}});
+        }
         if (izgara)
             izgaraKartlari.append(card);
         else

@@ -177,6 +177,7 @@ Sayfa KurumEnvanterView::sayfa()
         {.etiket = QStringLiteral("Değer"), .renk = Renkler::indigo, .ikon = MaterialIcon::payments,
          .yol = QStringLiteral("genel.toplam_deger"), .bicim = [](double v) { return TurkishFormat::money(v); }},
     };
+    s.ozetGradyani = Renkler::indigo;
     s.kart = kart;
     s.detay = detay;
     s.eylemler = {

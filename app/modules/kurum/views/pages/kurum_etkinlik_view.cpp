@@ -105,9 +105,11 @@ Detay KurumEtkinlikView::detay(const Json &satir, const Json &okunan)
         {MaterialIcon::place, metinYaDaTire(r, "konum"), {}},
         {MaterialIcon::groups, json::stringAt(r, "katilimci_sayisi", QStringLiteral("0")) + QStringLiteral(" katılımcı"), {}},
     };
-    if (const Json &liste = json::member(r, "katilimcilar"); liste.is_array()) {
+    if (const Json &liste = json::member(r, "katilimcilar"); liste.is_array() && !liste.empty()) {
+        d.cipBasligi = QStringLiteral("Katılımcılar");
+        d.cipHarfi = true;
         for (const Json &p : liste)
-            d.satirlar.append({MaterialIcon::person, metinYaDaTire(p, "ad_soyad"), Renkler::mor});
+            d.cipler.append({{}, metinYaDaTire(p, "ad_soyad"), Renkler::mor});
     }
     d.eylemler = {{QStringLiteral("Katılımcı Ekle"), MaterialIcon::personAdd, true, QStringLiteral("katilimci")}};
     return d;

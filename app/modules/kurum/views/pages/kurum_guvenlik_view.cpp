@@ -92,6 +92,17 @@ bool KurumGuvenlikView::aktifAlarm(const Json &alarm)
     return json::stringAt(alarm, "durum") == u"aktif";
 }
 
+QList<Json> KurumGuvenlikView::gosterilenAlarmlar(const QList<Json> &alarmlar)
+{
+    QList<Json> out;
+    int gecmis = 0;
+    for (const Json &a : alarmlar) {
+        if (aktifAlarm(a) || gecmis++ < kGecmisAlarm)
+            out.append(a);
+    }
+    return out;
+}
+
 double KurumGuvenlikView::kameraPayi(const Json &istatistik)
 {
     const double toplam = json::toDouble(istatistikUyesi(istatistik, "kamera_durumu", "toplam"));
@@ -189,7 +200,8 @@ Sayfa KurumGuvenlikView::sayfa()
          .grup = [](const Json &r) {
              return aktifAlarm(r) ? Grup{QStringLiteral("aktif"), QStringLiteral("Aktif Alarm")}
                                   : Grup{QStringLiteral("gecmis"), QStringLiteral("Geçmiş Alarmlar")};
-         }},
+         },
+         .satirlar = gosterilenAlarmlar},
         {.baslik = QStringLiteral("Kameralar"), .ikon = MaterialIcon::videocam, .liste = QStringLiteral("kameralar"),
          .kart = kameraKarti, .bosMetin = QStringLiteral("Kayıtlı kamera yok")},
         {.baslik = QStringLiteral("Giriş/Çıkış"), .ikon = MaterialIcon::swapVert, .liste = QStringLiteral("girisler"),

@@ -16,6 +16,10 @@ public:
     static Ofis::Kart olayKarti(const Json &olay);
     // An alarm is active while its `durum` is "aktif".
     static bool aktifAlarm(const Json &alarm);
+    // The alarms shown, in the service's order: every active one, and the
+    // first `kGecmisAlarm` past ones.
+    static constexpr int kGecmisAlarm = 10;
+    static QList<Json> gosterilenAlarmlar(const QList<Json> &alarmlar);
     // Active cameras over all of them, 0 with none.
     static double kameraPayi(const Json &istatistik);
 };

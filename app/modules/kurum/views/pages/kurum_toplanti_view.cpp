@@ -125,12 +125,12 @@ Detay KurumToplantiView::detay(const Json &satir, const Json &okunan)
         {MaterialIcon::eventNote, tip.isEmpty() ? QString() : tipler().etiket(tip), {}},
     };
     d.ayracOnce = 3;
-    const Json &katilimcilar = json::member(r, "katilimcilar");
-    if (!katilimcilar.is_array() || katilimcilar.empty()) {
-        d.satirlar.append({MaterialIcon::groups, QStringLiteral("Henüz katılımcı eklenmemiş"), {}});
-    } else {
+    d.cipBasligi = QStringLiteral("Katılımcılar");
+    d.cipHarfi = true;
+    d.ciplerBos = QStringLiteral("Henüz katılımcı eklenmemiş");
+    if (const Json &katilimcilar = json::member(r, "katilimcilar"); katilimcilar.is_array()) {
         for (const Json &p : katilimcilar)
-            d.satirlar.append({MaterialIcon::person, metinYaDaTire(p, "ad_soyad"), Renkler::mavi});
+            d.cipler.append({{}, metinYaDaTire(p, "ad_soyad"), Renkler::mavi});
     }
     d.eylemler = {{QStringLiteral("Katılımcı Ekle"), MaterialIcon::personAdd, true, {},
                    QStringLiteral("Katılımcı ekleme geliştiriliyor")}};

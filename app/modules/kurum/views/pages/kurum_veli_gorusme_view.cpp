@@ -119,8 +119,11 @@ Detay KurumVeliGorusmeView::detay(const Json &r)
     };
     if (json::has(r, "ogretmen_adi"))
         d.satirlar.append({MaterialIcon::person, QStringLiteral("Öğretmen: ") + json::stringAt(r, "ogretmen_adi"), {}});
-    if (const QStringList k = konular(r); !k.isEmpty())
-        d.satirlar.append({Fa::tag, QStringLiteral("Konular: ") + k.join(QStringLiteral(", ")), {}});
+    if (const QStringList k = konular(r); !k.isEmpty()) {
+        d.cipBasligi = QStringLiteral("Konular:");
+        for (const QString &konu : k)
+            d.cipler.append({{}, konu, Renkler::gri});
+    }
     return d;
 }
 
