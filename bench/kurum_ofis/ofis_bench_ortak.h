@@ -14,6 +14,7 @@
 #include "theme/app_theme.h"
 #include "widgets/icons/app_fonts.h"
 
+#include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QWidget>
 #include <QElapsedTimer>
@@ -85,9 +86,9 @@ inline bool hazirla(FakeService &service, const char *bench)
     return false;
 }
 
-// The list scrolled from its top to its end in 120 px steps, each step and
-// its paint a frame.
-inline std::vector<double> kaydir(QListView &list, int enCok = 4000)
+// The list (or any scrolling area) scrolled from its top to its end in
+// 120 px steps, each step and its paint a frame.
+inline std::vector<double> kaydir(QAbstractScrollArea &list, int enCok = 4000)
 {
     QScrollBar *bar = list.verticalScrollBar();
     bar->setValue(0);

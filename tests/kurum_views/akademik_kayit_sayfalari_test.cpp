@@ -518,6 +518,7 @@ private Q_SLOTS:
         QFETCH(QStringList, satirlar);
         const Detay d = KurumSertifikaView::sayfa().detay(kayit);
         QCOMPARE(d.baslik, QStringLiteral("Kupa"));
+        QVERIFY(d.pencere);
         // The type's badge over the student; a divider under the class; one "Kapat".
         QCOMPARE(d.rozet, MaterialIcon::cardGiftcard);
         QCOMPARE(d.rozetRenk, Renkler::gri);
@@ -568,8 +569,10 @@ private Q_SLOTS:
         const int row = int(basliklar(page).indexOf(QStringLiteral("Satranç Turnuvası")));
         QVERIFY(row >= 0);
         page.detayAc(row);
-        auto sheet = bekle<OfisParcalari::DetaySayfasi>(&page);
-        QVERIFY(sheet);
+        // A centred dialog inside the window, not the sheet from its foot.
+        auto dialog2 = bekle<OfisParcalari::DetayPenceresi>(&page);
+        QVERIFY(dialog2);
+        QVERIFY(!page.window()->findChild<OfisParcalari::DetaySayfasi *>());
         QVERIFY(!json::stringAt(page.controller()->liste(QStringLiteral("sertifikalar"))().at(row), "sertifika_no").isEmpty());
     }
 
@@ -628,6 +631,12 @@ private Q_SLOTS:
         staj.findChild<QTabBar *>(QStringLiteral("sekmeler"))->setCurrentIndex(1);
         settle();
         TestSupport::saveScreenshot(&staj, QStringLiteral("akademik_stajyerler"), width, 800);
+        staj.formAc(QStringLiteral("yer"));
+        if (QPointer<OfisFormDialog> yer = bekle<OfisFormDialog>(&staj)) {
+            TestSupport::saveScreenshot(yer.data(), QStringLiteral("akademik_staj_yeri_formu_%1").arg(width));
+            yer->close();
+            settle();
+        }
         KurumMezunlarView mezunlar;
         QVERIFY(ac(mezunlar, width));
         settle();
@@ -646,11 +655,11 @@ private Q_SLOTS:
         QVERIFY(ucuncu.top() > ilk.top());
         TestSupport::saveScreenshot(&sertifika, QStringLiteral("akademik_sertifika"), width, 800);
         sertifika.detayAc(0);
-        auto sheet = bekle<OfisParcalari::DetaySayfasi>(&sertifika);
-        QVERIFY(sheet);
+        auto detay = bekle<OfisParcalari::DetayPenceresi>(&sertifika);
+        QVERIFY(detay);
         settle();
-        TestSupport::saveScreenshot(sertifika.window(), QStringLiteral("akademik_sertifika_detayi_%1").arg(width));
-        sheet->close();
+        TestSupport::saveScreenshot(detay.data(), QStringLiteral("akademik_sertifika_detayi_%1").arg(width));
+        detay->close();
         settle();
         sertifika.formAc(QStringLiteral("ekle"));
         QPointer<OfisFormDialog> dialog = bekle<OfisFormDialog>(&sertifika);

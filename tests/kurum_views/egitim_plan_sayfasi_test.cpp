@@ -110,6 +110,10 @@ private Q_SLOTS:
         QCOMPARE(k.satirlar.front().parcalar.front().metin, alt);
         QCOMPARE(k.satirlar.size(), 1); // no teacher line
         QCOMPARE(k.basHarfler, QStringLiteral("F"));
+        // The bar is filled to the ratio, in its colour.
+        QVERIFY(k.pay.has_value());
+        QCOMPARE(*k.pay, KurumEgitimPlanView::oran(plan));
+        QCOMPARE(k.payRenk, renk);
     }
 
     // The subject's colour on the simple lower-casing: I and İ both i.
@@ -173,6 +177,28 @@ private Q_SLOTS:
         page.filtreSec(QStringLiteral("sinif"), kTumu);
         QTRY_VERIFY(!page.controller()->yukleniyor() && page.model()->rowCount() == 1);
         QVERIFY(istekler(QStringLiteral("planlar")).last().queryValue(QStringLiteral("sinif_id")).isNull());
+    }
+
+    // A chosen class that the next reload no longer lists goes back to
+    // "Tümü", and the plans are read again without a class.
+    void aClassGoneGoesBackToAll()
+    {
+        auto siniflar = std::make_shared<Json>(Json::array({Json{{"id", 1}, {"ad", "11-A"}}, Json{{"id", 2}, {"ad", "10-A"}}}));
+        service->respond(QStringLiteral("kurum/kurum/kurum_subeler.php"), [siniflar](const FakeService::Request &) {
+            return FakeService::json(Json{{"success", true}, {"data", *siniflar}});
+        });
+        KurumEgitimPlanView page;
+        QVERIFY(ac(page));
+        page.filtreSec(QStringLiteral("sinif"), QStringLiteral("1"));
+        QTRY_VERIFY(!page.controller()->yukleniyor());
+        QCOMPARE(page.secim(QStringLiteral("sinif")), QStringLiteral("1"));
+        *siniflar = Json::array({Json{{"id", 2}, {"ad", "10-A"}}});
+        service->clear();
+        page.yenile();
+        QTRY_COMPARE(page.secim(QStringLiteral("sinif")), kTumu);
+        QTRY_VERIFY(!page.controller()->yukleniyor() && istekler(QStringLiteral("planlar")).size() >= 2);
+        QVERIFY(istekler(QStringLiteral("planlar")).last().queryValue(QStringLiteral("sinif_id")).isNull());
+        QTRY_COMPARE(basliklar(page), (QStringList{"Matematik", "Türk Dili ve Edebiyatı", "Fen Bilimleri"}));
     }
 
     // The dialog reads the plan's topics by its id; ticking one sends its id

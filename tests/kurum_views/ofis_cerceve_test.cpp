@@ -466,6 +466,37 @@ private Q_SLOTS:
         }
     }
 
+    // A foot button whose action needs an id: left out on a row without
+    // one, or with `idsizKapali` shown greyed, a press running nothing.
+    void footButtonOfARowWithoutAnId_data()
+    {
+        QTest::addColumn<bool>("kapaliGoster");
+        QTest::newRow("left out") << false;
+        QTest::newRow("greyed") << true;
+    }
+    void footButtonOfARowWithoutAnId()
+    {
+        QFETCH(bool, kapaliGoster);
+        QStringList log;
+        Sayfa d = sayfa(&log);
+        d.satirEylemleri[QStringLiteral("sonuc")].idsizKapali = kapaliGoster;
+        OfisSayfaView page(std::move(d));
+        QVERIFY(ac(page));
+        const Kart kimliksiz = page.model()->kart(2);
+        QCOMPARE(kimliksiz.altDugmeler.size(), kapaliGoster ? 1 : 0);
+        QVERIFY(!page.model()->kart(1).altDugmeler.front().kapali);
+        if (!kapaliGoster)
+            return;
+        QVERIFY(kimliksiz.altDugmeler.front().kapali);
+        OfisKartListesi *list = liste(page);
+        tikla(list, geometri(list, 2).altDugmeler.front().center());
+        settle();
+        QVERIFY(log.isEmpty());
+        tikla(list, geometri(list, 1).altDugmeler.front().center());
+        QVERIFY(QTest::qWaitFor([&] { return !log.isEmpty(); }));
+        QCOMPARE(log, QStringList{QStringLiteral("sonuc:2")});
+    }
+
     // "İptal" on the question sends nothing; the card's button opens its menu.
     void declinedQuestionAndTheCardsButton()
     {

@@ -21,6 +21,8 @@
 #include <QPointer>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Ofis;
 using namespace std::chrono_literals;
 
@@ -284,6 +286,31 @@ private Q_SLOTS:
         QTRY_COMPARE(page.model()->kart(satir(page, QStringLiteral("Elif Şahin"))).cip, QStringLiteral("Kayıt Yapıldı"));
         QVERIFY(page.model()->kart(satir(page, QStringLiteral("Elif Şahin"))).altDugmeler.isEmpty());
         QVERIFY2(notifier->snackbars().isEmpty(), qPrintable(lastSnackbar())); // silent
+    }
+
+    // A row without an integer id shows its state buttons greyed; a press
+    // on one sends nothing and asks nothing.
+    void rowWithoutIdShowsItsButtonsDisabled()
+    {
+        const Json satirlar = Json::array({Json{{"id", "x1"}, {"ogrenci_adi", "Kimliksiz Aday"}, {"durum", "bekliyor"}},
+                                           Json{{"id", 7}, {"ogrenci_adi", "Kimlikli Aday"}, {"durum", "bekliyor"}}});
+        service->enqueue(kIletisim, FakeService::json(Json{{"success", true}, {"data", satirlar}, {"ozet", Json::object()}}));
+        KurumOnKayitView page;
+        QVERIFY(ac(page));
+        QTRY_VERIFY(page.findChild<OfisKartListesi *>()->visualRect(page.model()->index(0)).height() > 40);
+        const Kart kimliksiz = page.model()->kart(satir(page, QStringLiteral("Kimliksiz Aday")));
+        QCOMPARE(dugmeler(kimliksiz), (QStringList{"Reddet>red", "Görüşme>gorusme"}));
+        QVERIFY(std::all_of(kimliksiz.altDugmeler.begin(), kimliksiz.altDugmeler.end(),
+                            [](const KartEylemi &e) { return e.kapali; }));
+        const Kart kimlikli = page.model()->kart(satir(page, QStringLiteral("Kimlikli Aday")));
+        QVERIFY(std::none_of(kimlikli.altDugmeler.begin(), kimlikli.altDugmeler.end(),
+                             [](const KartEylemi &e) { return e.kapali; }));
+        notifier->clear();
+        QVERIFY(dugmeyeBas(page, QStringLiteral("Kimliksiz Aday"), QStringLiteral("Görüşme")));
+        QVERIFY(dugmeyeBas(page, QStringLiteral("Kimliksiz Aday"), QStringLiteral("Reddet")));
+        settle();
+        QVERIFY(notifier->asked().isEmpty());
+        QCOMPARE(durumIstekleri().size(), 0);
     }
 
     // "Reddet" asks under its own title, destructive, naming the applicant;

@@ -42,6 +42,8 @@ struct KartEylemi
     IconGlyph ikon;
     QColor renk;
     QString eylem;
+    // Shown greyed and not pressable.
+    bool kapali = false;
 };
 
 struct Kart

@@ -209,6 +209,9 @@ struct SatirEylemi
     // Set: opens the row's detail (the page's `detay`) in place of a send
     // (a card's button showing what its read brings).
     bool detayAcar = false;
+    // With `idGerekir`: a foot button on a row without an id is shown
+    // greyed and not pressable, rather than left out.
+    bool idsizKapali = false;
 };
 
 // A deletion of the row by its id, asked first naming the row.

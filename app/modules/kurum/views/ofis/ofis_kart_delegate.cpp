@@ -122,9 +122,9 @@ int altDugmeGenisligi(const Ofis::KartEylemi &e)
 // The tinted text button of a card's foot.
 void altDugmeCiz(QPainter &p, const QRect &r, const Ofis::KartEylemi &e, bool hover)
 {
-    const QColor renk = e.renk.isValid() ? e.renk : kurumRengi();
+    const QColor renk = e.kapali ? withOpacity(AppTheme::textGray(), 0.6) : e.renk.isValid() ? e.renk : kurumRengi();
     p.setPen(Qt::NoPen);
-    p.setBrush(withOpacity(renk, hover ? 0.16 : 0.10));
+    p.setBrush(withOpacity(renk, hover && !e.kapali ? 0.16 : 0.10));
     p.drawRoundedRect(QRectF(r), 9, 9);
     p.setFont(font(12, 600));
     const QFontMetrics fm = p.fontMetrics();
@@ -269,7 +269,7 @@ size_t karistir(size_t h, const Ofis::Satir &s)
 size_t karistir(size_t h, const QList<Ofis::KartEylemi> &eylemler)
 {
     for (const Ofis::KartEylemi &e : eylemler)
-        h = KartDelegate::karistir(KartDelegate::karistir(qHashMulti(h, e.etiket), e.renk), e.ikon);
+        h = KartDelegate::karistir(KartDelegate::karistir(qHashMulti(h, e.etiket, e.kapali), e.renk), e.ikon);
     return h;
 }
 } // namespace

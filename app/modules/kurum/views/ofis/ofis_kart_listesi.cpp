@@ -317,7 +317,8 @@ void OfisKartListesi::tiklandi(int row, int alan, const QPoint &globalPos)
         const QPoint at = viewport()->mapFromGlobal(globalPos);
         for (qsizetype i = 0; i < g.altDugmeler.size() && i < k.altDugmeler.size(); ++i) {
             if (g.altDugmeler[i].contains(at)) {
-                Q_EMIT eylemIstendi(row, k.altDugmeler[i].eylem);
+                if (!k.altDugmeler[i].kapali)
+                    Q_EMIT eylemIstendi(row, k.altDugmeler[i].eylem);
                 return;
             }
         }

@@ -1529,7 +1529,12 @@ Kart OfisSayfaView::kartHazirla(Kart k, const Json &satir) const
         }
     }
     k.menu.removeIf([&](const KartEylemi &e) { return !calisir(e.eylem); });
-    k.altDugmeler.removeIf([&](const KartEylemi &e) { return !calisir(e.eylem); });
+    for (KartEylemi &e : k.altDugmeler) {
+        const auto it = m_sayfa.satirEylemleri.constFind(e.eylem);
+        e.kapali = !calisir(e.eylem) && it != m_sayfa.satirEylemleri.constEnd() && it->idsizKapali && it->idGerekir
+                   && satirId(satir) <= 0;
+    }
+    k.altDugmeler.removeIf([&](const KartEylemi &e) { return !e.kapali && !calisir(e.eylem); });
     if (!k.silEylemi.isEmpty() && !calisir(k.silEylemi))
         k.silEylemi.clear();
     // A badge that runs an action stays its own while the action runs: the

@@ -92,6 +92,8 @@ Kart KurumEgitimPlanView::planKarti(const Json &plan)
     k.degerRenk = oranRengi(o);
     k.degerAlt = QStringLiteral("%1 / %2").arg(json::intAt(plan, "tamamlanan_konu")).arg(json::intAt(plan, "toplam_konu"));
     k.serit = oranRengi(o);
+    k.pay = o;
+    k.payRenk = oranRengi(o);
     return k;
 }
 
@@ -133,8 +135,9 @@ Sayfa KurumEgitimPlanView::sayfa(std::function<void(KurumListeController &c, con
         return QStringLiteral("İlerleme %1").arg(TurkishFormat::percentBefore(genel(c, "tamamlanma_orani"), 0));
     };
     s.filtreler = {
+        // A chosen class that a reload no longer lists goes back to "Tümü".
         {.ad = kSinif, .degerler = {{kTumu, kTumu, {}}}, .baslik = QStringLiteral("Sınıf"), .acilir = true,
-         .degerListesi = kSiniflar},
+         .degerListesi = kSiniflar, .yoksaIlki = true},
         {.ad = kDonem,
          .degerler = {{kTumu, kTumu, {}}, {QStringLiteral("1"), QStringLiteral("1. Dönem"), {}},
                       {QStringLiteral("2"), QStringLiteral("2. Dönem"), {}}},

@@ -40,6 +40,8 @@ SatirEylemi durumEylemi(const QString &hedef, EylemSorusu soru = {})
 {
     SatirEylemi e;
     e.soru = std::move(soru);
+    // A row without an id shows its buttons, greyed.
+    e.idsizKapali = true;
     e.govde = [hedef](const Json &satir) {
         return Json{{"kurum_id", 0}, {"id", satirId(satir)}, {"durum", hedef.toStdString()}};
     };

@@ -57,7 +57,8 @@ Detay sertifikaDetayi(const Json &r)
         d.satirlar.append({MaterialIcon::numbers, QStringLiteral("No: ") + no, {}});
     if (const QString imza = json::stringAt(r, "imza_yetkili"); !imza.isEmpty())
         d.satirlar.append({MaterialIcon::person, QStringLiteral("İmza: ") + imza, {}});
-    // "Kapat" only closes the sheet.
+    // A centred dialog; "Kapat" only closes it.
+    d.pencere = true;
     d.eylemler = {{.etiket = QStringLiteral("Kapat")}};
     return d;
 }
