@@ -1,16 +1,19 @@
 // The column page's live sections: a chip choice that follows its value, a
 // live row worked out again on each change (hidden while empty), a form
 // made again from the state when it changes (a provider's fields), bound to
-// editors kept outside it, and a solid button whose label follows a count.
+// editors kept outside it, a solid button whose label follows a count, a
+// list header's summary card and button rows, and a tile's wide first foot button.
 #include "kurum_sayfa_fixture.h"
 #include "support/test_main.h"
 
 #include "core/rx.h"
 #include "modules/kurum/views/ofis/ofis_form_paneli.h"
+#include "modules/kurum/views/ofis/ofis_kart_delegate.h"
 #include "modules/kurum/views/ofis/ofis_sayfa_view.h"
 #include "sayfalar/shared/views/atlas_ui.h"
 #include "widgets/busy_button.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -162,6 +165,97 @@ private Q_SLOTS:
         QCOMPARE(p->girdi().value(QStringLiteral("bir")), QStringLiteral("yeni"));
         d.alanlar = 0;
         QTRY_VERIFY(paneller().isEmpty() || !paneller().first()->isVisible());
+    }
+    // A list page's header takes the live sections: a summary card of
+    // figure boxes (hidden while there is none) with its button at the
+    // title, buttons sharing the row's width, a section shown while its
+    // `gorunur` holds, the cards under them.
+    void listHeaderSummaryCardAndButtons()
+    {
+        Rx<int> deger;
+        Sayfa s;
+        s.cerceve = false;
+        s.ustKayar = true;
+        s.liste = QStringLiteral("satirlar");
+        s.kart = [](const Json &r) {
+            Kart k;
+            k.baslik = json::stringAt(r, "ad");
+            return k;
+        };
+        s.yukle = [](KurumListeController &) -> QCoro::Task<> { co_return; };
+        s.yukleniyor = [](const KurumListeController &) { return false; };
+        Bolum ozet;
+        ozet.baslik = QStringLiteral("Özet");
+        ozet.isDugmesi = {.etiket = QStringLiteral("Kopyala"), .ad = QStringLiteral("kopyala"), .cizgili = true};
+        ozet.isDugmesi.calistir = [](KurumListeController &) -> QCoro::Task<bool> { co_return true; };
+        ozet.kutular = [&deger](KurumListeController &) -> std::optional<QList<OzetKutusu>> {
+            if (deger() == 0)
+                return std::nullopt;
+            return QList<OzetKutusu>{{QStringLiteral("Bir"), QString::number(deger()), Qt::red},
+                                     {QStringLiteral("İki"), QStringLiteral("x"), Qt::blue}};
+        };
+        ozet.degisimler = [&deger](KurumListeController &) { return QList<const RxSignal *>{deger.notifier()}; };
+        Bolum dugmeler;
+        dugmeler.esitDugmeler = true;
+        dugmeler.dugmeler = {{.etiket = QStringLiteral("Uzun bir düğme metni"), .ad = QStringLiteral("d1")},
+                             {.etiket = QStringLiteral("Kısa"), .ad = QStringLiteral("d2"), .cizgili = true}};
+        Bolum ara = dugmeler;
+        ara.esitDugmeler = false;
+        ara.dugmeler = {{.etiket = QStringLiteral("Dur"), .ad = QStringLiteral("dur")}};
+        ara.gorunur = [&deger](const KurumListeController &) { return deger() > 1; };
+        ara.degisimler = ozet.degisimler;
+        s.bolumler = {ozet, dugmeler, ara};
+        OfisSayfaView page(KurumListeController::sayfaIcin(s), s);
+        page.controller()->liste(QStringLiteral("satirlar")) = QList<Json>{Json{{"id", 1}, {"ad", "Kart"}}};
+        page.resize(900, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto *kart = page.findChild<QWidget *>(QStringLiteral("ozetKutulari"));
+        QVERIFY(kart);
+        QVERIFY(!kart->isVisible());
+        auto *dur = page.findChild<QWidget *>(QStringLiteral("dur"));
+        QVERIFY(dur && !dur->isVisible());
+        deger = 1;
+        QTRY_VERIFY(kart->isVisible());
+        QVERIFY(!dur->isVisible());
+        deger = 7;
+        QTRY_VERIFY(kart->isVisible());
+        QStringList degerler;
+        for (auto *l : kart->findChildren<QLabel *>(QStringLiteral("ozetKutusuDegeri")))
+            degerler << l->text();
+        QCOMPARE(degerler, (QStringList{QStringLiteral("7"), QStringLiteral("x")}));
+        QVERIFY(kart->findChild<QAbstractButton *>(QStringLiteral("kopyala")));
+        auto *d1 = page.findChild<QWidget *>(QStringLiteral("d1"));
+        auto *d2 = page.findChild<QWidget *>(QStringLiteral("d2"));
+        QVERIFY(d1 && d2);
+        QVERIFY(qAbs(d1->width() - d2->width()) <= 1);
+        QVERIFY(dur->isVisible());
+        deger = 0;
+        QTRY_VERIFY(!kart->isVisible() && !dur->isVisible());
+        QCOMPARE(page.model()->rowCount(), 1);
+    }
+    // A tile's foot with the first button across the width and the others
+    // sharing a row under it.
+    void tileFootFirstAcross()
+    {
+        Kart k;
+        k.ortali = true;
+        k.baslik = QStringLiteral("Rapor");
+        k.ayakIlkiGenis = true;
+        k.altDugmeler = {{QStringLiteral("PDF"), {}, {}, QStringLiteral("pdf")},
+                         {QStringLiteral("CSV"), {}, {}, QStringLiteral("csv")},
+                         {QStringLiteral("JSON"), {}, {}, QStringLiteral("json")}};
+        const OfisKartDelegate::Geometri g = OfisKartDelegate::geometri(QRect(0, 0, 280, 400), k);
+        QCOMPARE(g.altDugmeler.size(), qsizetype(3));
+        const QRect &pdf = g.altDugmeler[0];
+        const QRect &csv = g.altDugmeler[1];
+        const QRect &json = g.altDugmeler[2];
+        QVERIFY(csv.top() > pdf.bottom());
+        QCOMPARE(csv.top(), json.top());
+        QCOMPARE(csv.width(), json.width());
+        QCOMPARE(csv.left(), pdf.left());
+        QVERIFY(qAbs(json.right() - pdf.right()) <= 1);
+        QVERIFY(g.kart.bottom() >= json.bottom());
     }
 };
 

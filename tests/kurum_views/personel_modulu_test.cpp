@@ -1,7 +1,7 @@
 // The personnel module inside the institution home: the tab chosen last
 // across both home entries, rail or chips by the window, the header's PDF
-// printing each tab's report, the tabs not built yet and their PDF saying
-// so, and the staff list tab over the scenario: its rows per institution,
+// printing each tab's report, the reports desk as the last tab,
+// and the staff list tab over the scenario: its rows per institution,
 // the search across Turkish letters, the status filter, its confirmations
 // and sends.
 #include "kurum_sayfa_fixture.h"
@@ -18,6 +18,7 @@
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
 #include "modules/kurum/views/ofis/ofis_modul_view.h"
 #include "modules/kurum/views/personel_modulu/tabs/personel_listesi_tab.h"
+#include "modules/kurum/views/personel_modulu/tabs/raporlama_tab.h"
 #include "widgets/empty_state.h"
 
 #include <QAbstractButton>
@@ -215,24 +216,15 @@ private Q_SLOTS:
             QVERIFY2(csv.contains(u'"' + a + u'"'), qPrintable(a));
     }
 
-    // A tab not built yet says so in its place (its header PDF prints the summary, above).
-    void tabsNotBuiltSaySo_data()
+    // The last tab is the reports desk (its header PDF prints the summary, above).
+    void reportsTabIsBuilt()
     {
-        QTest::addColumn<int>("sekme");
-        QTest::addColumn<QString>("bos");
-        QTest::newRow("raporlama") << 14 << QStringLiteral("Raporlama geliştiriliyor");
-    }
-    void tabsNotBuiltSaySo()
-    {
-        QFETCH(int, sekme);
-        QFETCH(QString, bos);
         auto home = openHome(28, 1400);
         OfisModulView *m = modul(*home);
         QVERIFY(m);
-        m->sekmeDugmesi(sekme)->click();
-        auto *e = qobject_cast<EmptyState *>(m->govde());
-        QVERIFY(e);
-        QCOMPARE(e->message(), bos);
+        m->sekmeDugmesi(14)->click();
+        QVERIFY(qobject_cast<RaporlamaTab *>(m->govde()));
+        QVERIFY(!qobject_cast<EmptyState *>(m->govde()));
     }
 
     void refreshAllAsksEveryList()

@@ -506,4 +506,11 @@ inline constexpr IconGlyph groupAdd{IconFont::material, 0xE7F0};
 inline constexpr IconGlyph extension{IconFont::material, 0xE87B};
 inline constexpr IconGlyph science{IconFont::material, 0xEA4B};
 inline constexpr IconGlyph theaterComedy{IconFont::material, 0xEA66};
+inline constexpr IconGlyph eventRepeat{IconFont::material, 0xEB7B};
+inline constexpr IconGlyph exitToApp{IconFont::material, 0xE879};
+inline constexpr IconGlyph workspacePremium{IconFont::material, 0xE7AF};
+inline constexpr IconGlyph timeline{IconFont::material, 0xE922};
+inline constexpr IconGlyph summarize{IconFont::material, 0xF071};
+inline constexpr IconGlyph copyAll{IconFont::material, 0xE2EC};
+inline constexpr IconGlyph infoOutline{IconFont::material, 0xE88F};
 } // namespace MaterialIcon

@@ -16,6 +16,7 @@
 #include "modules/kurum/controllers/kurum_personel_performans_controller.h"
 #include "modules/kurum/controllers/kurum_personel_sigorta_controller.h"
 #include "modules/kurum/controllers/ofis/ofis_bildirim.h"
+#include "modules/kurum/controllers/ofis/ofis_is.h"
 #include "modules/kurum/controllers/personel_module_controller.h"
 #include "modules/kurum/models/ofis/kod_tablosu.h"
 #include "platform/print_service.h"
@@ -29,6 +30,7 @@
 #include <QDir>
 #include <QHash>
 #include <QPainter>
+#include <QPointer>
 #include <QSaveFile>
 #include <QUuid>
 
@@ -52,6 +54,11 @@ constexpr double kAltBant = 21; // 10 of space and one line of 9
 constexpr double kOzetIc = 10;
 
 bool s_calisiyor = false;
+// The report under way was stopped; the job that makes it, while it runs.
+bool s_iptal = false;
+QPointer<OfisIs> s_is;
+// Rows a worker makes the cells of at a time.
+constexpr qsizetype kDilim = 500;
 
 // A field as text; "—" when it is missing.
 QString alanMetni(const Json &kayit, std::string_view anahtar)
@@ -857,6 +864,7 @@ QCoro::Task<> KurumPersonelExportService::exportGenericPdf(QList<Json> kayitlar,
             }
         }
         r.kayitlar = kayitlar;
+        r.kendiHucreleri = true;
         r.ozet = {QStringLiteral("Toplam Kayıt: ") + sayi(kayitlar.size()), raporTarihi()};
         return r;
     });
@@ -882,24 +890,125 @@ bool KurumPersonelExportService::calisiyor()
     return s_calisiyor;
 }
 
+Rx<QString> &KurumPersonelExportService::ilerleme()
+{
+    static Rx<QString> metin;
+    return metin;
+}
+
+void KurumPersonelExportService::iptal()
+{
+    if (!s_calisiyor)
+        return;
+    s_iptal = true;
+    if (s_is)
+        s_is->iptal();
+}
+
+namespace {
+// One step of a report on the workers; false when it was stopped.
+QCoro::Task<bool> isteCalistir(qsizetype toplam, OfisIs::Adim adim, std::function<void(qsizetype)> ilerledi)
+{
+    auto is = std::make_unique<OfisIs>(toplam, std::move(adim), OfisIs::Ayar{.enFazla = 4, .ilkHatadaDur = true});
+    s_is = is.get();
+    if (ilerledi)
+        QObject::connect(is.get(), &OfisIs::ilerledi, is.get(), [ilerledi](qsizetype biten, qsizetype) {
+            ilerledi(biten);
+        });
+    QCoro::Task<OfisIs::Sonuc> bekle = is->calistir();
+    const OfisIs::Sonuc sonuc = co_await std::move(bekle);
+    s_is = nullptr;
+    if (!sonuc.ilkHata.isEmpty())
+        throw PdfError(sonuc.ilkHata);
+    co_return !s_iptal && !sonuc.iptalEdildi;
+}
+
+// What the layout worker is given and gives back.
+struct Yerlesim
+{
+    QString baslik;
+    QStringList ozet;
+    QStringList basliklar;
+    QList<QStringList> satirlar;
+    QString zaman;
+    QByteArray bytes;
+};
+} // namespace
+
 QCoro::Task<> KurumPersonelExportService::raporla(Kaynak kaynak)
 {
     if (!kaynak || s_calisiyor)
         co_return;
     s_calisiyor = true;
+    s_iptal = false;
     struct Bitince
     {
-        ~Bitince() { s_calisiyor = false; }
+        ~Bitince()
+        {
+            s_calisiyor = false;
+            s_iptal = false;
+            ilerleme() = QString();
+        }
     } bitince;
     try {
-        const std::optional<Rapor> r = kaynak();
+        std::optional<Rapor> r = kaynak();
         if (!r)
             co_return;
-        QByteArray bytes = pdf(*r);
+        // The fonts once on this thread; the workers only read them.
+        PdfFonts::require({Face::robotoRegular, Face::robotoBold});
+        auto y = std::make_shared<Yerlesim>();
+        y->baslik = r->baslik;
+        y->ozet = r->ozet;
+        y->basliklar = r->basliklar();
+        y->zaman = dateTimeFmt();
+        const qsizetype n = r->kayitlar.size();
+        ilerleme() = QStringLiteral("0 / %1").arg(n);
+        if (r->kendiHucreleri && r->bolumler.isEmpty()) {
+            // Cells of any number of records, a slice per worker step.
+            const qsizetype dilimler = (n + kDilim - 1) / kDilim;
+            auto parcalar = std::make_shared<std::vector<QList<QStringList>>>(dilimler);
+            auto rapor = std::make_shared<const Rapor>(std::move(*r));
+            r.reset();
+            OfisIs::Adim adim = [rapor, parcalar, n](qsizetype i) {
+                QList<QStringList> &out = (*parcalar)[size_t(i)];
+                const qsizetype son = std::min(n, (i + 1) * kDilim);
+                out.reserve(son - i * kDilim);
+                for (qsizetype k = i * kDilim; k < son; ++k) {
+                    QStringList satir;
+                    satir.reserve(rapor->sutunlar.size());
+                    for (const Rapor::Sutun &s : rapor->sutunlar)
+                        satir << s.hucre(rapor->kayitlar[k]);
+                    out.append(std::move(satir));
+                }
+            };
+            QCoro::Task<bool> hucreler = isteCalistir(dilimler, std::move(adim), [n](qsizetype biten) {
+                ilerleme() = QStringLiteral("%1 / %2").arg(std::min(n, biten * kDilim)).arg(n);
+            });
+            if (!co_await std::move(hucreler))
+                co_return;
+            y->satirlar.reserve(n);
+            for (QList<QStringList> &p : *parcalar) {
+                y->satirlar.append(std::move(p));
+                p = {};
+            }
+        } else {
+            // Cells that read the controllers stay on this thread (a list as long as the staff).
+            y->satirlar = r->satirlar();
+            r.reset();
+        }
+        ilerleme() = QStringLiteral("%1 / %1").arg(n);
+        // The document on a worker; the bytes come back here.
+        QCoro::Task<bool> duzen = isteCalistir(1, [y](qsizetype) {
+            y->bytes = pdf(y->baslik, y->ozet, y->basliklar, y->satirlar, y->zaman);
+            y->satirlar = {};
+        }, {});
+        if (!co_await std::move(duzen))
+            co_return;
         PrintService *yazici = PrintService::current();
         if (!yazici)
             throw PrintError(QStringLiteral("Yazdırma hizmeti bulunamadı"));
-        QCoro::Task<bool> is = yazici->printPdf(std::move(bytes), r->baslik);
+        ilerleme() = QString();
+        QCoro::Task<bool> is = yazici->printPdf(std::move(y->bytes), y->baslik);
         co_await std::move(is);
     } catch (const PdfError &e) {
         OfisBildirim::hata(e.message());
@@ -911,9 +1020,15 @@ QCoro::Task<> KurumPersonelExportService::raporla(Kaynak kaynak)
 QByteArray KurumPersonelExportService::pdf(const PersonelRaporu &rapor)
 {
     PdfFonts::require({Face::robotoRegular, Face::robotoBold});
-    const QString zaman = dateTimeFmt();
-    const QStringList basliklar = rapor.basliklar();
-    const QList<QStringList> satirlar = rapor.satirlar();
+    return pdf(rapor.baslik, rapor.ozet, rapor.basliklar(), rapor.satirlar(), dateTimeFmt());
+}
+
+QByteArray KurumPersonelExportService::pdf(const QString &raporBasligi,
+                                           const QStringList &ozet,
+                                           const QStringList &basliklar,
+                                           const QList<QStringList> &satirlar,
+                                           const QString &zaman)
+{
     const QFont govde = PdfFonts::font(Face::robotoRegular, 8);
     const QFont kalin = PdfFonts::font(Face::robotoBold, 9);
     const QFont altYazi = PdfFonts::font(Face::robotoRegular, 9);
@@ -921,7 +1036,7 @@ QByteArray KurumPersonelExportService::pdf(const PersonelRaporu &rapor)
         {},
         [&](PdfDocument &doc) {
             doc.setHeader(kUstBant, [&](PdfDocument &d, const QRectF &a) {
-                ustBilgi(d, a, rapor.baslik, zaman);
+                ustBilgi(d, a, raporBasligi, zaman);
             });
             doc.setFooter(kAltBant, [&](PdfDocument &d, const QRectF &a) {
                 PdfDraw::text(
@@ -935,7 +1050,7 @@ QByteArray KurumPersonelExportService::pdf(const PersonelRaporu &rapor)
             });
             doc.addPage({QPageLayout::Landscape, QMarginsF(kKenar, kKenar, kKenar, kKenar), true});
             doc.advance(8);
-            ozetKutusu(doc, rapor.ozet);
+            ozetKutusu(doc, ozet);
             if (basliklar.isEmpty())
                 return;
             PdfTable tablo(QList<double>(basliklar.size(), 1.0));

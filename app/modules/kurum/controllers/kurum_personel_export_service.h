@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/json.h"
+#include "core/rx.h"
 
 #include <QByteArray>
 #include <QCoroTask>
@@ -36,6 +37,9 @@ struct PersonelRaporu
     QList<Json> kayitlar;
     QList<Bolum> bolumler;
     QStringList ozet;
+    // The cells read only their own record (no controller), so workers may
+    // make them: a list of any length (the generic report).
+    bool kendiHucreleri = false;
 
     QStringList basliklar() const;
     QList<QStringList> satirlar() const;
@@ -81,9 +85,21 @@ public:
     // Prints the report `kaynak` makes; while one runs another starts nothing.
     static QCoro::Task<> raporla(Kaynak kaynak);
     static bool calisiyor();
+    // The report under way: its rows made of all ("1500 / 50000"); empty
+    // while none runs.
+    static Rx<QString> &ilerleme();
+    // Stops the report under way: nothing more is made and nothing printed.
+    static void iptal();
 
     // The report laid out as PDF bytes (throws PdfError).
     static QByteArray pdf(const PersonelRaporu &rapor);
+    // The layout of a report's texts made at `zaman`; on any thread once
+    // the fonts are loaded.
+    static QByteArray pdf(const QString &baslik,
+                          const QStringList &ozet,
+                          const QStringList &basliklar,
+                          const QList<QStringList> &satirlar,
+                          const QString &zaman);
     // The report's rows as a file "nuvela_<base>_<yyyyMMdd_HHmmss>.csv" (a
     // second one in the same second takes "_(n)") in a folder of this run
     // inside the program's own, removed when the program ends; shared with

@@ -162,6 +162,10 @@ struct Kart
     // A tile (`ortali`) this much taller than its content, the content in
     // its middle (a certificate); 0: as tall as its content.
     int ekBoy = 0;
+    // A tile's (`ortali`) foot: the first button across its width, filled
+    // in its colour with white text, the others in a row under it sharing
+    // the width equally, outlined in theirs.
+    bool ayakIlkiGenis = false;
     // The card inset from the left by this many px (a tree's node at its
     // level), a short grey connector leading to it; 0: none.
     int girinti = 0;

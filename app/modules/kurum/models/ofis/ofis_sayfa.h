@@ -705,6 +705,15 @@ struct BolumDugmesi
 // A bar section drawn as a chart (QtCharts) in place of the painted bars.
 enum class Grafik { yok, sutun, cizgi };
 
+// A figure box of a summary card: a small label over a bold value in its
+// colour, on a light tint of it.
+struct OzetKutusu
+{
+    QString etiket;
+    QString deger;
+    QColor renk;
+};
+
 // A titled section of the column layout: the cards of one list.
 struct Bolum
 {
@@ -801,6 +810,12 @@ struct Bolum
     ZamanSatiri zamanSatiri;
     // Or a heading alone over the sections after it: `ikon` on a plate and `baslik`.
     bool yalnizBaslik = false;
+    // The row of buttons (`dugmeler`) side by side sharing the width equally.
+    bool esitDugmeler = false;
+    // Or a card of figure boxes worked out whenever one of `degisimler`
+    // changes: `ikon` and `baslik` with `isDugmesi` outlined at their right,
+    // a divider, then the boxes in a wrapping row; none: the card hides.
+    std::function<std::optional<QList<OzetKutusu>>(KurumListeController &c)> kutular;
 };
 
 // A sideways strip of small cards over the list (upcoming items, duties).

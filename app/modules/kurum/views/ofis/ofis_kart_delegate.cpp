@@ -119,13 +119,27 @@ int altDugmeGenisligi(const Ofis::KartEylemi &e)
     return QFontMetrics(font(12, 600)).horizontalAdvance(e.etiket) + (e.ikon.isNull() ? 0 : 20) + 24;
 }
 
+// How a foot button is drawn: on a tint, filled or outlined in its colour.
+enum class AyakBicimi { tint, dolu, cizgili };
+
 // The tinted text button of a card's foot.
-void altDugmeCiz(QPainter &p, const QRect &r, const Ofis::KartEylemi &e, bool hover)
+void altDugmeCiz(QPainter &p, const QRect &r, const Ofis::KartEylemi &e, bool hover,
+                 AyakBicimi bicim = AyakBicimi::tint)
 {
-    const QColor renk = e.kapali ? withOpacity(AppTheme::textGray(), 0.6) : e.renk.isValid() ? e.renk : kurumRengi();
-    p.setPen(Qt::NoPen);
-    p.setBrush(withOpacity(renk, hover && !e.kapali ? 0.16 : 0.10));
-    p.drawRoundedRect(QRectF(r), 9, 9);
+    const QColor zemin = e.kapali ? withOpacity(AppTheme::textGray(), 0.6)
+                         : e.renk.isValid() ? e.renk : kurumRengi();
+    hover = hover && !e.kapali;
+    const QColor renk = bicim == AyakBicimi::dolu ? QColor(Qt::white) : zemin;
+    if (bicim == AyakBicimi::cizgili) {
+        p.setPen(QPen(zemin, 1.2));
+        p.setBrush(hover ? withOpacity(zemin, 0.08) : QColor(Qt::transparent));
+        p.drawRoundedRect(QRectF(r).adjusted(0.6, 0.6, -0.6, -0.6), 9, 9);
+    } else {
+        p.setPen(Qt::NoPen);
+        p.setBrush(bicim == AyakBicimi::dolu ? (hover ? zemin.darker(108) : zemin)
+                                             : withOpacity(zemin, hover ? 0.16 : 0.10));
+        p.drawRoundedRect(QRectF(r), 9, 9);
+    }
     p.setFont(font(12, 600));
     const QFontMetrics fm = p.fontMetrics();
     const int ikonW = e.ikon.isNull() ? 0 : 20;
@@ -331,7 +345,19 @@ OfisKartDelegate::Geometri ortaliGeometri(const QRect &row, const Ofis::Kart &k,
             i = j;
         }
     }
-    if (!k.altDugmeler.isEmpty()) {
+    if (!k.altDugmeler.isEmpty() && k.ayakIlkiGenis) {
+        // The first across the width, the others sharing a row under it.
+        int by = bottom + 10;
+        g.altDugmeler.append(QRect(icSol, by, width, kAltDugmeH));
+        const int n = int(k.altDugmeler.size()) - 1;
+        if (n > 0) {
+            by += kAltDugmeH + kAltAralik;
+            const int w = std::max(24, (width - (n - 1) * kAltAralik) / n);
+            for (int i = 0; i < n; ++i)
+                g.altDugmeler.append(QRect(icSol + i * (w + kAltAralik), by, w, kAltDugmeH));
+        }
+        bottom = by + kAltDugmeH;
+    } else if (!k.altDugmeler.isEmpty()) {
         // The foot buttons side by side in the middle, shared out evenly when they do not fit.
         const int n = int(k.altDugmeler.size());
         int toplam = (n - 1) * kAltAralik;
@@ -640,7 +666,7 @@ std::pair<qint64, size_t> OfisKartDelegate::icerik(const QModelIndex &index) con
                           k.basHarfler, model->acik(index.row()), k.baslikCizili);
     h = qHashMulti(h, k.bantSatirlari, k.ortali, k.baslikSatiri, k.plakaDaire, k.cipDolu, k.pay.has_value(),
                    k.pay.value_or(0.0), k.payAcilinca, k.altDugmelerAcilinca);
-    h = qHashMulti(h, k.doluKare, k.yildiz, k.doluDaire, k.enAz, k.ustBosluk, k.ekBoy);
+    h = qHashMulti(h, k.doluKare, k.yildiz, k.doluDaire, k.enAz, k.ustBosluk, k.ekBoy, k.ayakIlkiGenis);
     h = karistir(karistir(h, k.payRenk), k.rozetIkinci);
     for (const QColor &c : {k.rozetRenk, k.baslikIkonRenk, k.isaretRenk, k.cipRenk, k.dugmeRenk,
                             k.serit, k.kenar, k.zemin, k.baslikRenk, k.degerRenk, k.fotoRenk, k.bant, k.bantIkinci,
@@ -849,7 +875,8 @@ void OfisKartDelegate::ciz(QPainter &p, const QRect &row, const QModelIndex &ind
             KartCizimi::ikonDugmesi(p, g.dugme, k.dugme, k.dugmeRenk.isValid() ? k.dugmeRenk : gri, hover);
     }
     for (qsizetype i = 0; i < g.altDugmeler.size() && i < k.altDugmeler.size(); ++i)
-        altDugmeCiz(p, g.altDugmeler[i], k.altDugmeler[i], hover);
+        altDugmeCiz(p, g.altDugmeler[i], k.altDugmeler[i], hover,
+                    !k.ayakIlkiGenis ? AyakBicimi::tint : i == 0 ? AyakBicimi::dolu : AyakBicimi::cizgili);
     if (!g.ayrac.isNull()) {
         p.fillRect(g.ayrac, withOpacity(gri, 0.16));
         for (qsizetype i = 0; i < g.acilan.size() && i < k.acilan.size(); ++i) {

@@ -734,6 +734,33 @@ void OfisSayfaView::kur()
     // The list layout's sections stand above its cards.
     if (!kolon) {
         for (const Bolum &b : s.bolumler) {
+            // A row of buttons, a live row, a summary or details card (the
+            // first kinds shown while `gorunur` holds).
+            if (!b.oran && !b.cubuklar) {
+                if (QWidget *ozel = ozelBolumKur(b, ust)) {
+                    ustCol->addWidget(ozel);
+                    if (b.gorunur) {
+                        const QPointer<QWidget> w(ozel);
+                        const auto bak = [this, w, gorunur = b.gorunur] {
+                            if (w)
+                                w->setVisible(gorunur(*m_c));
+                        };
+                        m_guncelleyiciler.append(bak);
+                        if (b.degisimler)
+                            for (const RxSignal *degisim : b.degisimler(*m_c))
+                                connect(degisim, &RxSignal::changed, ozel, bak);
+                    }
+                    continue;
+                }
+                if (OfisBilgiKarti::bilgiMi(b)) {
+                    auto *kart = new OfisBilgiKarti(b, *m_c, ust);
+                    ustCol->addWidget(kart);
+                    if (b.degisimler)
+                        for (const RxSignal *degisim : b.degisimler(*m_c))
+                            connect(degisim, &RxSignal::changed, kart, [kart] { kart->guncelle(); });
+                    continue;
+                }
+            }
             if (!b.oran) {
                 ustCol->addWidget(bolumKur(b, ust));
                 continue;
@@ -1290,8 +1317,24 @@ QWidget *OfisSayfaView::ozelBolumKur(const Bolum &b, QWidget *parent)
                 col->addWidget(formKartiKur(std::move(*f), kutu));
         };
         w = kutu;
+    } else if (b.kutular) {
+        w = ozetKutulariKur(b, parent, guncelle);
     } else if (!b.isDugmesi.etiket.isEmpty()) {
         return bolumDugmesiKur(b.isDugmesi, b, parent, 50);
+    } else if (!b.dugmeler.isEmpty() && b.esitDugmeler) {
+        auto *kutu = new QWidget(parent);
+        kutu->setObjectName(QStringLiteral("bolumDugmeleri"));
+        auto *row = new QHBoxLayout(kutu);
+        row->setContentsMargins(16, 4, 16, 4);
+        row->setSpacing(10);
+        for (const BolumDugmesi &d : b.dugmeler) {
+            // Equal shares of a narrow row rather than their texts' widths.
+            QPushButton *dugme = bolumDugmesiKur(d, b, kutu, 40);
+            dugme->setMinimumWidth(0);
+            dugme->setSizePolicy(QSizePolicy::Ignored, dugme->sizePolicy().verticalPolicy());
+            row->addWidget(dugme, 1);
+        }
+        return kutu;
     } else if (!b.dugmeler.isEmpty()) {
         auto *kutu = new QWidget(parent);
         kutu->setObjectName(QStringLiteral("bolumDugmeleri"));
@@ -1325,6 +1368,73 @@ QWidget *OfisSayfaView::ozelBolumKur(const Bolum &b, QWidget *parent)
             connect(degisim, &RxSignal::changed, w, guncelle);
     }
     return w;
+}
+
+QWidget *OfisSayfaView::ozetKutulariKur(const Bolum &b, QWidget *parent, std::function<void()> &guncelle)
+{
+    auto *dis = new QWidget(parent);
+    auto *disCol = new QVBoxLayout(dis);
+    disCol->setContentsMargins(16, 0, 16, 0);
+    auto *kart = new QWidget(dis);
+    kart->setObjectName(QStringLiteral("ozetKutulari"));
+    kart->setAttribute(Qt::WA_StyledBackground);
+    kart->setStyleSheet(QStringLiteral("#ozetKutulari { background: %1; border-radius: 16px; border: 1px solid %2; }")
+                            .arg(AppTheme::css(AppTheme::cardColor()),
+                                 AppTheme::css(withOpacity(AppTheme::textGray(), 0.16))));
+    disCol->addWidget(kart);
+    auto *col = new QVBoxLayout(kart);
+    col->setContentsMargins(16, 12, 16, 14);
+    col->setSpacing(10);
+    auto *head = new QHBoxLayout;
+    head->setSpacing(8);
+    if (!b.ikon.isNull()) {
+        auto *ikon = new QLabel(kart);
+        ikon->setPixmap(Icons::pixmap(b.ikon, 20, b.renk.isValid() ? b.renk : AppTheme::textDark(),
+                                      kart->devicePixelRatioF()));
+        head->addWidget(ikon);
+    }
+    auto *baslik = new QLabel(b.baslik, kart);
+    baslik->setObjectName(QStringLiteral("ozetKutulariBasligi"));
+    baslik->setWordWrap(true);
+    baslik->setStyleSheet(QStringLiteral("font-size: 15px; font-weight: 700; color: %1;").arg(AppTheme::css(AppTheme::textDark())));
+    head->addWidget(baslik, 1);
+    if (!b.isDugmesi.etiket.isEmpty())
+        head->addWidget(bolumDugmesiKur(b.isDugmesi, b, kart, 34));
+    col->addLayout(head);
+    auto *ayrac = new QFrame(kart);
+    ayrac->setFixedHeight(1);
+    ayrac->setStyleSheet(QStringLiteral("background: %1; border: none;").arg(AppTheme::css(withOpacity(AppTheme::textGray(), 0.16))));
+    col->addWidget(ayrac);
+    auto *satir = new QWidget(kart);
+    auto *flow = new FlowLayout(satir, 10, 8);
+    flow->setContentsMargins(0, 0, 0, 0);
+    col->addWidget(satir);
+    guncelle = [this, dis, satir, flow, fn = b.kutular] {
+        const std::optional<QList<OzetKutusu>> kutular = fn(*m_c);
+        dis->setVisible(kutular.has_value());
+        while (QLayoutItem *it = flow->takeAt(0)) {
+            delete it->widget();
+            delete it;
+        }
+        for (const OzetKutusu &k : kutular.value_or(QList<OzetKutusu>())) {
+            auto *kutu = new DecoratedBox(KurumDesign::iconPlate(k.renk, 0.10, 10), satir);
+            kutu->setObjectName(QStringLiteral("ozetKutusu"));
+            auto *kcol = new QVBoxLayout(kutu);
+            kcol->setContentsMargins(12, 8, 12, 8);
+            kcol->setSpacing(2);
+            auto *etiket = new QLabel(k.etiket, kutu);
+            etiket->setTextFormat(Qt::PlainText);
+            etiket->setStyleSheet(QStringLiteral("font-size: 11px; color: %1;").arg(AppTheme::css(AppTheme::textGray())));
+            auto *deger = new QLabel(k.deger, kutu);
+            deger->setObjectName(QStringLiteral("ozetKutusuDegeri"));
+            deger->setTextFormat(Qt::PlainText);
+            deger->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 700; color: %1;").arg(AppTheme::css(k.renk)));
+            kcol->addWidget(etiket);
+            kcol->addWidget(deger);
+            flow->addWidget(kutu);
+        }
+    };
+    return dis;
 }
 
 QPushButton *OfisSayfaView::bolumDugmesiKur(const BolumDugmesi &d, const Bolum &b, QWidget *parent, int boy)

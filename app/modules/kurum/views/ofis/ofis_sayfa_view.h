@@ -104,6 +104,7 @@ private:
     // for another kind.
     QWidget *ozelBolumKur(const Ofis::Bolum &b, QWidget *parent);
     // A section's button (`Bolum::isDugmesi`, `Bolum::dugmeler`).
+    QWidget *ozetKutulariKur(const Ofis::Bolum &b, QWidget *parent, std::function<void()> &guncelle);
     QPushButton *bolumDugmesiKur(const Ofis::BolumDugmesi &d, const Ofis::Bolum &b, QWidget *parent, int boy);
     // The side sections beside the others or under them, by the window's width.
     void yanDuzeni();

@@ -29,6 +29,7 @@
 #include "tabs/isten_cikarma_tab.h"
 #include "modules/kurum/controllers/kurum_personel_performans_controller.h"
 #include "tabs/performans_tab.h"
+#include "tabs/raporlama_tab.h"
 #include "theme/renkler.h"
 
 using namespace Ofis;
@@ -106,7 +107,8 @@ QList<PersonelModuluView::Sekme> PersonelModuluView::sekmeler()
                                                KurumPersonelMaasController::bul(), parent);
           },
           "Bildirim & Talep Raporu"),
-        t("Raporlama", MaterialIcon::description, {}, ozet),
+        t("Raporlama", MaterialIcon::description,
+          [](QWidget *parent) { return new RaporlamaTab(parent); }, ozet),
     };
 }
 
