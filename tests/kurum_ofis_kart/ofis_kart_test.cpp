@@ -852,6 +852,58 @@ private Q_SLOTS:
         QVERIFY(ayracli.kart.height() > duz.kart.height() + 8);
     }
 
+    // A line with a bar: the bar starts after the first part's column, ends
+    // before the line's last part, and is filled to its share (past 1: full,
+    // 0: the bare track).
+    void lineBarFilledToItsShare_data()
+    {
+        QTest::addColumn<double>("pay");
+        QTest::addColumn<double>("dolu");
+        QTest::newRow("half") << 0.5 << 0.5;
+        QTest::newRow("past full") << 1.4 << 1.0;
+        QTest::newRow("none") << 0.0 << 0.0;
+    }
+    void lineBarFilledToItsShare()
+    {
+        QFETCH(double, pay);
+        QFETCH(double, dolu);
+        const QColor renk(0x20, 0x60, 0xE0);
+        Kart k;
+        k.id = 1;
+        k.baslik = QStringLiteral("Değerlendirme");
+        Satir s{{{{}, QStringLiteral("Satış"), {}}, {{}, QStringLiteral("150%"), {}}}};
+        s.pay = pay;
+        s.payRenk = renk;
+        s.payBasi = 130;
+        k.satirlar = {s};
+        const int width = 600;
+        const OfisKartDelegate::Geometri g = OfisKartDelegate::geometri(QRect(0, 0, width, 10000), k);
+        const QImage img = kartResmi(k, width, g.kart.bottom() + 20);
+        const QRect r = g.satirlar.front();
+        const int y = r.center().y();
+        const auto yakin = [](QColor a, QColor b) {
+            return std::abs(a.red() - b.red()) < 3 && std::abs(a.green() - b.green()) < 3
+                   && std::abs(a.blue() - b.blue()) < 3;
+        };
+        int bas = -1, son = -1, doluSon = -1;
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            const bool iz = yakin(c, QColor(0xEFF1EC));
+            const bool dolgu = yakin(c, renk);
+            if (iz || dolgu) {
+                if (bas < 0)
+                    bas = x;
+                son = x;
+            }
+            if (dolgu)
+                doluSon = x;
+        }
+        QVERIFY2(bas >= r.left() + 130, qPrintable(QStringLiteral("%1 %2").arg(bas).arg(r.left())));
+        QVERIFY(son < r.right() - 20); // the percentage stands after it
+        const double oran = doluSon < 0 ? 0.0 : double(doluSon - bas + 1) / double(son - bas + 1);
+        QVERIFY2(std::abs(oran - dolu) < 0.05, qPrintable(QString::number(oran)));
+    }
+
     // A tile: the badge over a title of at most two lines, the lines and
     // the chip under it, each on the card's middle line.
     void tileCardIsCentred_data()

@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSlider>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -372,6 +373,58 @@ private Q_SLOTS:
         QCOMPARE(liste->item(2)->checkState(), Qt::Checked);
         QCOMPARE(json::dumpString(*oku(f, panel.girdi()).govde), QStringLiteral(R"({"soru_idler":[9,3]})"));
         QCOMPARE(sayi->text(), QStringLiteral("2 seçili"));
+    }
+
+    // A slider keeps its value on its steps within its range (a stored
+    // value off a step or past the end included), its label shows the value,
+    // the body holds the number, and a field's worked-out line follows every
+    // move of the sliders it reads.
+    void sliderOnItsSteps_data()
+    {
+        QTest::addColumn<QString>("baslangic");
+        QTest::addColumn<int>("adim");
+        QTest::addColumn<QString>("girdi");
+        QTest::addColumn<QString>("govde");
+        QTest::addColumn<QString>("not_");
+        QTest::addRow("default") << QString() << 0 << "3.0" << R"({"a":3.0,"b":3})" << "Toplam: 3.00";
+        QTest::addRow("moved up") << "3.0" << 2 << "4.0" << R"({"a":4.0,"b":3})" << "Toplam: 3.50";
+        QTest::addRow("off a step") << "2.7" << 0 << "2.5" << R"({"a":2.5,"b":3})" << "Toplam: 2.75";
+        QTest::addRow("past the end") << "9" << 0 << "5.0" << R"({"a":5.0,"b":3})" << "Toplam: 4.00";
+        QTest::addRow("down to 0") << "1" << -2 << "0.0" << R"({"a":0.0,"b":3})" << "Toplam: 1.50";
+    }
+    void sliderOnItsSteps()
+    {
+        QFETCH(QString, baslangic);
+        QFETCH(int, adim);
+        Form f;
+        Alan a{.tur = AlanTuru::kaydirac, .anahtar = QStringLiteral("a"), .etiket = QStringLiteral("Yönetici:")};
+        a.baslangic = baslangic.isEmpty() ? QStringLiteral("3.0") : baslangic;
+        a.adim = 0.5;
+        a.basamak = 1;
+        Alan b{.tur = AlanTuru::kaydirac, .anahtar = QStringLiteral("b"), .etiket = QStringLiteral("Uyum:"),
+               .baslangic = QStringLiteral("3"), .enAz = 1.0};
+        b.hesapNotu = [](const Girdi &g) {
+            return QStringLiteral("Toplam: %1").arg(g.value(QStringLiteral("a")).toDouble() * 0.5
+                                                        + g.value(QStringLiteral("b")).toDouble() * 0.5, 0, 'f', 2);
+        };
+        f.alanlar = {a, b};
+        QList<Json> sent;
+        OfisFormPaneli panel(f, kaydeden(sent));
+        panel.resize(500, 400);
+        panel.show();
+        auto *k = panel.findChild<QSlider *>(QStringLiteral("alan_a"));
+        QVERIFY(k);
+        QCOMPARE(k->maximum(), 10);
+        QCOMPARE(panel.findChild<QSlider *>(QStringLiteral("alan_b"))->maximum(), 4);
+        for (int i = 0; i < std::abs(adim); ++i)
+            QTest::keyClick(k, adim > 0 ? Qt::Key_Right : Qt::Key_Left);
+        QTEST(panel.girdi().value(QStringLiteral("a")), "girdi");
+        QString etiket;
+        for (QLabel *l : panel.findChildren<QLabel *>(QStringLiteral("alanEtiketi")))
+            etiket += l->text() + u'|';
+        QCOMPARE(etiket, QStringLiteral("Yönetici: %1|Uyum: 3|").arg(panel.girdi().value(QStringLiteral("a"))));
+        QTEST(json::dumpString(*oku(f, panel.girdi()).govde), "govde");
+        QTEST(panel.findChild<QLabel *>(QStringLiteral("hesapNotu_b"))->text(), "not_");
     }
 
     // An end that follows its start moves with a start picked past it and

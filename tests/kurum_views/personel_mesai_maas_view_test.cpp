@@ -23,7 +23,9 @@
 #include "modules/kurum/views/personel_modulu/widgets/personel_detay_sheet.h"
 #include "modules/kurum/controllers/personel_module_controller.h"
 
+#include <QLabel>
 #include <QPointer>
+#include <QSlider>
 
 class PersonelMesaiMaasViewTest : public QObject, KurumSayfaFixture
 {
@@ -141,6 +143,16 @@ private Q_SLOTS:
                         d = f;
                 return !d.isNull();
             }));
+            if (sekme == 9) {
+                // The three sliders' preview follows each move: 5 / 4 / 3 give 4.30.
+                auto *not_ = d->findChild<QLabel *>(QStringLiteral("hesapNotu_oz_degerlendirme"));
+                QVERIFY(not_);
+                QCOMPARE(not_->text(), QStringLiteral("Genel Puan: 3.00"));
+                d->findChild<QSlider *>(QStringLiteral("alan_yonetici_puani"))->setValue(10);
+                d->findChild<QSlider *>(QStringLiteral("alan_akran_puani"))->setValue(8);
+                QCOMPARE(not_->text(), QStringLiteral("Genel Puan: 4.30"));
+                QCOMPARE(d->findChild<QSlider *>(QStringLiteral("alan_y_Liderlik"))->maximum(), 4);
+            }
             TestSupport::saveScreenshot(d, QStringLiteral("personel_form_%1_500").arg(QLatin1String(ad)));
             QVERIFY(d->width() <= 500);
             d->reject();

@@ -195,6 +195,15 @@ std::optional<qint64> tamSayiOku(const QString &text)
     return ok ? std::optional<qint64>(n) : std::nullopt;
 }
 
+QString kaydiracMetni(const Alan &a, double deger)
+{
+    const double en = a.enAz.value_or(0);
+    const double adim = a.adim > 0 ? a.adim : 1;
+    const int adimlar = std::max(0, int(std::lround((a.enCok - en) / adim)));
+    const int i = std::clamp(int(std::lround((deger - en) / adim)), 0, adimlar);
+    return QString::number(en + i * adim, 'f', std::max(0, a.basamak));
+}
+
 std::optional<double> tutarOku(const QString &text)
 {
     return TurkishFormat::readNumber(text);
@@ -311,6 +320,18 @@ Okunan oku(const Form &form, const Girdi &girdi, const Girdi &acilan)
                     kodlar.push_back(*n);
             }
             govde[key] = std::move(kodlar);
+            break;
+        }
+        case AlanTuru::kaydirac: {
+            bool ok = false;
+            const double d = deger.toDouble(&ok);
+            if (!ok)
+                return ret(a, a.ad() + QStringLiteral(" okunamadı"));
+            const double v = kaydiracMetni(a, d).toDouble();
+            if (a.basamak <= 0)
+                govde[key] = qint64(std::llround(v));
+            else
+                govde[key] = v;
             break;
         }
         case AlanTuru::dosya:

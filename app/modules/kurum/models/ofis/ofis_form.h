@@ -24,7 +24,10 @@ namespace Ofis {
 // `isaretler`: tick rows over the field's choices with the ticked count
 // ("3 seçili"); the input holds the ticked codes joined by ",", in the order
 // they were ticked, and the body their whole numbers in that order.
-enum class AlanTuru { metin, satirlar, tamSayi, tutar, secim, tarih, saat, anahtar, parola, dosya, isaretler };
+// `kaydirac`: a slider from `enAz` (none: 0) to `enCok` in `adim` steps, its
+// label followed by the value with `basamak` decimals ("Akran: 3.0"); the
+// input holds that text, the body the number (whole with no decimals).
+enum class AlanTuru { metin, satirlar, tamSayi, tutar, secim, tarih, saat, anahtar, parola, dosya, isaretler, kaydirac };
 
 // A text's selection in its field, as positions; negative while the field
 // never had focus (a bare caret is an empty range).
@@ -178,6 +181,15 @@ struct Alan
     // How a date field shows its day ("d/M/yyyy - dddd": "7/3/2025 - Cuma");
     // empty: "7/3/2025".
     QString tarihBicimi;
+    // A slider's end, step and decimals (`kaydirac`).
+    double enCok = 5;
+    double adim = 1;
+    int basamak = 0;
+    // A bold line under the field worked out from the whole input, drawn
+    // again on every change (a preview of what the service will compute);
+    // in `hesapRengi` (invalid: the text colour). Unset: none.
+    std::function<QString(const Girdi &)> hesapNotu;
+    QColor hesapRengi;
 
     bool gorunurMu(const Girdi &g) const { return !gorunur || gorunur(g); }
     // The label without its required mark ("Plaka *" -> "Plaka").
@@ -294,6 +306,9 @@ bool maskeli(const QString &deger);
 std::optional<double> tutarOku(const QString &text);
 // Digits only, with an optional leading minus.
 std::optional<qint64> tamSayiOku(const QString &text);
+// A slider's value as its input holds it: the text's number clamped to the
+// field's range and put on its nearest step, with the field's decimals.
+QString kaydiracMetni(const Alan &alan, double deger);
 // A form check (`Form::denetle`): the amount field `anahtar` must read and be
 // above 0, else `metin`.
 std::function<QString(const Girdi &)> sifirdanBuyuk(QString anahtar, QString metin);

@@ -32,6 +32,12 @@ struct Satir
     int enFazla = 1;
     // A thin divider above the line, with room around it (not over the first).
     bool ayracUstte = false;
+    // A thin bar filled to this share (clamped to 0..1) in `payRenk` between
+    // the first part, in a column `payBasi` px wide, and the other parts at
+    // the line's right end (a target's name, its bar, its percentage); none: no bar.
+    std::optional<double> pay;
+    QColor payRenk;
+    int payBasi = 130;
 };
 
 // A labelled button at a card's foot or an entry of its menu: runs the row

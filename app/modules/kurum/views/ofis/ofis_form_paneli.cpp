@@ -16,6 +16,7 @@
 #include "widgets/time_picker.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -28,6 +29,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QSlider>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
@@ -309,6 +311,7 @@ OfisFormPaneli::OfisFormPaneli(Form form, Gonderen gonderen, QWidget *parent, Ye
     m_acilan = m_girdi;
     gorunurlukleriGuncelle();
     tarihSinirlariniGuncelle();
+    hesapNotlariniGuncelle();
     onayDurumu();
 }
 
@@ -489,6 +492,28 @@ QWidget *OfisFormPaneli::alanWidget(const Alan &a, QWidget *parent)
         field = isaretListesi(a, baslangic, yaz, w);
         break;
     }
+    case AlanTuru::kaydirac: {
+        auto *k = new QSlider(Qt::Horizontal, w);
+        const double en = a.enAz.value_or(0);
+        const double adim = a.adim > 0 ? a.adim : 1;
+        k->setRange(0, std::max(0, int(std::lround((a.enCok - en) / adim))));
+        k->setPageStep(1);
+        k->setCursor(Qt::PointingHandCursor);
+        const auto konum = [en, adim](const QString &metin) {
+            return int(std::lround((metin.toDouble() - en) / adim));
+        };
+        // The input holds the value as the slider shows it.
+        const QString ilk = kaydiracMetni(a, baslangic.isEmpty() ? en : baslangic.toDouble());
+        m_girdi.insert(key, ilk);
+        k->setValue(konum(ilk));
+        const Alan alan = a;
+        connect(k, &QSlider::valueChanged, this, [alan, en, adim, yaz](int i) {
+            yaz(kaydiracMetni(alan, en + i * adim));
+        });
+        m_yazicilar.insert(key, [k, konum](const QString &s) { k->setValue(konum(s)); });
+        field = k;
+        break;
+    }
     case AlanTuru::anahtar: {
         auto *c = new QCheckBox(a.etiket, w);
         c->setChecked(baslangic == u"1");
@@ -519,6 +544,12 @@ QWidget *OfisFormPaneli::alanWidget(const Alan &a, QWidget *parent)
         auto *l = new QLabel(a.etiket, w);
         l->setObjectName(QStringLiteral("alanEtiketi"));
         l->setBuddy(field);
+        if (a.tur == AlanTuru::kaydirac) {
+            const QString etiket = a.etiket;
+            const auto goster = [l, etiket](const QString &deger) { l->setText(etiket + u' ' + deger); };
+            goster(m_girdi.value(key));
+            m_etiketYazicilari.insert(key, goster);
+        }
         if (a.ekMenu) {
             auto *sira = new QHBoxLayout;
             sira->setSpacing(6);
@@ -554,6 +585,15 @@ QWidget *OfisFormPaneli::alanWidget(const Alan &a, QWidget *parent)
     }
     if (sayac)
         v->addWidget(sayac);
+    if (a.hesapNotu) {
+        auto *l = new QLabel(w);
+        l->setObjectName(QStringLiteral("hesapNotu_") + key);
+        l->setWordWrap(true);
+        l->setStyleSheet(QStringLiteral("font-weight: 700; color: %1;")
+                             .arg(AppTheme::css(a.hesapRengi.isValid() ? a.hesapRengi : AppTheme::textDark())));
+        m_hesapNotlari.insert(key, l);
+        v->addWidget(l);
+    }
     if (altNot)
         v->addWidget(altNot);
     if (a.kendiDugmesi && a.kendiDugmesi->gonder)
@@ -732,6 +772,9 @@ void OfisFormPaneli::yaz(const QString &anahtar, const QString &deger)
     }
     gorunurlukleriGuncelle();
     tarihSinirlariniGuncelle();
+    if (const auto etiket = m_etiketYazicilari.value(anahtar))
+        etiket(deger);
+    hesapNotlariniGuncelle();
     for (const Alan &a : m_form.alanlar) {
         if (a.anahtar == anahtar && a.degisince)
             a.degisince(deger);
@@ -778,6 +821,14 @@ void OfisFormPaneli::gorunurlukleriGuncelle()
     for (const Alan &a : m_form.alanlar) {
         if (QWidget *row = m_satirlar.value(a.anahtar))
             row->setVisible(a.gorunurMu(m_girdi));
+    }
+}
+
+void OfisFormPaneli::hesapNotlariniGuncelle()
+{
+    for (const Alan &a : m_form.alanlar) {
+        if (QLabel *l = m_hesapNotlari.value(a.anahtar))
+            l->setText(a.hesapNotu(m_girdi));
     }
 }
 

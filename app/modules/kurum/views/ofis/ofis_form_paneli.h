@@ -13,6 +13,7 @@ class BusyButton;
 class OfisOgelerAlani;
 class OgeDurumu;
 class QHBoxLayout;
+class QLabel;
 class QScrollArea;
 class QToolButton;
 
@@ -83,6 +84,8 @@ private:
     void secenekleriYenile(const QString &anahtar, const QString &deger);
     void gorunurlukleriGuncelle();
     void tarihSinirlariniGuncelle();
+    // The fields' `hesapNotu` lines from the input as it is now.
+    void hesapNotlariniGuncelle();
     // The confirm button is off while a required choice that opened empty has none.
     void onayDurumu();
 
@@ -98,6 +101,9 @@ private:
     QHash<QString, std::function<void(const QString &)>> m_yazicilar;
     QHash<QString, std::function<void(const QList<Ofis::Secenek> &)>> m_secenekYazicilari;
     QHash<QString, OfisFormAyrinti::TarihSatiri *> m_tarihler;
+    QHash<QString, QLabel *> m_hesapNotlari;
+    // A slider's label followed by its value.
+    QHash<QString, std::function<void(const QString &)>> m_etiketYazicilari;
     bool m_degisiyor = false; // the form's `degisince` is filling fields
     std::unique_ptr<OgeDurumu> m_ogeDurumu;
     OfisOgelerAlani *m_ogelerAlani = nullptr;

@@ -164,9 +164,39 @@ int parcalarGenisligi(const Ofis::Satir &s)
     return std::max(0, w - 14);
 }
 
+// A share on a light grey track, full at 1 and above.
+void payCiz(QPainter &p, const QRect &r, double pay, const QColor &renk)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xEFF1EC));
+    const qreal yari = r.height() / 2.0;
+    p.drawRoundedRect(QRectF(r), yari, yari);
+    const double dolu = std::isfinite(pay) ? std::clamp(pay, 0.0, 1.0) : 0.0;
+    if (dolu > 0) {
+        p.setBrush(renk);
+        p.drawRoundedRect(QRectF(r).adjusted(0, 0, -(1.0 - dolu) * r.width(), 0), yari, yari);
+    }
+}
+
 void satirCiz(QPainter &p, const QRect &r, const Ofis::Satir &s, const QColor &gri = AppTheme::textGray(),
               bool ortala = false)
 {
+    if (s.pay && !s.parcalar.isEmpty()) {
+        // The first part in its column, the others at the right end, the bar between.
+        Ofis::Satir bas;
+        bas.parcalar = {s.parcalar.front()};
+        Ofis::Satir son;
+        son.parcalar = s.parcalar.mid(1);
+        const int basW = std::clamp(s.payBasi, 0, r.width() / 2);
+        satirCiz(p, QRect(r.left(), r.top(), std::max(0, basW - 8), r.height()), bas, gri);
+        const int sonW = son.parcalar.isEmpty() ? 0 : std::min(parcalarGenisligi(son) + 2, r.width() / 3);
+        if (sonW > 0)
+            satirCiz(p, QRect(r.right() + 1 - sonW, r.top(), sonW, r.height()), son, gri);
+        const int barW = r.width() - basW - sonW - (sonW > 0 ? 10 : 0);
+        if (barW > 0)
+            payCiz(p, QRect(r.left() + basW, r.center().y() - 3, barW, 6), *s.pay, s.payRenk.isValid() ? s.payRenk : gri);
+        return;
+    }
     const Qt::Alignment hiza = (ortala ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
     if (tekMetin(s)) {
         const Ofis::Parca &part = s.parcalar.front();
@@ -274,7 +304,8 @@ bool fotoluKart(const Ofis::Kart &k)
 
 size_t karistir(size_t h, const Ofis::Satir &s)
 {
-    h = qHashMulti(h, s.enFazla, s.ayracUstte);
+    h = qHashMulti(h, s.enFazla, s.ayracUstte, s.pay.has_value(), s.pay.value_or(0.0), s.payBasi);
+    h = KartDelegate::karistir(h, s.payRenk);
     for (const Ofis::Parca &p : s.parcalar)
         h = KartDelegate::karistir(KartDelegate::karistir(qHashMulti(h, p.metin), p.renk), p.ikon);
     return h;
@@ -826,18 +857,8 @@ void OfisKartDelegate::ciz(QPainter &p, const QRect &row, const QModelIndex &ind
         satirCiz(p, g.satirlar[i], k.satirlar[i], bantli && i < k.bantSatirlari ? withOpacity(beyaz, 0.85) : gri,
                  k.ortali);
     }
-    if (!g.pay.isNull() && k.pay) {
-        // The share on a light grey track, full at 1 and above.
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0xEFF1EC));
-        const qreal r = g.pay.height() / 2.0;
-        p.drawRoundedRect(QRectF(g.pay), r, r);
-        const double pay = std::isfinite(*k.pay) ? std::clamp(*k.pay, 0.0, 1.0) : 0.0;
-        if (pay > 0) {
-            p.setBrush(k.payRenk.isValid() ? k.payRenk : gri);
-            p.drawRoundedRect(QRectF(g.pay).adjusted(0, 0, -(1.0 - pay) * g.pay.width(), 0), r, r);
-        }
-    }
+    if (!g.pay.isNull() && k.pay)
+        payCiz(p, g.pay, *k.pay, k.payRenk.isValid() ? k.payRenk : gri);
     for (qsizetype i = 0; i < g.cipler.size() && i < k.cipler.size(); ++i) {
         const Ofis::Parca &c = k.cipler[i];
         KartCizimi::pill(p, g.cipler[i], c.renk.isValid() ? c.renk : gri, c.metin, c.ikon, 11, 0.12);

@@ -412,21 +412,12 @@ Sayfa SelfServisPaneli::sayfa(const std::shared_ptr<KurumPersonelMaasController>
 SelfServisPaneli::SelfServisPaneli(std::shared_ptr<KurumPersonelMaasController> maas,
                                    std::shared_ptr<KurumPersonelController> personel, QWidget *parent)
     : OfisSayfaView(sayfa(maas), parent)
-    , m_maas(maas)
-    , m_personel(personel)
 {
     setObjectName(QStringLiteral("selfServisPaneli"));
-    PersonelSekme::izle(this,
-                        {personel->personeller.notifier(), maas->maasAyarlari.notifier(), maas->bordrolar.notifier(),
-                         maas->seciliYil.notifier(), maas->seciliAy.notifier()},
-                        [this] { doldur(); });
-}
-
-void SelfServisPaneli::doldur()
-{
-    const auto maas = m_maas.lock();
-    const auto personel = m_personel.lock();
-    if (!maas || !personel)
-        return;
-    PersonelSekme::koy(*controller(), veri(*maas, *personel), {"satirlar"});
+    PersonelSekme::besle(this,
+                         *controller(),
+                         {personel->personeller.notifier(), maas->maasAyarlari.notifier(), maas->bordrolar.notifier(),
+                          maas->seciliYil.notifier(), maas->seciliAy.notifier()},
+                         PersonelSekme::kaynak(&veri, maas, personel),
+                         {"satirlar"});
 }

@@ -42,9 +42,4 @@ public:
     static Ofis::Kart kart(const Json &r);
     // Two decimals after a point, no grouping, " ₺"; "-" for none.
     static QString tutar(const Json &deger);
-
-private:
-    void doldur();
-    std::weak_ptr<KurumPersonelMaasController> m_maas;
-    std::weak_ptr<KurumPersonelController> m_personel;
 };

@@ -263,17 +263,8 @@ IstenCikarmaTab::IstenCikarmaTab(std::shared_ptr<KurumPersonelCikarmaController>
                                  std::shared_ptr<KurumPersonelController> personel,
                                  QWidget *parent)
     : OfisSayfaView(sayfa(cikarma, personel), parent)
-    , m_cikarma(cikarma)
 {
     setObjectName(QStringLiteral("istenCikarmaTab"));
-    PersonelSekme::izle(this, {cikarma->cikarmalar.notifier(), cikarma->cikarmaIstatistik.notifier()},
-                        [this] { doldur(); });
-}
-
-void IstenCikarmaTab::doldur()
-{
-    const auto c = m_cikarma.lock();
-    if (!c)
-        return;
-    PersonelSekme::koy(*controller(), veri(*c), {"dolanlar", "yaklasanlar", "tumu", "dagilim"});
+    PersonelSekme::besle(this, *controller(), {cikarma->cikarmalar.notifier(), cikarma->cikarmaIstatistik.notifier()},
+                         PersonelSekme::kaynak(&veri, cikarma), {"dolanlar", "yaklasanlar", "tumu", "dagilim"});
 }

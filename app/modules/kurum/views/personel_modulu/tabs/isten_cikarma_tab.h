@@ -24,8 +24,4 @@ public:
     static Ofis::Kart kart(const Json &satir);
     // The severance sheet from what the service sent.
     static Ofis::Detay tazminat(const Json &satir, const Json &okunan);
-
-private:
-    void doldur();
-    std::weak_ptr<KurumPersonelCikarmaController> m_cikarma;
 };

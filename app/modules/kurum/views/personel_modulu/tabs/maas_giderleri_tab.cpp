@@ -395,25 +395,15 @@ MaasGiderleriTab::MaasGiderleriTab(std::shared_ptr<KurumPersonelMaasController> 
                                    std::shared_ptr<KurumPersonelController> personel,
                                    QWidget *parent)
     : OfisSayfaView(sayfa(maas), parent)
-    , m_maas(maas)
-    , m_personel(personel)
 {
     setObjectName(QStringLiteral("maasGiderleriTab"));
-    PersonelSekme::izle(this,
-                        {personel->personeller.notifier(),
-                         maas->maasAyarlari.notifier(),
-                         maas->bordrolar.notifier(),
-                         maas->seciliYil.notifier(),
-                         maas->seciliAy.notifier()},
-                        [this] { doldur(); });
-}
-
-void MaasGiderleriTab::doldur()
-{
-    const auto maas = m_maas.lock();
-    const auto personel = m_personel.lock();
-    if (!maas || !personel)
-        return;
-    const Json v = veri(*maas, *personel);
-    PersonelSekme::koy(*controller(), v, {"maasListesi", "slipler", "analizNet"});
+    PersonelSekme::besle(this,
+                         *controller(),
+                         {personel->personeller.notifier(),
+                          maas->maasAyarlari.notifier(),
+                          maas->bordrolar.notifier(),
+                          maas->seciliYil.notifier(),
+                          maas->seciliAy.notifier()},
+                         PersonelSekme::kaynak(&veri, maas, personel),
+                         {"maasListesi", "slipler", "analizNet"});
 }

@@ -30,9 +30,4 @@ public:
     static Ofis::Kart slipKarti(const Json &satir);
     static QList<Ofis::Cubuk> donemCubuklari(const Json &ozet);
     static Ofis::Form ayarFormu();
-
-private:
-    void doldur();
-    std::weak_ptr<KurumPersonelMaasController> m_maas;
-    std::weak_ptr<KurumPersonelController> m_personel;
 };

@@ -234,27 +234,15 @@ MesaiTab::MesaiTab(std::shared_ptr<KurumPersonelMesaiController> mesai,
                    std::shared_ptr<PersonelModuleController> hub,
                    QWidget *parent)
     : OfisSayfaView(sayfa(mesai), parent)
-    , m_mesai(mesai)
-    , m_personel(personel)
-    , m_hub(hub)
 {
     setObjectName(QStringLiteral("mesaiTab"));
-    PersonelSekme::izle(this,
-                        {personel->personeller.notifier(),
-                         KurumPersonelIzinController::bul()->izinler.notifier(),
-                         mesai->vardiyalar.notifier(),
-                         mesai->bugunMesai.notifier(),
-                         mesai->aylikSaatler.notifier()},
-                        [this] { doldur(); });
-}
-
-void MesaiTab::doldur()
-{
-    const auto mesai = m_mesai.lock();
-    const auto personel = m_personel.lock();
-    const auto hub = m_hub.lock();
-    if (!mesai || !personel || !hub)
-        return;
-    const Json v = veri(*mesai, *personel, *hub);
-    PersonelSekme::koy(*controller(), v, {"satirlar"});
+    PersonelSekme::besle(this,
+                         *controller(),
+                         {personel->personeller.notifier(),
+                          KurumPersonelIzinController::bul()->izinler.notifier(),
+                          mesai->vardiyalar.notifier(),
+                          mesai->bugunMesai.notifier(),
+                          mesai->aylikSaatler.notifier()},
+                         PersonelSekme::kaynak(&veri, mesai, personel, hub),
+                         {"satirlar"});
 }

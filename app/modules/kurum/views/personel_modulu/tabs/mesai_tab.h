@@ -30,10 +30,4 @@ public:
     static Ofis::Kart kart(const Json &satir);
     // The day's name; a code not among the seven prettified, none "—".
     static QString gunTr(const Json &gun);
-
-private:
-    void doldur();
-    std::weak_ptr<KurumPersonelMesaiController> m_mesai;
-    std::weak_ptr<KurumPersonelController> m_personel;
-    std::weak_ptr<PersonelModuleController> m_hub;
 };

@@ -61,14 +61,6 @@ Kart perfKisiKarti(const Json &r)
     return k;
 }
 
-QList<Secenek> perfAdimlar(double en, double son, double adim)
-{
-    QList<Secenek> out;
-    for (double v = en; v <= son + 1e-9; v += adim)
-        out.append({QString::number(v, 'f', adim < 1 ? 1 : 0), {}});
-    return out;
-}
-
 Form perfFormu(const std::shared_ptr<KurumPersonelController> &personel)
 {
     Alan kim = PersonelSecici::alan(personel, PersonelSecici::Kapsam::aktifler, QStringLiteral("personel_id"),
@@ -80,31 +72,36 @@ Form perfFormu(const std::shared_ptr<KurumPersonelController> &personel)
     f.onay = QStringLiteral("Kaydet");
     f.onayRengi = PersonelRenk::yesil;
     f.alanlar = {kim, {.anahtar = QStringLiteral("donem"), .etiket = QStringLiteral("Dönem (örn: 2026-Q1)"), .kirp = true}};
-    const QList<Secenek> puanlar = perfAdimlar(0, 5, 0.5);
-    const std::pair<const char *, const char *> uc[] = {{"yonetici_puani", "Yönetici (×0.5)"},
-                                                        {"akran_puani", "Akran (×0.3)"},
-                                                        {"oz_degerlendirme", "Öz Değerlendirme (×0.2)"}};
-    bool yan = false;
+    const std::pair<const char *, const char *> uc[] = {{"yonetici_puani", "Yönetici (×0.5):"},
+                                                        {"akran_puani", "Akran (×0.3):"},
+                                                        {"oz_degerlendirme", "Öz Değerlendirme (×0.2):"}};
     for (const auto &[anahtar, etiket] : uc) {
-        f.alanlar.append({.tur = AlanTuru::secim,
-                          .anahtar = QString::fromLatin1(anahtar),
-                          .etiket = QString::fromUtf8(etiket),
-                          .baslangic = QStringLiteral("3.0"),
-                          .secenekler = puanlar,
-                          .yanYana = yan});
-        yan = true;
+        Alan a{.tur = AlanTuru::kaydirac,
+               .anahtar = QString::fromLatin1(anahtar),
+               .etiket = QString::fromUtf8(etiket),
+               .baslangic = QStringLiteral("3.0")};
+        a.adim = 0.5;
+        a.basamak = 1;
+        f.alanlar.append(a);
     }
-    const QList<Secenek> yetkinlik = perfAdimlar(1, 5, 1);
-    yan = false;
+    f.alanlar[2].bolum = QStringLiteral("360° Puan");
+    f.alanlar.back().hesapNotu = [](const Girdi &g) {
+        return QStringLiteral("Genel Puan: %1").arg(PerformansTab::genelPuan(g), 0, 'f', 2);
+    };
+    f.alanlar.back().hesapRengi = PersonelRenk::yesil;
+    // Two competencies a row.
+    bool yan = false;
     for (const char *ad : kYetkinlikler) {
-        f.alanlar.append({.tur = AlanTuru::secim,
-                          .anahtar = QStringLiteral("y_") + QString::fromUtf8(ad),
-                          .etiket = QString::fromUtf8(ad),
-                          .baslangic = QStringLiteral("3"),
-                          .secenekler = yetkinlik,
-                          .yanYana = yan});
+        Alan a{.tur = AlanTuru::kaydirac,
+               .anahtar = QStringLiteral("y_") + QString::fromUtf8(ad),
+               .etiket = QString::fromUtf8(ad) + u':',
+               .baslangic = QStringLiteral("3"),
+               .enAz = 1.0};
+        a.yanYana = yan;
         yan = !yan;
+        f.alanlar.append(a);
     }
+    f.alanlar[5].bolum = QStringLiteral("Yetkinlik Puanları (1-5)");
     f.alanlar.append({.tur = AlanTuru::satirlar, .anahtar = QStringLiteral("notlar"), .etiket = QStringLiteral("Notlar"),
                       .kirp = true, .satir = 2});
     f.acilis = [](Girdi &g, const Json &) { g[QStringLiteral("donem")] = PerformansTab::donemOnerisi(Clock::now().date()); };
@@ -138,6 +135,12 @@ double PerformansTab::kpiOrani(const Json &kpi)
     const double h = hv.is_null() ? 1.0 : json::toDouble(hv);
     const double g = json::toDouble(json::member(kpi, "gerceklesen"));
     return h > 0 ? std::clamp(g / h, 0.0, 1.5) : 0.0;
+}
+
+double PerformansTab::genelPuan(const Girdi &g)
+{
+    const auto puan = [&g](const char *anahtar) { return g.value(QString::fromLatin1(anahtar)).toDouble(); };
+    return puan("yonetici_puani") * 0.5 + puan("akran_puani") * 0.3 + puan("oz_degerlendirme") * 0.2;
 }
 
 QString PerformansTab::donemOnerisi(const QDate &gun)
@@ -181,17 +184,27 @@ Kart PerformansTab::kart(const Json &r)
         k.satirlar.append({{{{}, QStringLiteral("KPI Gerçekleşme:"), PersonelRenk::gri}}});
         for (const Json &h : kpi) {
             const double oran = kpiOrani(h);
-            k.satirlar.append({{{MaterialIcon::flag, metinYaDaTire(h, "ad"), PersonelRenk::gri},
-                                {{}, QStringLiteral("%1%").arg(std::lround(oran * 100)),
-                                 oran >= 1 ? PersonelRenk::acikYesil : PersonelRenk::amber}}});
+            const QColor renk = oran >= 1 ? PersonelRenk::acikYesil : PersonelRenk::amber;
+            Satir s{{{MaterialIcon::flag, metinYaDaTire(h, "ad"), PersonelRenk::gri},
+                     {{}, QStringLiteral("%1%").arg(std::lround(oran * 100)), renk}}};
+            s.pay = oran;
+            s.payRenk = renk;
+            s.payBasi = 130;
+            k.satirlar.append(s);
         }
     }
     const Json &yetkinlik = json::member(r, "yetkinlik");
     if (yetkinlik.is_object() && !yetkinlik.empty()) {
         k.acilan.append({{{{}, QStringLiteral("Yetkinlikler"), PersonelRenk::yesil}}});
-        for (auto it = yetkinlik.begin(); it != yetkinlik.end(); ++it)
-            k.acilan.append({{{{}, QStringLiteral("%1: %2").arg(QString::fromStdString(it.key()))
-                                       .arg(std::lround(json::toDouble(it.value()))), PersonelRenk::gri}}});
+        for (auto it = yetkinlik.begin(); it != yetkinlik.end(); ++it) {
+            const double deger = json::toDouble(it.value());
+            Satir s{{{{}, QString::fromStdString(it.key()), PersonelRenk::gri},
+                     {{}, QString::number(std::lround(deger)), PersonelRenk::koyu}}};
+            s.pay = deger / 5.0;
+            s.payRenk = PersonelRenk::acikYesil;
+            s.payBasi = 140;
+            k.acilan.append(s);
+        }
     }
     if (const QString notlar = json::stringAt(r, "notlar"); !notlar.isEmpty())
         k.satirlar.append({{{{}, notlar, PersonelRenk::gri}}, 2});
@@ -241,21 +254,8 @@ Sayfa PerformansTab::sayfa(const std::shared_ptr<Perf> &performans, const std::s
 PerformansTab::PerformansTab(std::shared_ptr<Perf> performans, std::shared_ptr<KurumPersonelController> personel,
                              QWidget *parent)
     : OfisSayfaView(sayfa(performans, personel), parent)
-    , m_performans(performans)
-    , m_personel(personel)
 {
     setObjectName(QStringLiteral("performansTab"));
-    PersonelSekme::izle(this, {performans->degerlendirmeler.notifier(), personel->personeller.notifier()},
-                        [this] { doldur(); });
-}
-
-void PerformansTab::doldur()
-{
-    const auto c = m_performans.lock();
-    const auto p = m_personel.lock();
-    if (!c || !p)
-        return;
-    const Json v = veri(*c, *p);
-    for (const char *ad : {"ozet", "kisiler", "degerlendirmeler"})
-        controller()->liste(QString::fromLatin1(ad)) = PersonelSekme::satirlar(v, ad);
+    PersonelSekme::besle(this, *controller(), {performans->degerlendirmeler.notifier(), personel->personeller.notifier()},
+                         PersonelSekme::kaynak(&veri, performans, personel), {"ozet", "kisiler", "degerlendirmeler"});
 }

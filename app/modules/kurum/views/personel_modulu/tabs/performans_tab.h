@@ -24,11 +24,9 @@ public:
     // A KPI's achieved share: achieved over target (a missing target 1),
     // within 0..1.5; 0 for a target not above 0.
     static double kpiOrani(const Json &kpi);
+    // The form's preview of the overall score from its three sliders
+    // (manager ×0.5, peer ×0.3, self ×0.2); the service computes the stored one.
+    static double genelPuan(const Ofis::Girdi &girdi);
     // The period proposed for a new evaluation ("2026-Q2" in May 2026).
     static QString donemOnerisi(const QDate &gun);
-
-private:
-    void doldur();
-    std::weak_ptr<KurumPersonelPerformansController> m_performans;
-    std::weak_ptr<KurumPersonelController> m_personel;
 };

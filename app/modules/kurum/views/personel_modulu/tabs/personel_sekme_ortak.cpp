@@ -75,13 +75,22 @@ void izle(QObject *sayfa, const QList<const RxSignal *> &degisimler, std::functi
     doldur();
 }
 
-void koy(KurumListeController &sayfa,
-         const Json &veri,
-         std::initializer_list<const char *> listeler)
+void besle(QObject *sayfa,
+           KurumListeController &hedef,
+           const QList<const RxSignal *> &degisimler,
+           std::function<Json()> veri,
+           std::initializer_list<const char *> listeler)
 {
-    sayfa.harita(QStringLiteral("ozet")) = json::member(veri, "ozet");
-    for (const char *ad : listeler)
-        sayfa.liste(QString::fromLatin1(ad)) = satirlar(veri, ad);
+    const QList<const char *> adlar(listeler);
+    izle(sayfa, degisimler, [&hedef, veri = std::move(veri), adlar] {
+        const Json v = veri();
+        if (v.is_null())
+            return;
+        if (const Json &ozet = json::member(v, "ozet"); ozet.is_object())
+            hedef.harita(QStringLiteral("ozet")) = ozet;
+        for (const char *ad : adlar)
+            hedef.liste(QString::fromLatin1(ad)) = satirlar(v, ad);
+    });
 }
 
 std::function<QCoro::Task<>(KurumListeController &)> yukleme(std::weak_ptr<KurumListeController> w)

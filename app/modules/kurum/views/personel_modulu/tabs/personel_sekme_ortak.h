@@ -6,7 +6,9 @@
 #include <QList>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <tuple>
 
 // The personnel module's palette, shared by its tabs and sheets.
 namespace PersonelRenk {
@@ -48,10 +50,28 @@ QString saat(double saat);
 QList<Json> satirlar(const Json &veri, const char *ad);
 // `doldur` run now and once per burst of changes of `degisimler`.
 void izle(QObject *sayfa, const QList<const RxSignal *> &degisimler, std::function<void()> doldur);
-// The page's map "ozet" and its lists `listeler` from `veri`.
-void koy(KurumListeController &sayfa,
-         const Json &veri,
-         std::initializer_list<const char *> listeler);
+// The page's map "ozet" and its lists `listeler` filled from `veri` now and
+// once per burst of changes of `degisimler`; a null `veri` (a controller
+// gone) leaves them as they are.
+void besle(QObject *sayfa,
+           KurumListeController &hedef,
+           const QList<const RxSignal *> &degisimler,
+           std::function<Json()> veri,
+           std::initializer_list<const char *> listeler);
+// `veri` over the controllers while they all live; null once one is gone.
+template <class F, class... C>
+std::function<Json()> kaynak(F veri, const std::shared_ptr<C> &...c)
+{
+    return [veri, w = std::make_tuple(std::weak_ptr<C>(c)...)] {
+        return std::apply(
+            [&veri](const auto &...zayif) {
+                const auto kilitli = std::make_tuple(zayif.lock()...);
+                return std::apply([&veri](const auto &...k) { return (k && ...) ? Json(veri(*k...)) : Json(); },
+                                  kilitli);
+            },
+            w);
+    };
+}
 // What the tab asks when shown again: the controller's load, as its cache allows.
 std::function<QCoro::Task<>(KurumListeController &)> yukleme(std::weak_ptr<KurumListeController> c);
 } // namespace PersonelSekme

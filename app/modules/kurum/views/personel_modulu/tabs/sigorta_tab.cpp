@@ -156,21 +156,8 @@ SigortaTab::SigortaTab(std::shared_ptr<KurumPersonelSigortaController> sigorta,
                        std::shared_ptr<KurumPersonelController> personel,
                        QWidget *parent)
     : OfisSayfaView(sayfa(sigorta), parent)
-    , m_sigorta(sigorta)
-    , m_personel(personel)
 {
     setObjectName(QStringLiteral("sigortaTab"));
-    PersonelSekme::izle(this,
-                        {personel->personeller.notifier(), sigorta->sigortalar.notifier()},
-                        [this] { doldur(); });
-}
-
-void SigortaTab::doldur()
-{
-    const auto sigorta = m_sigorta.lock();
-    const auto personel = m_personel.lock();
-    if (!sigorta || !personel)
-        return;
-    const Json v = veri(*sigorta, *personel);
-    PersonelSekme::koy(*controller(), v, {"satirlar"});
+    PersonelSekme::besle(this, *controller(), {personel->personeller.notifier(), sigorta->sigortalar.notifier()},
+                         PersonelSekme::kaynak(&veri, sigorta, personel), {"satirlar"});
 }

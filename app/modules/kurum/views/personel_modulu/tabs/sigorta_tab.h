@@ -22,9 +22,4 @@ public:
                      const KurumPersonelController &personel);
     static Ofis::Kart kart(const Json &satir);
     static Ofis::Form form();
-
-private:
-    void doldur();
-    std::weak_ptr<KurumPersonelSigortaController> m_sigorta;
-    std::weak_ptr<KurumPersonelController> m_personel;
 };
