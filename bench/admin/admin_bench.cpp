@@ -128,6 +128,22 @@ void run(const QString &what, QWidget *page, Rx<Rows> &target, const Rows &all, 
     std::printf("  %d of %d frames over 16 ms\n",
                 int(std::count_if(frames.begin(), frames.end(), [](double ms) { return ms > 16; })),
                 int(frames.size()));
+
+    // A page down at a time from the top, the list laid out: each frame
+    // shows a screen of cards not drawn before.
+    std::vector<double> pages;
+    bar->setValue(0);
+    QCoreApplication::processEvents();
+    for (int step = 0; step < 60 && bar->value() < bar->maximum(); ++step) {
+        QElapsedTimer t;
+        t.start();
+        bar->setValue(bar->value() + area->viewport()->height());
+        QCoreApplication::processEvents();
+        area->viewport()->repaint();
+        pages.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    const QByteArray paged = (what + QStringLiteral(": a page down, new cards")).toUtf8();
+    reportFrames(paged.constData(), pages, 16);
 }
 } // namespace
 

@@ -9,6 +9,7 @@
 
 #include <QCache>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -81,6 +82,19 @@ size_t resim(const QString &url)
 }
 
 namespace {
+struct RozetOlcusu
+{
+    QString text;
+    bool withIcon = false;
+    int px = 0;
+    bool operator==(const RozetOlcusu &) const = default;
+};
+
+size_t qHash(const RozetOlcusu &k, size_t seed)
+{
+    return qHashMulti(seed, k.text, k.withIcon, k.px);
+}
+
 quint64 glyphKodu(const IconGlyph &g)
 {
     return quint64(g.font) << 32 | g.code;
@@ -110,8 +124,22 @@ void odakHalkasi(QPainter &p, const QRectF &rect, int radius)
 
 QSizeF rozetBoyu(const QString &text, bool withIcon, int px)
 {
+    // A list lays out hundreds of cards with the same few badges: each is
+    // measured once, and measured again when the fonts change.
+    static QCache<RozetOlcusu, QSizeF> olculer(1024);
+    static const bool izleniyor = qGuiApp
+                                  && QObject::connect(qGuiApp,
+                                                      &QGuiApplication::fontDatabaseChanged,
+                                                      qGuiApp,
+                                                      [] { olculer.clear(); });
+    Q_UNUSED(izleniyor);
+    const RozetOlcusu key{text, withIcon, px};
+    if (const QSizeF *kept = olculer.object(key))
+        return *kept;
     const QFontMetricsF fm(AppTypography::font(px, 600));
-    return {fm.horizontalAdvance(text) + 16 + (withIcon ? px + 4 : 0), fm.height() + 6};
+    const QSizeF size(fm.horizontalAdvance(text) + 16 + (withIcon ? px + 4 : 0), fm.height() + 6);
+    olculer.insert(key, new QSizeF(size));
+    return size;
 }
 
 QRectF rozet(QPainter &p,
