@@ -46,14 +46,18 @@ private:
 };
 
 FadeRise::FadeRise(QWidget *child, Motion motion, QWidget *parent)
+    : FadeRise(motion, parent)
+{
+    setChild(child);
+}
+
+FadeRise::FadeRise(Motion motion, QWidget *parent)
     : QWidget(parent)
-    , m_child(child)
+    , m_child(nullptr)
     , m_motion(motion)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(child);
-    setSizePolicy(child->sizePolicy());
     if (!UiAnimations::enabled()) {
         m_progress = 1;
         return;
@@ -65,6 +69,15 @@ FadeRise::FadeRise(QWidget *child, Motion motion, QWidget *parent)
         QTimer::singleShot(m_motion.delayMs, this, &FadeRise::start);
     else
         start();
+}
+
+void FadeRise::setChild(QWidget *child)
+{
+    if (m_child || !child)
+        return;
+    m_child = child;
+    layout()->addWidget(child);
+    setSizePolicy(child->sizePolicy());
 }
 
 void FadeRise::start()

@@ -22,6 +22,11 @@ public:
     };
 
     FadeRise(QWidget *child, Motion motion, QWidget *parent = nullptr);
+    // Empty until `setChild`: a child made inside it is styled once, where a
+    // built tree moved in is styled again.
+    FadeRise(Motion motion, QWidget *parent);
+    // Once, on a frame made empty.
+    void setChild(QWidget *child);
 
     QWidget *child() const { return m_child; }
     // 0 waiting .. 1 in place.

@@ -111,7 +111,8 @@ int main(int argc, char **argv)
     model.setRows(rows);
     for (const int width : {1400, 500}) {
         OfisKartListesi list(&model);
-        list.setSutunSayisi(3);
+        list.setIzgara(1);
+        list.setIzgaraEnFazla(3);
         list.resize(width, 900);
         list.show();
         // The first pass while the photos arrive and decode, told only; then

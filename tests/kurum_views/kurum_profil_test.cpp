@@ -400,7 +400,7 @@ private Q_SLOTS:
         auto *kisa = sayfa.findChild<QPlainTextEdit *>(QStringLiteral("alan_kisa_aciklama"));
         kisa->setPlainText(QString(501, u'a'));
         QCOMPARE(kisa->toPlainText().size(), 500);
-        QCOMPARE(sayfa.findChild<QLabel *>(QStringLiteral("sayac_kisa_aciklama"))->text(), QStringLiteral("500 / 500"));
+        QCOMPARE(sayfa.findChild<QLabel *>(QStringLiteral("sayac_kisa_aciklama"))->text(), QStringLiteral("500/500"));
         QCOMPARE(sayfa.controller()->kisaAciklamaCtrl().size(), 500);
     }
 

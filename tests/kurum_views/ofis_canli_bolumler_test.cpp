@@ -40,7 +40,8 @@ Sayfa canliSayfa(CanliDurum *d)
 
     Bolum cip;
     cip.cipSecimi.etiket = QStringLiteral("Kanal");
-    cip.cipSecimi.degerler = {{QStringLiteral("a"), QStringLiteral("A"), {}}, {QStringLiteral("b"), QStringLiteral("B"), {}}};
+    cip.cipSecimi.degerler = {{QStringLiteral("a"), QStringLiteral("A"), {}},
+                              {QStringLiteral("b"), QStringLiteral("B"), {}, MaterialIcon::message}};
     cip.cipSecimi.secili = [d](const KurumListeController &) { return d->kanal(); };
     cip.cipSecimi.secince = [d](KurumListeController &, const QString &kod) { d->kanal = kod; };
     cip.cipSecimi.tazele = [d](KurumListeController &) { return d->kanal.notifier(); };
@@ -104,6 +105,9 @@ private Q_SLOTS:
         auto *b = page.findChild<AtlasChip *>(QStringLiteral("cip_b"));
         QVERIFY(a && b);
         QVERIFY(a->isSelected() && !b->isSelected());
+        // A value declared with an icon shows it before its text.
+        QVERIFY(a->icon().isNull());
+        QVERIFY(!b->icon().isNull());
         b->click();
         QCOMPARE(d.kanal(), QStringLiteral("b"));
         QVERIFY(b->isSelected() && !a->isSelected());

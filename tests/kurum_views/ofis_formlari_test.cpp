@@ -222,11 +222,11 @@ private Q_SLOTS:
         QVERIFY(not_->mapTo(&panel, QPoint()).y() > ad->mapTo(&panel, QPoint()).y() + ad->height());
         auto *sayac = panel.findChild<QLabel *>(QStringLiteral("sayac_not"));
         QVERIFY(sayac);
-        QCOMPARE(sayac->text(), QStringLiteral("0 / 10"));
+        QCOMPARE(sayac->text(), QStringLiteral("0/10"));
         QTest::keyClicks(not_, QStringLiteral("abc"));
-        QCOMPARE(sayac->text(), QStringLiteral("3 / 10"));
+        QCOMPARE(sayac->text(), QStringLiteral("3/10"));
         not_->setPlainText(QStringLiteral("0123456789XYZ"));
-        QCOMPARE(sayac->text(), QStringLiteral("10 / 10"));
+        QCOMPARE(sayac->text(), QStringLiteral("10/10"));
         QCOMPARE(panel.girdi().value(QStringLiteral("not")), QStringLiteral("0123456789"));
         QVERIFY(!panel.findChild<QLabel *>(QStringLiteral("sayac_kod")));
     }

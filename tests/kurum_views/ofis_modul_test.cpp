@@ -195,7 +195,9 @@ private Q_SLOTS:
         m.altBaslik = QStringLiteral("Sabit satır");
         auto sayi = std::make_shared<Rx<int>>(3);
         m.rozetler = {{QStringLiteral("sayiRozeti"), [sayi] { return QStringLiteral("<b>%1</b> kayıt").arg((*sayi)()); },
-                       {sayi->notifier()}}};
+                       {sayi->notifier()}},
+                      {QStringLiteral("ikonluRozet"), [sayi] { return QStringLiteral("<b>%1</b> alıcı").arg((*sayi)()); },
+                       {sayi->notifier()}, MaterialIcon::groups}};
         OfisModulView v(std::move(m), s->secili, [s](int i) { s->secili = i; }, s);
         v.resize(800, 600);
         v.show();
@@ -204,6 +206,15 @@ private Q_SLOTS:
         QCOMPARE(pill->text(), QStringLiteral("<b>3</b> kayıt"));
         *sayi = 12;
         QCOMPARE(pill->text(), QStringLiteral("<b>12</b> kayıt"));
+        // A pill with an icon: the icon drawn left of its text, on the same pill.
+        QVERIFY(!v.findChild<QLabel *>(QStringLiteral("sayiRozetiIkonu")));
+        auto *ikonlu = v.findChild<QLabel *>(QStringLiteral("ikonluRozet"));
+        auto *ikon = v.findChild<QLabel *>(QStringLiteral("ikonluRozetIkonu"));
+        QVERIFY(ikonlu && ikon);
+        QCOMPARE(ikonlu->text(), QStringLiteral("<b>12</b> alıcı"));
+        QVERIFY(!ikon->pixmap().isNull());
+        QCOMPARE(ikon->parentWidget(), ikonlu->parentWidget());
+        QVERIFY(ikon->geometry().right() < ikonlu->geometry().left());
         QCOMPARE(v.altBaslik(), QStringLiteral("Sabit satır"));
         s->secili = 1;
         QCOMPARE(v.sekme(), 1);

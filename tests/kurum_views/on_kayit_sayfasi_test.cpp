@@ -376,10 +376,10 @@ private Q_SLOTS:
         QVERIFY(tc);
         auto *sayac = dialog->findChild<QLabel *>(QStringLiteral("sayac_ogrenci_tc"));
         QVERIFY(sayac);
-        QCOMPARE(sayac->text(), QStringLiteral("0 / 11"));
+        QCOMPARE(sayac->text(), QStringLiteral("0/11"));
         QTest::keyClicks(tc, QStringLiteral("1a2b3456789012345"));
         QCOMPARE(tc->text(), QStringLiteral("12345678901"));
-        QCOMPARE(sayac->text(), QStringLiteral("11 / 11"));
+        QCOMPARE(sayac->text(), QStringLiteral("11/11"));
         // The birth date says "Seç" until one is chosen.
         QCOMPARE(dialog->findChild<DatePicker *>(QStringLiteral("tarih_dogum_tarihi"))->text(), QStringLiteral("Seç"));
         dialog->setDeger(QStringLiteral("ogrenci_adi"), QStringLiteral(" Zehra Can"));

@@ -87,7 +87,7 @@ private Q_SLOTS:
         QCOMPARE(page.modul()->modul().sekmeler.size(), 5);
         QCOMPARE(page.modul()->rayda(), width >= 1300);
         QCOMPARE(metin(page, "aliciPill"),
-                 QStringLiteral("👥 <b>%1</b> alıcı").arg(page.controller()->aliciSayilari().value(QStringLiteral("toplam"))));
+                 QStringLiteral("<b>%1</b> alıcı").arg(page.controller()->aliciSayilari().value(QStringLiteral("toplam"))));
         QTRY_COMPARE(yanYana(page), width >= 1100);
         for (const auto &[ad, anahtar] : {std::pair{"ozet_Toplam Gönderim", "toplam"}, {"ozet_Hata", "hata"}}) {
             auto *kart = page.findChild<StatCard *>(QString::fromUtf8(ad));

@@ -49,7 +49,7 @@ std::chrono::milliseconds g_attemptTimeout = 30s;
 std::chrono::milliseconds g_firstRetryDelay = 400ms;
 qint64 g_replyLimit = ApiLimits::kReplyBytes;
 // Bodies above this size are read on a worker thread.
-constexpr qsizetype kWorkerParseBytes = 1024 * 1024;
+constexpr qsizetype kWorkerParseBytes = 64 * 1024;
 constexpr int kMaxAttempts = 3;
 constexpr qint64 kSlowNs = 3'000'000'000;
 // Failures that are neither network nor format errors (a file that cannot be read).

@@ -81,11 +81,14 @@ Task detayDuzle(Task istek)
     ApiResponse r = co_await std::move(istek);
     if (!r.success)
         co_return r;
-    const Json d = r.payload();
-    if (!d.is_object())
+    if (!r.payload().is_object())
         co_return beklenmeyen(std::move(r));
-    (*r.data)["bildirim"] = json::member(d, "bildirim");
-    (*r.data)["kayitlar"] = json::member(d, "kayitlar");
+    // Moved up, not copied: a report of thousands of records.
+    Json &d = (*r.data)["data"];
+    Json bildirim = d.contains("bildirim") ? std::move(d["bildirim"]) : Json();
+    Json kayitlar = d.contains("kayitlar") ? std::move(d["kayitlar"]) : Json();
+    (*r.data)["bildirim"] = std::move(bildirim);
+    (*r.data)["kayitlar"] = std::move(kayitlar);
     co_return r;
 }
 

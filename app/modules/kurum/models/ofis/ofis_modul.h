@@ -72,6 +72,7 @@ struct ModulRozeti
     QString ad; // the pill's object name
     std::function<QString()> metin;
     QList<const RxSignal *> tazele;
+    IconGlyph ikon; // set: drawn before the text, in the text's colour
 };
 
 // A page of several tabs under one header card: the tabs as a side rail
@@ -93,6 +94,8 @@ struct Modul
     // A fixed line under the title in place of the chosen tab's title.
     QString altBaslik;
     QList<ModulRozeti> rozetler;
+    // Set: the module's own background, under its header, tabs and body.
+    QColor zemin;
 };
 
 } // namespace Ofis

@@ -268,6 +268,7 @@ struct FiltreDegeri
     QString kod;
     QString etiket;
     QColor renk;
+    IconGlyph ikon; // set: the chip shows it before its text
 };
 
 // A chip row; its first value is chosen at the start ("Tümü", never sent,

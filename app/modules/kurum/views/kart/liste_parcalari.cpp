@@ -11,7 +11,12 @@ namespace ListeParcalari {
 
 QScrollArea *yanKaydirma(QWidget *content, int height)
 {
-    auto *scroll = new QScrollArea;
+    return yanKaydirma(content, height, nullptr);
+}
+
+QScrollArea *yanKaydirma(QWidget *content, int height, QWidget *parent)
+{
+    auto *scroll = new QScrollArea(parent);
     scroll->setWidget(content);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);

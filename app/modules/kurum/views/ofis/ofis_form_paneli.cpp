@@ -532,7 +532,7 @@ QWidget *OfisFormPaneli::alanWidget(const Alan &a, QWidget *parent)
         sayac->setStyleSheet(QStringLiteral("font-size: 11px; color: %1;").arg(AppTheme::css(AppTheme::textGray())));
         const int enFazla = a.enFazla;
         const auto say = [sayac, enFazla](const QString &s) {
-            sayac->setText(QStringLiteral("%1 / %2").arg(s.size()).arg(enFazla));
+            sayac->setText(QStringLiteral("%1/%2").arg(s.size()).arg(enFazla));
         };
         say(baslangic);
         if (auto *e = qobject_cast<QLineEdit *>(field))

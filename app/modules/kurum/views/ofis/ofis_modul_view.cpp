@@ -52,6 +52,11 @@ OfisModulView::OfisModulView(Ofis::Modul modul, Rx<int> &secili, std::function<v
     , m_sahip(std::move(sahip))
 {
     setObjectName(QStringLiteral("ofisModul"));
+    if (m_modul.zemin.isValid()) {
+        // Before the children: a sheet set over a built tree polishes it all again.
+        setAttribute(Qt::WA_StyledBackground);
+        setStyleSheet(QStringLiteral("#ofisModul { background: %1; }").arg(AppTheme::css(m_modul.zemin)));
+    }
     auto *col = new QVBoxLayout(this);
     m_kolon = col;
     col->setContentsMargins(16, 16, 16, 16);
@@ -79,6 +84,27 @@ QWidget *OfisModulView::baslikKur()
 {
     auto *card = new QFrame(this);
     card->setObjectName(QStringLiteral("modulBasligi"));
+    // Set before its children are made, so each is styled once.
+    card->setStyleSheet(
+        QStringLiteral("#modulBasligi { border-radius: 18px; background: qlineargradient(x1:0, y1:0, x2:1, y2:1,"
+                       " stop:0 %1, stop:1 %2); }"
+                       "#modulPlakasi { background: %3; border-radius: 12px; }"
+                       "#modulBaslik { font-size: 18px; font-weight: 900; color: white; }"
+                       "#modulAlt { font-size: 12px; color: %4; }"
+                       "#modulBasligi [modulRozeti=\"true\"] { background: %3; color: white;"
+                       " border-radius: 12px; padding: 4px 10px; }"
+                       "#modulBasligi QLabel[modulRozetMetni=\"true\"] { color: white; }"
+                       "#modulBasligi QToolButton { border: none; background: transparent; border-radius: 8px;"
+                       " padding: 6px; }"
+                       "#modulBasligi QToolButton:hover { background: %3; }"
+                       "#kimlikAdi { font-size: 20px; font-weight: 800; color: white; }"
+                       "#kimlikCipi { font-size: 12px; font-weight: 700; color: white; background: %3;"
+                       " border-radius: 10px; padding: 3px 10px; }"
+                       "#kimlikKarti { background: %3; border-radius: 12px; }"
+                       "#kimlikKartiBasligi { font-size: 11px; color: %4; }"
+                       "#kimlikKartiDegeri { font-size: 17px; font-weight: 800; color: white; }")
+            .arg(AppTheme::css(m_modul.renk), AppTheme::css(m_modul.koyuRenk),
+                 AppTheme::css(withOpacity(Qt::white, 0.2)), AppTheme::css(withOpacity(Qt::white, 0.85))));
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(16, 14, 12, 14);
     row->setSpacing(12);
@@ -108,11 +134,29 @@ QWidget *OfisModulView::baslikKur()
         auto *flow = new FlowLayout(pills, 6, 6);
         flow->setContentsMargins(0, 0, 0, 0);
         for (const Ofis::ModulRozeti &r : m_modul.rozetler) {
-            auto *l = new QLabel(pills);
+            QLabel *l = nullptr;
+            if (r.ikon.isNull()) {
+                l = new QLabel(pills);
+                l->setProperty("modulRozeti", true);
+                flow->addWidget(l);
+            } else {
+                // The icon beside the text, on one pill.
+                auto *pill = new QFrame(pills);
+                pill->setProperty("modulRozeti", true);
+                auto *icerik = new QHBoxLayout(pill);
+                icerik->setContentsMargins(0, 0, 0, 0);
+                icerik->setSpacing(5);
+                auto *ikon = new QLabel(pill);
+                ikon->setObjectName(r.ad + QStringLiteral("Ikonu"));
+                ikon->setPixmap(Icons::pixmap(r.ikon, 14, Qt::white, devicePixelRatioF()));
+                icerik->addWidget(ikon);
+                l = new QLabel(pill);
+                l->setProperty("modulRozetMetni", true);
+                icerik->addWidget(l);
+                flow->addWidget(pill);
+            }
             l->setObjectName(r.ad);
-            l->setProperty("modulRozeti", true);
             l->setTextFormat(Qt::RichText);
-            flow->addWidget(l);
             const auto koy = [l, metin = r.metin] { l->setText(metin ? metin() : QString()); };
             for (const RxSignal *s : r.tazele)
                 connect(s, &RxSignal::changed, l, koy);
@@ -135,25 +179,6 @@ QWidget *OfisModulView::baslikKur()
         });
         row->addWidget(b);
     }
-    card->setStyleSheet(
-        QStringLiteral("#modulBasligi { border-radius: 18px; background: qlineargradient(x1:0, y1:0, x2:1, y2:1,"
-                       " stop:0 %1, stop:1 %2); }"
-                       "#modulPlakasi { background: %3; border-radius: 12px; }"
-                       "#modulBaslik { font-size: 18px; font-weight: 900; color: white; }"
-                       "#modulAlt { font-size: 12px; color: %4; }"
-                       "#modulBasligi QLabel[modulRozeti=\"true\"] { background: %3; color: white;"
-                       " border-radius: 12px; padding: 4px 10px; }"
-                       "#modulBasligi QToolButton { border: none; background: transparent; border-radius: 8px;"
-                       " padding: 6px; }"
-                       "#modulBasligi QToolButton:hover { background: %3; }"
-                       "#kimlikAdi { font-size: 20px; font-weight: 800; color: white; }"
-                       "#kimlikCipi { font-size: 12px; font-weight: 700; color: white; background: %3;"
-                       " border-radius: 10px; padding: 3px 10px; }"
-                       "#kimlikKarti { background: %3; border-radius: 12px; }"
-                       "#kimlikKartiBasligi { font-size: 11px; color: %4; }"
-                       "#kimlikKartiDegeri { font-size: 17px; font-weight: 800; color: white; }")
-            .arg(AppTheme::css(m_modul.renk), AppTheme::css(m_modul.koyuRenk),
-                 AppTheme::css(withOpacity(Qt::white, 0.2)), AppTheme::css(withOpacity(Qt::white, 0.85))));
     return card;
 }
 
@@ -397,11 +422,14 @@ void OfisModulView::sekmeGoster(int i)
     if (m_govde)
         m_govde->deleteLater();
     QWidget *alan = m_icerik->parentWidget();
-    QWidget *govde = s.govde ? s.govde(nullptr) : nullptr;
+    // The frame first: a body made in the parent it is given is styled once.
+    auto *cerceve = new FadeRise({.durationMs = UiAnimations::duration(m_modul.gecisMs), .rise = 0}, alan);
+    QWidget *govde = s.govde ? s.govde(cerceve) : nullptr;
     if (!govde)
-        govde = new EmptyState(s.baslik + QStringLiteral(" geliştiriliyor"), s.ikon);
+        govde = new EmptyState(s.baslik + QStringLiteral(" geliştiriliyor"), s.ikon, cerceve);
     govde->setProperty("sekme", i);
-    m_govde = new FadeRise(govde, {.durationMs = UiAnimations::duration(m_modul.gecisMs), .rise = 0}, alan);
+    cerceve->setChild(govde);
+    m_govde = cerceve;
     m_icerik->addWidget(m_govde);
     m_govde->show();
 }

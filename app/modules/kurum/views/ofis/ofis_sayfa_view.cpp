@@ -124,8 +124,7 @@ private:
 QWidget *bosYanSatir(QWidget *parent, int height, QScrollArea **scroll)
 {
     auto *row = new QWidget;
-    *scroll = ListeParcalari::yanKaydirma(row, height);
-    (*scroll)->setParent(parent);
+    *scroll = ListeParcalari::yanKaydirma(row, height, parent);
     return row;
 }
 
@@ -1208,7 +1207,7 @@ QWidget *OfisSayfaView::ozelBolumKur(const Bolum &b, QWidget *parent)
             const QColor renk = d.renk.isValid() ? d.renk
                                 : cs.renk.isValid() ? cs.renk
                                                     : RoleColorScheme::of(UserRole::kurum).primary;
-            AtlasChip *cip = ListeParcalari::filtreCip(d.etiket, renk, false, {}, satir);
+            AtlasChip *cip = ListeParcalari::filtreCip(d.etiket, renk, false, d.ikon, satir);
             cip->setObjectName(QStringLiteral("cip_") + d.kod);
             flow->addWidget(cip);
             connect(cip, &QPushButton::clicked, this, [this, kod = d.kod, secince = cs.secince] {
@@ -1912,7 +1911,7 @@ QWidget *OfisSayfaView::filtreSatiri(QWidget *parent, const Filtre &f, QScrollAr
             chips->clear();
             for (const FiltreDegeri &v : values) {
                 AtlasChip *chip = ListeParcalari::filtreCip(v.etiket.isEmpty() ? v.kod : v.etiket,
-                                                            v.renk.isValid() ? v.renk : renk, false, {}, row);
+                                                            v.renk.isValid() ? v.renk : renk, false, v.ikon, row);
                 chip->setObjectName(QStringLiteral("filtre_") + f.ad + u'_' + v.kod);
                 // As wide as its text, chosen or not.
                 chip->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);

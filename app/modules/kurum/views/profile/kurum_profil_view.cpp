@@ -16,6 +16,8 @@
 #include "widgets/app_shell.h"
 #include "widgets/role_color_scheme.h"
 
+#include <QVBoxLayout>
+
 
 namespace {
 const QColor kUyari = QColor::fromRgba(0xFFC56C5B);
@@ -176,6 +178,8 @@ KurumProfilView::KurumProfilView(QWidget *parent)
     m.renk = birincil();
     m.koyuRenk = birincil().darker(135);
     m.secimZemin = withOpacity(birincil(), 0.10);
+    // The kit's background, which its tiles and cards are painted on.
+    m.zemin = AppTheme::backgroundColor();
     m.kimlik = Ofis::ModulKimligi{};
     m.kimlik->fotoIpucu = QStringLiteral("Kurum Fotoğrafı");
     m.kimlik->yedekIkon = MaterialIcon::business;
@@ -203,14 +207,16 @@ KurumProfilView::KurumProfilView(QWidget *parent)
          [yer](QWidget *) -> QWidget * { return yer(new KurumOzelliklerView(KurumOzelliklerView::Yer::sekme)); }},
     };
     Durum *d = m_durum.get();
-    m_modul = new OfisModulView(std::move(m), d->sekme, [d](int i) { d->sekme = std::clamp(i, 0, 3); }, m_durum);
-    AppShell::fill(this, {QStringLiteral("Kurum Profil"),
-                          {QStringLiteral("Kurum"), QStringLiteral("Hesap")},
-                          UserRole::kurum,
-                          m_modul});
-    // The kit's background, which its tiles and cards are painted on.
-    m_modul->setAttribute(Qt::WA_StyledBackground);
-    m_modul->setStyleSheet(QStringLiteral("#ofisModul { background: %1; }").arg(AppTheme::css(AppTheme::backgroundColor())));
+    // The frame first, the module made in its body: a built tree moved in is styled again.
+    AppShell *shell = AppShell::fill(this, {QStringLiteral("Kurum Profil"),
+                                            {QStringLiteral("Kurum"), QStringLiteral("Hesap")},
+                                            UserRole::kurum,
+                                            nullptr});
+    QWidget *govde = shell->body();
+    auto *govdeDuzeni = new QVBoxLayout(govde);
+    govdeDuzeni->setContentsMargins(0, 0, 0, 0);
+    m_modul = new OfisModulView(std::move(m), d->sekme, [d](int i) { d->sekme = std::clamp(i, 0, 3); }, m_durum, govde);
+    govdeDuzeni->addWidget(m_modul);
 
     m_auth->currentKurum.subscribe(this, [this] { kaydiKoy(); });
     kaydiKoy();

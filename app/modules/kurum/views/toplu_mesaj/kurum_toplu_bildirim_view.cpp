@@ -12,6 +12,7 @@
 #include "widgets/icons/icons.h"
 
 #include <QPlainTextEdit>
+#include <QVBoxLayout>
 
 using C = KurumTopluBildirimController;
 
@@ -69,18 +70,18 @@ KurumTopluBildirimView::KurumTopluBildirimView(QWidget *parent)
     m.secimZemin = withOpacity(KurumUi::green(), 0.12);
     m.rayGenisligi = 1300;
     m.sekmeler = {
-        {QStringLiteral("Toplu"), MaterialIcon::send, [this](QWidget *) { return gonderimSekmesi(); }},
-        {QStringLiteral("Bireysel"), MaterialIcon::person, [this](QWidget *) { return bireyselSekmesi(); }},
-        {QStringLiteral("Şablon"), MaterialIcon::bookmark, [this](QWidget *) { return sablonSekmesi(); }},
-        {QStringLiteral("Geçmiş"), MaterialIcon::accessTime, [this](QWidget *) { return gecmisSekmesi(); }},
-        {QStringLiteral("Ayar"), MaterialIcon::settings, [this](QWidget *) { return ayarSekmesi(); }}};
+        {QStringLiteral("Toplu"), MaterialIcon::send, [this](QWidget *parent) { return gonderimSekmesi(parent); }},
+        {QStringLiteral("Bireysel"), MaterialIcon::person, [this](QWidget *parent) { return bireyselSekmesi(parent); }},
+        {QStringLiteral("Şablon"), MaterialIcon::bookmark, [this](QWidget *parent) { return sablonSekmesi(parent); }},
+        {QStringLiteral("Geçmiş"), MaterialIcon::accessTime, [this](QWidget *parent) { return gecmisSekmesi(parent); }},
+        {QStringLiteral("Ayar"), MaterialIcon::settings, [this](QWidget *parent) { return ayarSekmesi(parent); }}};
     C *c = m_c.get();
     m.rozetler = {{QStringLiteral("aliciPill"),
-                   [c] { return QStringLiteral("👥 <b>%1</b> alıcı").arg(c->aliciSayilari().value(QStringLiteral("toplam"))); },
-                   {c->aliciSayilari.notifier()}},
+                   [c] { return QStringLiteral("<b>%1</b> alıcı").arg(c->aliciSayilari().value(QStringLiteral("toplam"))); },
+                   {c->aliciSayilari.notifier()}, MaterialIcon::groups},
                   {QStringLiteral("gonderimPill"),
-                   [c] { return QStringLiteral("➤ <b>%1</b> gönd.").arg(c->ozetIstatistik().value(QStringLiteral("toplam"))); },
-                   {c->ozetIstatistik.notifier()}}};
+                   [c] { return QStringLiteral("<b>%1</b> gönd.").arg(c->ozetIstatistik().value(QStringLiteral("toplam"))); },
+                   {c->ozetIstatistik.notifier()}, MaterialIcon::send}};
     // A tab outside the five is the send tab.
     const auto sinirla = [c] {
         if (c->aktifSekme() < 0 || c->aktifSekme() > 4)
@@ -88,9 +89,14 @@ KurumTopluBildirimView::KurumTopluBildirimView(QWidget *parent)
     };
     sinirla();
     m_c->aktifSekme.subscribe(this, sinirla);
-    m_modul = new OfisModulView(std::move(m), m_c->aktifSekme, [c](int i) { c->aktifSekme = i; }, m_c, this);
-    m_shell = AppShell::fill(this, {QStringLiteral("Toplu Bildirim"), {QStringLiteral("Kurum")}, UserRole::kurum, m_modul,
+    // The frame first, the module made in its body: a built tree moved in is styled again.
+    m_shell = AppShell::fill(this, {QStringLiteral("Toplu Bildirim"), {QStringLiteral("Kurum")}, UserRole::kurum, nullptr,
                                     {}, nullptr, true, nullptr});
+    QWidget *govde = m_shell->body();
+    auto *yer = new QVBoxLayout(govde);
+    yer->setContentsMargins(0, 0, 0, 0);
+    m_modul = new OfisModulView(std::move(m), m_c->aktifSekme, [c](int i) { c->aktifSekme = i; }, m_c, govde);
+    yer->addWidget(m_modul);
 }
 
 
@@ -103,7 +109,7 @@ QPlainTextEdit *KurumTopluBildirimView::mesajAlani() const
 
 // The four figures, the composer and, beside it from 1100 px, the audience's
 // distribution: all declared over the controller's composition.
-QWidget *KurumTopluBildirimView::gonderimSekmesi()
+QWidget *KurumTopluBildirimView::gonderimSekmesi(QWidget *parent)
 {
     const std::weak_ptr<C> zayif = m_c;
     Ofis::Sayfa s;
@@ -138,18 +144,18 @@ QWidget *KurumTopluBildirimView::gonderimSekmesi()
     baslik.renk = KurumUi::green();
 
     Ofis::Bolum hedef = tbCipSecimi(QStringLiteral("Hedef Kitle"),
-                                    {{QStringLiteral("tumu"), QStringLiteral("Tümü"), {}},
-                                     {QStringLiteral("ogrenci"), QStringLiteral("Öğrenciler"), {}},
-                                     {QStringLiteral("veli"), QStringLiteral("Veliler"), {}},
-                                     {QStringLiteral("ogretmen"), QStringLiteral("Öğretmenler"), {}},
-                                     {QStringLiteral("personel"), QStringLiteral("Personel"), {}},
-                                     {QStringLiteral("danisman"), QStringLiteral("Danışmanlar"), {}}},
+                                    {{QStringLiteral("tumu"), QStringLiteral("Tümü"), {}, MaterialIcon::groups},
+                                     {QStringLiteral("ogrenci"), QStringLiteral("Öğrenciler"), {}, MaterialIcon::school},
+                                     {QStringLiteral("veli"), QStringLiteral("Veliler"), {}, MaterialIcon::familyRestroom},
+                                     {QStringLiteral("ogretmen"), QStringLiteral("Öğretmenler"), {}, MaterialIcon::person},
+                                     {QStringLiteral("personel"), QStringLiteral("Personel"), {}, MaterialIcon::badge},
+                                     {QStringLiteral("danisman"), QStringLiteral("Danışmanlar"), {}, MaterialIcon::psychology}},
                                     &C::hedefKitle);
     Ofis::Bolum kanal = tbCipSecimi(QStringLiteral("Gönderim Kanalı"),
-                                    {{QStringLiteral("bildirim"), QStringLiteral("Push"), {}},
-                                     {QStringLiteral("sms"), QStringLiteral("SMS"), {}},
-                                     {QStringLiteral("eposta"), QStringLiteral("E-Posta"), {}},
-                                     {QStringLiteral("tumu"), QStringLiteral("Hepsi"), {}}},
+                                    {{QStringLiteral("bildirim"), QStringLiteral("Push"), {}, kanalIkonu(QStringLiteral("bildirim"))},
+                                     {QStringLiteral("sms"), QStringLiteral("SMS"), {}, kanalIkonu(QStringLiteral("sms"))},
+                                     {QStringLiteral("eposta"), QStringLiteral("E-Posta"), {}, kanalIkonu(QStringLiteral("eposta"))},
+                                     {QStringLiteral("tumu"), QStringLiteral("Hepsi"), {}, kanalIkonu(QStringLiteral("tumu"))}},
                                     &C::gonderimKanali);
     Ofis::Bolum oncelik = tbCipSecimi(QStringLiteral("Öncelik"),
                                       {{QStringLiteral("normal"), QStringLiteral("Normal"), QColor(0xB0AB9C)},
@@ -348,7 +354,7 @@ QWidget *KurumTopluBildirimView::gonderimSekmesi()
     };
     s.formlar.insert(QStringLiteral("sablon"), kaydet);
 
-    auto *v = new OfisSayfaView(m_c, std::move(s), this);
+    auto *v = new OfisSayfaView(m_c, std::move(s), parent);
     v->setObjectName(QStringLiteral("gonderimSekmesi"));
     return v;
 }

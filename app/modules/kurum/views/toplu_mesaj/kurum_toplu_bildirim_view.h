@@ -52,11 +52,11 @@ public:
     void raporAc(qint64 id);
 
 private:
-    QWidget *gonderimSekmesi();
-    QWidget *sablonSekmesi();
-    QWidget *gecmisSekmesi();
-    QWidget *bireyselSekmesi();
-    QWidget *ayarSekmesi();
+    QWidget *gonderimSekmesi(QWidget *parent);
+    QWidget *sablonSekmesi(QWidget *parent);
+    QWidget *gecmisSekmesi(QWidget *parent);
+    QWidget *bireyselSekmesi(QWidget *parent);
+    QWidget *ayarSekmesi(QWidget *parent);
     static inline const QString kHazirSablonlar = QStringLiteral("hazirSablonlar");
 
     std::shared_ptr<KurumTopluBildirimController> m_c;

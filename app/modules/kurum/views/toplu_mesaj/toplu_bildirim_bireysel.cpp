@@ -92,7 +92,7 @@ Ofis::Alan tbAlan(Ofis::AlanTuru tur, QString anahtar, QString etiket, QString i
 
 } // namespace
 
-QWidget *KurumTopluBildirimView::bireyselSekmesi()
+QWidget *KurumTopluBildirimView::bireyselSekmesi(QWidget *parent)
 {
     const std::weak_ptr<C> zayif = m_c;
     Ofis::Sayfa s;
@@ -294,7 +294,7 @@ QWidget *KurumTopluBildirimView::bireyselSekmesi()
     s.tazele = [](KurumListeController &c) {
         return QList<const RxSignal *>{static_cast<C &>(c).seciliAlicilar.notifier()};
     };
-    auto *v = new OfisSayfaView(m_c, std::move(s), this);
+    auto *v = new OfisSayfaView(m_c, std::move(s), parent);
     v->setObjectName(QStringLiteral("bireyselSekmesi"));
     return v;
 }
@@ -361,7 +361,7 @@ std::optional<Ofis::Form> KurumTopluBildirimView::kimlikFormu(const C &c)
     return f;
 }
 
-QWidget *KurumTopluBildirimView::ayarSekmesi()
+QWidget *KurumTopluBildirimView::ayarSekmesi(QWidget *parent)
 {
     Ofis::Sayfa s;
     s.baslik = QStringLiteral("Ayar");
@@ -524,7 +524,7 @@ QWidget *KurumTopluBildirimView::ayarSekmesi()
     s.tazele = [](KurumListeController &c) {
         return QList<const RxSignal *>{static_cast<C &>(c).smsAyar.notifier()};
     };
-    auto *v = new OfisSayfaView(m_c, std::move(s), this);
+    auto *v = new OfisSayfaView(m_c, std::move(s), parent);
     v->setObjectName(QStringLiteral("ayarSekmesi"));
     return v;
 }

@@ -48,7 +48,7 @@ QList<Json> KurumTopluBildirimView::hazirSablonlar()
 
 // The ready-made templates and the institution's own, two sections; a
 // template's use fills the send tab, its deletion is asked first.
-QWidget *KurumTopluBildirimView::sablonSekmesi()
+QWidget *KurumTopluBildirimView::sablonSekmesi(QWidget *parent)
 {
     m_c->liste(kHazirSablonlar) = hazirSablonlar();
     Ofis::Sayfa s;
@@ -129,7 +129,7 @@ QWidget *KurumTopluBildirimView::sablonSekmesi()
     // Shown, the tab asks for the institution's own templates again.
     s.yukle = [](KurumListeController &c) { return static_cast<C &>(c).ozelSablonYukle(); };
     s.yukleniyor = [](const KurumListeController &c) { return static_cast<const C &>(c).sablonYukleniyor(); };
-    auto *v = new OfisSayfaView(m_c, std::move(s), this);
+    auto *v = new OfisSayfaView(m_c, std::move(s), parent);
     v->setObjectName(QStringLiteral("sablonSekmesi"));
     return v;
 }
@@ -147,7 +147,7 @@ OfisKartModel *KurumTopluBildirimView::sablonModeli() const
 
 // ---- history
 
-QWidget *KurumTopluBildirimView::gecmisSekmesi()
+QWidget *KurumTopluBildirimView::gecmisSekmesi(QWidget *parent)
 {
     // The cards, their spinner, empty text and failure on the kit; the
     // sending's report and its asked actions as row actions.
@@ -294,7 +294,7 @@ QWidget *KurumTopluBildirimView::gecmisSekmesi()
                                        t.filtreKanal.notifier(),     t.filtreDurum.notifier(),
                                        t.filtreBaslangic.notifier(), t.filtreBitis.notifier()};
     };
-    m_gecmisSayfasi = new OfisSayfaView(m_c, std::move(kartlar), this);
+    m_gecmisSayfasi = new OfisSayfaView(m_c, std::move(kartlar), parent);
     m_gecmisSayfasi->setObjectName(QStringLiteral("gecmisListesi"));
     return m_gecmisSayfasi;
 }
