@@ -35,6 +35,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -55,7 +56,7 @@ constexpr double kOzetIc = 10;
 
 bool s_calisiyor = false;
 // The report under way was stopped; the job that makes it, while it runs.
-bool s_iptal = false;
+std::atomic<bool> s_iptal = false;
 QPointer<OfisIs> s_is;
 // Rows a worker makes the cells of at a time.
 constexpr qsizetype kDilim = 500;
@@ -918,9 +919,12 @@ QCoro::Task<bool> isteCalistir(qsizetype toplam, OfisIs::Adim adim, std::functio
     QCoro::Task<OfisIs::Sonuc> bekle = is->calistir();
     const OfisIs::Sonuc sonuc = co_await std::move(bekle);
     s_is = nullptr;
+    // A layout stopped by its page callback ends as stopped, not as failed.
+    if (s_iptal || sonuc.iptalEdildi)
+        co_return false;
     if (!sonuc.ilkHata.isEmpty())
         throw PdfError(sonuc.ilkHata);
-    co_return !s_iptal && !sonuc.iptalEdildi;
+    co_return true;
 }
 
 // What the layout worker is given and gives back.
@@ -962,7 +966,7 @@ QCoro::Task<> KurumPersonelExportService::raporla(Kaynak kaynak)
         y->basliklar = r->basliklar();
         y->zaman = dateTimeFmt();
         const qsizetype n = r->kayitlar.size();
-        ilerleme() = QStringLiteral("0 / %1").arg(n);
+        ilerleme() = QStringLiteral("0 / %1 satır").arg(n);
         if (r->kendiHucreleri && r->bolumler.isEmpty()) {
             // Cells of any number of records, a slice per worker step.
             const qsizetype dilimler = (n + kDilim - 1) / kDilim;
@@ -982,7 +986,7 @@ QCoro::Task<> KurumPersonelExportService::raporla(Kaynak kaynak)
                 }
             };
             QCoro::Task<bool> hucreler = isteCalistir(dilimler, std::move(adim), [n](qsizetype biten) {
-                ilerleme() = QStringLiteral("%1 / %2").arg(std::min(n, biten * kDilim)).arg(n);
+                ilerleme() = QStringLiteral("%1 / %2 satır").arg(std::min(n, biten * kDilim)).arg(n);
             });
             if (!co_await std::move(hucreler))
                 co_return;
@@ -996,10 +1000,25 @@ QCoro::Task<> KurumPersonelExportService::raporla(Kaynak kaynak)
             y->satirlar = r->satirlar();
             r.reset();
         }
-        ilerleme() = QStringLiteral("%1 / %1").arg(n);
-        // The document on a worker; the bytes come back here.
+        ilerleme() = QStringLiteral("sayfalar sayılıyor");
+        // The document on a worker; the bytes come back here. Each page says
+        // how far the layout is and stops it once the report is cancelled.
         QCoro::Task<bool> duzen = isteCalistir(1, [y](qsizetype) {
-            y->bytes = pdf(y->baslik, y->ozet, y->basliklar, y->satirlar, y->zaman);
+            auto gecis = std::make_shared<int>(0);
+            y->bytes = pdf(y->baslik, y->ozet, y->basliklar, y->satirlar, y->zaman, [gecis](int sayfa, int toplam) {
+                if (s_iptal)
+                    throw PdfError(QStringLiteral("İptal edildi"));
+                if (sayfa == 1)
+                    ++*gecis;
+                if (sayfa % 10 != 0)
+                    return;
+                const QString metin = *gecis < 2 ? QStringLiteral("sayfalar sayılıyor (%1)").arg(sayfa)
+                                                 : QStringLiteral("%1 / %2 sayfa").arg(sayfa).arg(toplam);
+                QMetaObject::invokeMethod(qApp, [metin] {
+                    if (s_calisiyor && !s_iptal)
+                        ilerleme() = metin;
+                }, Qt::QueuedConnection);
+            });
             y->satirlar = {};
         }, {});
         if (!co_await std::move(duzen))
@@ -1027,7 +1046,8 @@ QByteArray KurumPersonelExportService::pdf(const QString &raporBasligi,
                                            const QStringList &ozet,
                                            const QStringList &basliklar,
                                            const QList<QStringList> &satirlar,
-                                           const QString &zaman)
+                                           const QString &zaman,
+                                           const std::function<void(int sayfa, int toplam)> &sayfada)
 {
     const QFont govde = PdfFonts::font(Face::robotoRegular, 8);
     const QFont kalin = PdfFonts::font(Face::robotoBold, 9);
@@ -1036,6 +1056,8 @@ QByteArray KurumPersonelExportService::pdf(const QString &raporBasligi,
         {},
         [&](PdfDocument &doc) {
             doc.setHeader(kUstBant, [&](PdfDocument &d, const QRectF &a) {
+                if (sayfada)
+                    sayfada(d.pageNumber(), d.pageCount());
                 ustBilgi(d, a, raporBasligi, zaman);
             });
             doc.setFooter(kAltBant, [&](PdfDocument &d, const QRectF &a) {

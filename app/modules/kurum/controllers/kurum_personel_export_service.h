@@ -85,8 +85,8 @@ public:
     // Prints the report `kaynak` makes; while one runs another starts nothing.
     static QCoro::Task<> raporla(Kaynak kaynak);
     static bool calisiyor();
-    // The report under way: its rows made of all ("1500 / 50000"); empty
-    // while none runs.
+    // The report under way: how far it is ("1500 / 50000 satır", then
+    // "120 / 2000 sayfa"); empty while none runs.
     static Rx<QString> &ilerleme();
     // Stops the report under way: nothing more is made and nothing printed.
     static void iptal();
@@ -94,12 +94,15 @@ public:
     // The report laid out as PDF bytes (throws PdfError).
     static QByteArray pdf(const PersonelRaporu &rapor);
     // The layout of a report's texts made at `zaman`; on any thread once
-    // the fonts are loaded.
+    // the fonts are loaded. `sayfada` hears of each page as it starts (its
+    // number and the pages so far, or all of them in the final pass) and
+    // may stop the layout by throwing.
     static QByteArray pdf(const QString &baslik,
                           const QStringList &ozet,
                           const QStringList &basliklar,
                           const QList<QStringList> &satirlar,
-                          const QString &zaman);
+                          const QString &zaman,
+                          const std::function<void(int sayfa, int toplam)> &sayfada = {});
     // The report's rows as a file "nuvela_<base>_<yyyyMMdd_HHmmss>.csv" (a
     // second one in the same second takes "_(n)") in a folder of this run
     // inside the program's own, removed when the program ends; shared with

@@ -23,6 +23,7 @@
 #include "platform/clipboard.h"
 
 #include <QPointer>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -416,11 +417,12 @@ Sayfa RaporlamaTab::sayfa(const QList<Rapor> &katalog)
         CanliSatir cs;
         if (metin.isEmpty())
             return cs;
-        const QStringList p = metin.split(QStringLiteral(" / "));
-        const double n = p.value(1).toDouble();
+        static const QRegularExpression kesir(QStringLiteral("(\\d+) / (\\d+)"));
+        const QRegularExpressionMatch m = kesir.match(metin);
+        const double n = m.hasMatch() ? m.captured(2).toDouble() : 0;
         cs.parcalar = {{QStringLiteral("Rapor hazırlanıyor: ") + metin, PersonelRenk::koyu, true, false,
                         QStringLiteral("raporIlerleme")}};
-        cs.oran = n > 0 ? p.value(0).toDouble() / n : 0.0;
+        cs.oran = n > 0 ? m.captured(1).toDouble() / n : 0.0;
         cs.zemin = PersonelRenk::yesil;
         return cs;
     };
