@@ -13,6 +13,7 @@
 #include "../support/measure.h"
 #include "../support/route_timing.h"
 #include "ofis_bench_ortak.h"
+#include "ofis_senaryo.h"
 #include "bootstrap.h"
 #include "caches/cache_test_support.h"
 #include "core/di.h"
@@ -71,30 +72,14 @@ int main(int argc, char **argv)
 {
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
-    AppFonts::registerAll();
-    Bootstrap::preloadImagePlugins(); // as start-up does
-    AppTheme::apply(AppTheme::lightTheme());
-    UiAnimations::setEnabled(false);
-    CacheTestSupport::resetBoxes();
-    NvCache::init();
-    CacheService::init();
     FakeService service;
-    if (!service.start())
-        return hata("the fake service did not start");
     ScenarioService scenario;
-    QString error;
-    if (!scenario.load(QStringLiteral(NUVELA_SCENARIO_DIR), &error))
+    if (const QString error = OfisBench::senaryoyaBagla(service, scenario); !error.isEmpty())
         return hata(qPrintable(error));
-    scenario.attach(service);
     AppNavigator navigator(AppPages::pages());
-    navigator.replaceAll(QStringLiteral("/role-selection"));
-    KurumBinding::dependencies();
-    auto auth = KurumAuthController::bul();
-    auth->telefonController = QStringLiteral("2163450012");
-    auth->sifreController = QStringLiteral("nuvela123");
-    QCoro::waitFor(auth->login());
-    if (!auth->currentKurum())
+    if (!OfisBench::senaryoKurumuGir(navigator))
         return hata("the scenario institution did not sign in");
+    auto auth = KurumAuthController::bul();
 
     bool ok = true;
     {

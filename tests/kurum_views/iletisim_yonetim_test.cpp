@@ -613,17 +613,23 @@ private Q_SLOTS:
     }
 
     // Pages 2 and 7 and the route show one conversation list over one controller.
+    // One page going (a page switch deletes the page it leaves) keeps the
+    // other's poll; it stops when the last goes.
     void messagesShareController()
     {
-        KurumMesajlarView a(false);
+        auto a = std::make_unique<KurumMesajlarView>(false);
         KurumMesajlarView b(true);
-        a.show();
+        a->show();
         b.show();
-        QTRY_VERIFY(a.conversations() && b.conversations());
+        QTRY_VERIFY(a->conversations() && b.conversations());
         const qint64 kurum = KurumAuthController::bul()->currentKurum()->id;
         const auto c = Di::instance().find<MesajlasmaController>(MesajlasmaController::etiket(QStringLiteral("kurum"), kurum));
         QVERIFY(c);
         QTRY_COMPARE(c->sohbetler->size(), 1);
+        QVERIFY(c->listePollingCalisiyor());
+        a.reset();
+        QVERIFY(c->listePollingCalisiyor());
+        b.close();
     }
 
     // The home's pages 24 and 50 are the parent meetings and the staff

@@ -672,6 +672,35 @@ private Q_SLOTS:
         }
     }
 
+    // A sheet whose detail is read grows to what was read once it arrives,
+    // at the window's height it opened over.
+    void detailSheetGrowsToItsRead()
+    {
+        QWidget window;
+        window.resize(1280, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Detay d;
+        d.baslik = QStringLiteral("Mehmet Öztürk");
+        auto *sheet = new OfisParcalari::DetaySayfasi(&window, d, [](const DetayEylemi &) {});
+        sheet->ac();
+        sheet->okunuyor();
+        QTRY_VERIFY(sheet->isVisible());
+        const int once = sheet->panel()->height();
+        Detay okunan = d;
+        okunan.rozet = MaterialIcon::person;
+        okunan.rozetRenk = Renkler::mavi;
+        okunan.altBaslik = QStringLiteral("Matematik");
+        for (int i = 0; i < 5; ++i)
+            okunan.satirlar.append({MaterialIcon::checkCircle, QStringLiteral("Ölçüt %1: 90%").arg(i), Renkler::mavi});
+        okunan.ayracOnce = 1;
+        okunan.eylemler = {{.etiket = QStringLiteral("Değerlendirme Yap"), .dolu = true}};
+        sheet->goster(okunan);
+        QTRY_VERIFY2(sheet->panel()->height() > once + 150, qPrintable(QString::number(sheet->panel()->height())));
+        QCOMPARE(sheet->panel()->geometry().bottom(), window.rect().bottom());
+        sheet->close();
+    }
+
     // A detail that asks to be dragged opens at 85 % of the window and
     // follows a drag by its top within 50 % to 95 %; another keeps its height.
     void aDraggableDetailSheet_data()

@@ -375,12 +375,18 @@ std::optional<MesajSohbet> MesajlasmaController::sohbet(qint64 sohbetId) const
 
 void MesajlasmaController::listePollingBaslat()
 {
-    m_listeTimer.start(g_listeAraligi);
+    ++m_listeIzleyen;
+    if (!m_listeTimer.isActive())
+        m_listeTimer.start(g_listeAraligi);
 }
 
 void MesajlasmaController::listePollingDurdur()
 {
-    m_listeTimer.stop();
+    // A page that goes while another still shows the list leaves its poll running.
+    if (m_listeIzleyen > 0)
+        --m_listeIzleyen;
+    if (m_listeIzleyen == 0)
+        m_listeTimer.stop();
 }
 
 void MesajlasmaController::detayPollingBaslat()

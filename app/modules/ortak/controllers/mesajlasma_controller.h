@@ -59,6 +59,8 @@ public:
     QCoro::Task<std::optional<qint64>> sohbetBaslatVeAc(qint64 hedefId, QString hedefRol);
     QCoro::Task<> kisiAra(QString q);
 
+    // Each conversation list that shows this controller's list starts the
+    // poll and stops it when it goes; the poll runs while one still shows it.
     void listePollingBaslat();
     void listePollingDurdur();
     void detayPollingBaslat();
@@ -90,6 +92,7 @@ private:
     bool m_sohbetlerSirali = false;
     quint64 m_aramaNo = 0;
     QTimer m_listeTimer;
+    int m_listeIzleyen = 0;
     QTimer m_detayTimer;
     TaggedLogger m_log{QStringLiteral("MesajlasmaCtrl")};
 };

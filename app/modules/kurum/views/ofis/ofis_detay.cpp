@@ -125,8 +125,11 @@ void DetayIcerigi::kur(const Ofis::Detay &detay)
     auto *dis = new QVBoxLayout(this);
     dis->setContentsMargins(0, 0, 0, 0);
     dis->setSpacing(12);
-    if (!detay.resim.isEmpty())
-        dis->addWidget(detayResmi(detay.resim, this));
+    if (!detay.resim.isEmpty()) {
+        QWidget *resim = detayResmi(detay.resim, this);
+        dis->addWidget(resim);
+        resim->show();
+    }
     auto *govde = new QWidget(this);
     dis->addWidget(govde);
     auto *col = new QVBoxLayout(govde);
@@ -240,6 +243,11 @@ void DetayIcerigi::kur(const Ofis::Detay &detay)
         }
         col->addLayout(buttons);
     }
+    // Shown now with its parts, not on the layout's queued show, and laid
+    // out again with them: the sheet measures the new content as soon as it
+    // is told it changed.
+    govde->show();
+    col->invalidate();
 }
 
 void DetayIcerigi::okunuyor()
@@ -289,6 +297,8 @@ void DetayIcerigi::durumKoy(QWidget *durum)
         delete eski;
     }
     m_durum->addWidget(durum);
+    durum->show();
+    m_durum->invalidate();
     Q_EMIT degisti();
 }
 
@@ -316,7 +326,12 @@ DetaySayfasi::DetaySayfasi(QWidget *window, const Ofis::Detay &detay,
     outer->addWidget(m_kaydirma, 1);
     m_icerik = new DetayIcerigi(detay);
     m_kaydirma->setWidget(m_icerik);
-    connect(m_icerik, &DetayIcerigi::degisti, this, [this] { place(); });
+    // The new content is laid out before it is measured.
+    connect(m_icerik, &DetayIcerigi::degisti, this, [this] {
+        if (QLayout *l = m_icerik->layout())
+            l->activate();
+        place();
+    });
     connect(m_icerik, &DetayIcerigi::eylemSecildi, this, [this, eylem = std::move(eylem)](const Ofis::DetayEylemi &e) {
         if (!e.acikKalir)
             close();
