@@ -220,7 +220,8 @@ void olc(OfisSayfaView &page, const char *ne, const std::function<bool()> &yukle
                 enYavas(kareler), kKare, ok);
     }
     for (OfisKartListesi *list : page.findChildren<OfisKartListesi *>()) {
-        if (!list->isVisible() || list->model()->rowCount() < 10)
+        // A list as tall as its cards scrolls with the column above.
+        if (!list->isVisible() || list->model()->rowCount() < 10 || list->verticalScrollBar()->maximum() == 0)
             continue;
         const std::vector<double> kareler = OfisBench::kaydir(*list, 400);
         akSatir(QStringLiteral("%1: slowest frame scrolling list %2 (%3 steps)")
