@@ -75,8 +75,9 @@ void installHttpConfiguration()
     });
 }
 
-// Runs `work` once, after `view` has painted its first frame (or after a
-// short while when it is never painted, as off screen).
+// Runs `work` once, after a page inside `view` has painted its first frame
+// (the view and its page stack paint before a page that fades in), or after
+// a short while when none is painted, as off screen.
 void afterFirstPaint(QWidget *view, std::function<void()> work)
 {
     class Watch : public QObject
@@ -84,26 +85,39 @@ void afterFirstPaint(QWidget *view, std::function<void()> work)
     public:
         Watch(QWidget *view, std::function<void()> work)
             : QObject(view)
+            , m_view(view)
             , m_work(std::move(work))
         {
-            view->installEventFilter(this);
+            QCoreApplication::instance()->installEventFilter(this);
             QTimer::singleShot(500, this, [this] { fire(); });
         }
-        bool eventFilter(QObject *, QEvent *event) override
+        bool eventFilter(QObject *watched, QEvent *event) override
         {
-            if (event->type() == QEvent::Paint)
+            if (event->type() == QEvent::Paint && !m_queued && insidePage(watched)) {
+                m_queued = true;
                 QTimer::singleShot(0, this, [this] { fire(); });
+            }
             return false;
         }
 
     private:
+        // Below the view's own children: a page, not the stack holding it.
+        bool insidePage(QObject *watched) const
+        {
+            if (!watched->isWidgetType())
+                return false;
+            const auto *widget = static_cast<QWidget *>(watched);
+            return widget != m_view && widget->parentWidget() != m_view && m_view->isAncestorOf(widget);
+        }
         void fire()
         {
             if (m_work)
                 std::exchange(m_work, {})();
             deleteLater();
         }
+        QWidget *m_view;
         std::function<void()> m_work;
+        bool m_queued = false;
     };
     new Watch(view, std::move(work));
 }

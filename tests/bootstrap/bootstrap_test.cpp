@@ -204,16 +204,18 @@ private Q_SLOTS:
         QWidget host;
         host.resize(900, 600);
         QList<Bootstrap::Step> steps = all;
+        bool rootShownWhenFailed = false;
         steps.append({QStringLiteral("late cache"),
-                      []() -> QCoro::Task<> {
+                      [&host, &rootShownWhenFailed]() -> QCoro::Task<> {
+                          rootShownWhenFailed = host.findChild<NuvelaApp *>() != nullptr;
                           throw std::runtime_error("kutu açılamadı");
                           co_return;
                       },
                       true});
         Bootstrap::startInto(&host, steps);
         host.show();
-        QTRY_VERIFY(host.findChild<NuvelaApp *>());
         QTRY_VERIFY(host.findChild<QWidget *>(QStringLiteral("startupFailure")));
+        QVERIFY(rootShownWhenFailed);
         QTRY_VERIFY(!host.findChild<NuvelaApp *>());
         QVERIFY(StartupGate::instance().failed());
         const auto zone = memory(LogLevel::fatal, QStringLiteral("Zone"));
