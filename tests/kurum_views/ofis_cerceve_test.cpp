@@ -497,6 +497,33 @@ private Q_SLOTS:
         QCOMPARE(log, QStringList{QStringLiteral("sonuc:2")});
     }
 
+    // A row action's start and end make only that row's card again (busy,
+    // then not); the other rows keep their cards and heights.
+    void aRowActionRemakesOnlyItsCard()
+    {
+        QStringList log;
+        Sayfa d = sayfa(&log, 150);
+        auto yapilan = std::make_shared<QHash<qint64, int>>();
+        d.kart = [yapilan](const Json &r) {
+            ++(*yapilan)[satirId(r)];
+            return kart(r);
+        };
+        OfisSayfaView page(std::move(d));
+        QVERIFY(ac(page));
+        settle();
+        const QHash<qint64, int> once = *yapilan;
+        page.satirEylemiIste(1, QStringLiteral("sonuc"));
+        QTRY_VERIFY(page.controller()->gidiyor(page.model()->row(1)));
+        QTRY_COMPARE(page.model()->kart(1).dugme, Fa::hourglass);
+        QTRY_VERIFY(!page.controller()->gidiyor(page.model()->row(1)));
+        QTRY_VERIFY(page.model()->kart(1).dugme != Fa::hourglass);
+        settle();
+        QCOMPARE(log, QStringList{QStringLiteral("sonuc:2")});
+        QVERIFY(yapilan->value(2) > once.value(2));
+        QCOMPARE(yapilan->value(1), once.value(1));
+        QCOMPARE(yapilan->value(0), once.value(0));
+    }
+
     // "İptal" on the question sends nothing; the card's button opens its menu.
     void declinedQuestionAndTheCardsButton()
     {

@@ -302,6 +302,24 @@ bool OfisKartModel::acik(int index) const
     return !k.acilan.isEmpty() && m_acik.contains(k.id);
 }
 
+void OfisKartModel::satirlariYenile(const std::function<bool(const Json &satir)> &hangi)
+{
+    QList<const OfisKartSatiri *> secilen;
+    for (const OfisKartSatiri &s : records()) {
+        if (s.veri && hangi(*s.veri))
+            secilen.append(&s);
+    }
+    if (secilen.isEmpty())
+        return;
+    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::NoLayoutChangeHint);
+    for (const OfisKartSatiri *s : std::as_const(secilen)) {
+        m_olculer.remove(s->veri);
+        s->kart.reset();
+        s->yukseklik = -1;
+    }
+    Q_EMIT layoutChanged({}, QAbstractItemModel::NoLayoutChangeHint);
+}
+
 void OfisKartModel::acKapa(int index)
 {
     const Ofis::Kart &k = kart(index);

@@ -90,6 +90,9 @@ public:
     // id while the list scrolls and reloads.
     bool acik(int index) const;
     void acKapa(int index);
+    // Only the rows `hangi` picks get new cards and heights (a row whose
+    // action started or ended); the others keep theirs.
+    void satirlariYenile(const std::function<bool(const Json &satir)> &hangi);
 
 Q_SIGNALS:
     // Around a change of the rows shown in place (a reply, a group folded,

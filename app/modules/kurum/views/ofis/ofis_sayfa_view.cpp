@@ -935,11 +935,40 @@ void OfisSayfaView::kur()
             m_secim->temizle();
         goster();
     });
-    connect(m_c.get(), &KurumListeController::eylemDurumu, m_model, &OfisKartModel::yenile);
-    for (const EkListe &e : std::as_const(m_ekListeler)) {
-        connect(m_c.get(), &KurumListeController::eylemDurumu, e.model, &OfisKartModel::yenile);
-        e.model->setRows(m_c->liste(e.liste)());
+    // A row action started or ended: only the rows whose busy state changed
+    // get new cards; a busy row without an id redraws them all.
+    QList<OfisKartModel *> modeller{m_model};
+    for (const EkListe &e : std::as_const(m_ekListeler))
+        modeller.append(e.model);
+    for (OfisKartModel *model : std::as_const(modeller)) {
+        auto mesguller = std::make_shared<QSet<qint64>>();
+        auto kimliksiz = std::make_shared<bool>(false);
+        connect(m_c.get(), &KurumListeController::eylemDurumu, model, [this, model, mesguller, kimliksiz] {
+            QSet<qint64> simdi;
+            bool simdiKimliksiz = false;
+            for (qsizetype i = 0; i < model->satirSayisi(); ++i) {
+                const Json &r = model->verilen(i);
+                if (!m_c->gidiyor(r))
+                    continue;
+                if (const qint64 id = satirId(r); id > 0)
+                    simdi.insert(id);
+                else
+                    simdiKimliksiz = true;
+            }
+            if (simdiKimliksiz || *kimliksiz) {
+                model->yenile();
+            } else {
+                QSet<qint64> degisen = simdi;
+                degisen.unite(*mesguller);
+                degisen.subtract(QSet<qint64>(simdi).intersect(*mesguller));
+                model->satirlariYenile([&degisen](const Json &r) { return degisen.contains(satirId(r)); });
+            }
+            *mesguller = std::move(simdi);
+            *kimliksiz = simdiKimliksiz;
+        });
     }
+    for (const EkListe &e : std::as_const(m_ekListeler))
+        e.model->setRows(m_c->liste(e.liste)());
     satirlariKoy();
     goster();
 }
