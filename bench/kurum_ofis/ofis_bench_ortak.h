@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
+#include <QAbstractScrollArea>
 #include <QListView>
 #include <QScrollBar>
 #include <QString>
@@ -85,9 +86,9 @@ inline bool hazirla(FakeService &service, const char *bench)
     return false;
 }
 
-// The list scrolled from its top to its end in 120 px steps, each step and
-// its paint a frame.
-inline std::vector<double> kaydir(QListView &list, int enCok = 4000)
+// The list (or a page's scrolling column) scrolled from its top to its end
+// in 120 px steps, each step and its paint a frame.
+inline std::vector<double> kaydir(QAbstractScrollArea &list, int enCok = 4000)
 {
     QScrollBar *bar = list.verticalScrollBar();
     bar->setValue(0);
