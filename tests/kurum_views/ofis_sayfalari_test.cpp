@@ -38,6 +38,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScopeGuard>
@@ -440,6 +441,44 @@ private Q_SLOTS:
         settle(3);
         QCOMPARE(yil->text(), QStringLiteral("2026"));
         QCOMPARE(adim->date(), QDate(2026, 3, 1));
+    }
+
+    // The summary in a titled card: the title, the text at its right and
+    // the bar follow the rows; the figures stand inside the card.
+    void summaryInATitledCard()
+    {
+        ornekSatirlar();
+        Sayfa s = KurumAracView::sayfa();
+        s.ozet = {{.etiket = QStringLiteral("Aktif"), .renk = Renkler::yesil, .ikon = MaterialIcon::checkCircle,
+                   .liste = s.liste, .say = [](const Json &r) { return json::stringAt(r, "durum") == u"aktif"; }},
+                  {.etiket = QStringLiteral("Hepsi"), .renk = Renkler::mavi, .ikon = MaterialIcon::list, .liste = s.liste}};
+        s.ozetBasligi.ikon = MaterialIcon::insertChart;
+        s.ozetBasligi.baslik = QStringLiteral("Anlık Durum");
+        s.ozetBasligi.sag = [](const KurumListeController &c) {
+            return QStringLiteral("%1 araç").arg(const_cast<KurumListeController &>(c).liste(QStringLiteral("araclar"))().size());
+        };
+        s.ozetBasligi.oran = [](const KurumListeController &c) {
+            const auto &rows = const_cast<KurumListeController &>(c).liste(QStringLiteral("araclar"))();
+            const auto aktif = std::count_if(rows.begin(), rows.end(), [](const Json &r) {
+                return json::stringAt(r, "durum") == u"aktif";
+            });
+            return rows.isEmpty() ? 0.0 : double(aktif) / double(rows.size());
+        };
+        OfisSayfaView page(s);
+        QVERIFY(ac(page));
+        QTRY_VERIFY(page.model()->rowCount() > 0);
+        settle();
+        auto *kart = page.findChild<QWidget *>(QStringLiteral("ozetBasligiKarti"));
+        QVERIFY(kart && kart->isVisible());
+        QCOMPARE(kart->findChild<QLabel *>(QStringLiteral("ozetBasligi"))->text(), QStringLiteral("Anlık Durum"));
+        const auto n = page.controller()->liste(QStringLiteral("araclar"))().size();
+        QCOMPARE(kart->findChild<QLabel *>(QStringLiteral("ozetBasligiSag"))->text(), QStringLiteral("%1 araç").arg(n));
+        auto *oran = kart->findChild<QProgressBar *>(QStringLiteral("ozetBasligiOrani"));
+        QVERIFY(oran);
+        QCOMPARE(oran->value(), int(std::lround(1000.0 * s.ozetBasligi.oran(*page.controller()))));
+        QVERIFY(oran->value() > 0 && oran->value() < 1000);
+        QVERIFY(kart->findChild<QWidget *>(QStringLiteral("ozet_Aktif")));
+        QVERIFY(kart->findChild<QWidget *>(QStringLiteral("ozet_Hepsi")));
     }
 
     // A change of tab lays the former list over the new one, fading out and
