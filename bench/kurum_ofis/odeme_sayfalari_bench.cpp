@@ -9,17 +9,20 @@
 #include "ofis_bench_ortak.h"
 
 #include "core/di.h"
+#include "modules/kurum/controllers/kurum_odeme_takip_controller.h"
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
 #include "modules/kurum/views/pages/kurum_burs_view.h"
 #include "modules/kurum/views/pages/kurum_odeme_takip_view.h"
 #include "modules/kurum/views/pages/kurum_odeme_view.h"
 #include "modules/kurum/views/pages/kurum_sozlesme_view.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QStandardPaths>
 
 #include <cstdio>
 #include <memory>
+#include <type_traits>
 
 namespace {
 constexpr double kKare = 16;
@@ -103,10 +106,24 @@ Json basvurular(int n)
     return rows;
 }
 
-template<typename Page>
-void olc(const char *ad, bool *ok)
+// The list scrolled frame by frame: the page's scrolling column where its
+// header scrolls with the cards, else the list itself.
+std::vector<double> kaydir(QWidget &page)
 {
-    auto page = std::make_unique<Page>();
+    if (auto *alan = page.findChild<QAbstractScrollArea *>(QStringLiteral("kayanAlan")))
+        return OfisBench::kaydir(*alan, 400);
+    auto *list = page.findChild<QListView *>(QStringLiteral("kartListesi"));
+    return list ? OfisBench::kaydir(*list, 400) : std::vector<double>{};
+}
+
+template<typename Page>
+void olc(const char *ad, bool *ok, std::function<std::unique_ptr<Page>()> yap = {})
+{
+    std::unique_ptr<Page> page;
+    if constexpr (std::is_default_constructible_v<Page>)
+        page = yap ? yap() : std::make_unique<Page>();
+    else
+        page = yap();
     page->resize(1280, 900);
     page->show();
     const auto yuklendi = [&page] {
@@ -117,9 +134,8 @@ void olc(const char *ad, bool *ok)
                              .arg(QString::fromLatin1(ad))
                              .toUtf8();
     satir(a.constData(), t.sure < 0 ? -1 : t.enUzun, ok);
-    auto *list = page->template findChild<QListView *>(QStringLiteral("kartListesi"));
-    if (list) {
-        const std::vector<double> kareler = OfisBench::kaydir(*list, 400);
+    {
+        const std::vector<double> kareler = kaydir(*page);
         const double enUzun
             = kareler.empty() ? 0 : *std::max_element(kareler.begin(), kareler.end());
         const QByteArray b = QStringLiteral("%1: slowest frame scrolling (%2 steps)")
@@ -184,6 +200,12 @@ int main(int argc, char **argv)
     isinma = false;
     bool ok = true;
     olc<KurumOdemeTakipView>("30,000 instalments", &ok);
+    // The same page with its header standing above the cards (the baseline).
+    olc<OfisSayfaView>("30,000 instalments, header not scrolling", &ok, [] {
+        Ofis::Sayfa s = KurumOdemeTakipView::sayfa(KurumOdemeTakipController::bul());
+        s.ustKayar = false;
+        return std::make_unique<OfisSayfaView>(KurumOdemeTakipController::bul(), s);
+    });
     olc<KurumOdemeView>("20,000 fee records", &ok);
     olc<KurumSozlesmeView>("3,500 contracts", &ok);
     olc<KurumBursView>("500 applications", &ok);

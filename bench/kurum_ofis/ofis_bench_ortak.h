@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
+#include <QAbstractScrollArea>
 #include <QListView>
 #include <QScrollBar>
 #include <QString>
@@ -88,6 +89,8 @@ inline bool hazirla(FakeService &service, const char *bench)
 
 // The list (or any scrolling area) scrolled from its top to its end in
 // 120 px steps, each step and its paint a frame.
+// The list (or a page's scrolling column) scrolled from its top to its end
+// in 120 px steps, each step and its paint a frame.
 inline std::vector<double> kaydir(QAbstractScrollArea &list, int enCok = 4000)
 {
     QScrollBar *bar = list.verticalScrollBar();

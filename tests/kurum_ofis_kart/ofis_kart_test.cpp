@@ -1859,6 +1859,43 @@ private Q_SLOTS:
         QVERIFY(uyan.sizeHint().height() > iki);
     }
 
+    // A column as tall as its cards over a long list says a height at once
+    // from the cards measured first and its exact height a few turns of the
+    // event loop later; a row more is measured again.
+    void fittedColumnMeasuresInSlices()
+    {
+        // Short cards first, taller ones after: the first guess is low.
+        OfisKartModel model([](const Json &r) {
+            Kart k;
+            k.id = json::intAt(r, "id");
+            k.baslik = json::stringAt(r, "ad");
+            const int satirSayisi = k.id <= 40 ? 0 : 3;
+            for (int i = 0; i < satirSayisi; ++i)
+                k.satirlar.append({{{{}, QStringLiteral("Satır %1").arg(i), {}}}});
+            return k;
+        });
+        model.setRows(satirlar(4000));
+        QWidget window;
+        window.resize(900, 700);
+        OfisKartListesi liste(&model, &window);
+        liste.setIcerigeUyar(true);
+        liste.setGeometry(0, 0, 900, 100);
+        const int ilk = liste.sizeHint().height();
+        const auto tam = [&liste, &model] {
+            int h = 2 * liste.frameWidth();
+            for (int i = 0; i < model.rowCount(); ++i)
+                h += liste.sizeHintForRow(i);
+            return h;
+        };
+        const int kesin = tam();
+        QVERIFY2(ilk < kesin, qPrintable(QStringLiteral("%1 >= %2").arg(ilk).arg(kesin)));
+        QVERIFY(ilk > 4000 * liste.sizeHintForRow(0) / 2);
+        QTRY_COMPARE(liste.sizeHint().height(), kesin);
+        model.setRows(satirlar(4001));
+        QTRY_COMPARE(liste.sizeHint().height(), tam());
+        QVERIFY(liste.sizeHint().height() > kesin);
+    }
+
     void screenshots_data()
     {
         QTest::addColumn<int>("width");

@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -247,6 +248,14 @@ private Q_SLOTS:
                  hedef == u"izinli" ? QStringLiteral("İzinli") : QStringLiteral("Geç"));
         settle(10);
         QCOMPARE(reset.count(), 0);
+        // The strip's title line says present of all, its bar the share.
+        auto *sag = p->findChild<QLabel *>(QStringLiteral("ozetBasligiSag"));
+        auto *oran = p->findChild<QProgressBar *>(QStringLiteral("ozetBasligiOrani"));
+        QVERIFY(sag && oran && sag->isVisible());
+        QCOMPARE(p->findChild<QLabel *>(QStringLiteral("ozetBasligi"))->text(), QStringLiteral("Anlık Durum"));
+        const DC::Sayim sayim = DC::say(c()->yoklamaListesi());
+        QTRY_COMPARE(sag->text(), QStringLiteral("%1/%2 mevcut").arg(sayim.mevcut).arg(sayim.toplam));
+        QCOMPARE(oran->value(), int(std::lround(1000.0 * sayim.mevcut / sayim.toplam)));
     }
 
     // The bulk mark reports added and skipped, ends bulk mode on success.
@@ -352,6 +361,18 @@ private Q_SLOTS:
             basliklar << l->text();
         QVERIFY2(basliklar.contains(QStringLiteral("Durum Dağılımı · Toplam Kayıt 9")),
                  qPrintable(basliklar.join(u',')));
+        // The year and the month each step; a year step keeps the month.
+        auto *yil = p->findChild<DayStepper *>(QStringLiteral("yilAdimi"));
+        QVERIFY(yil && yil->isVisible());
+        const int ay = c()->ozetAy();
+        const int yilNo = c()->ozetYil();
+        yil->step(-1);
+        QTRY_COMPARE(c()->ozetYil(), yilNo - 1);
+        QCOMPARE(c()->ozetAy(), ay);
+        QTRY_VERIFY(c()->ozetVar());
+        yil->step(1);
+        QTRY_COMPARE(c()->ozetYil(), yilNo);
+        QTRY_VERIFY(c()->ozetVar());
         service->enqueue(kDevamViewYolu,
                          FakeService::json(Json{{"success", false}, {"message", "Sunucu meşgul"}}));
         c()->ozetDonemi(c()->ozetAy() == 1 ? 2 : c()->ozetAy() - 1, c()->ozetYil());

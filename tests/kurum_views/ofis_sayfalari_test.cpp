@@ -4,6 +4,7 @@
 #include "support/test_main.h"
 
 #include "core/guarded.h"
+#include "core/navigation/ui_animations.h"
 #include "modules/kurum/models/ofis/ofis_secim.h"
 #include "modules/kurum/views/ofis/ofis_form_dialog.h"
 #include "modules/kurum/views/ofis/ofis_kart_delegate.h"
@@ -37,8 +38,10 @@
 #include <QListView>
 #include <QMenu>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTest>
@@ -395,6 +398,112 @@ private Q_SLOTS:
         settle(3);
         QCOMPARE(adim->date(), QDate(2025, 6, 1));
         QCOMPARE(page.controller()->baglam().gun, Clock::now().date()); // the page's own day is not touched
+    }
+
+    // A year stepper before the month one: a year step keeps the month, a
+    // month step across the new year moves the year's text, and both stop
+    // at the bounds.
+    void yearBesideTheMonth()
+    {
+        ornekSatirlar();
+        Sayfa s = KurumAracView::sayfa();
+        Rx<QDate> ay{QDate(2025, 12, 1)};
+        int secimler = 0;
+        s.gunAdimi = GunAdimi::ay;
+        s.gunYilAdimi = true;
+        s.gunIlk = QDate(2024, 1, 1);
+        s.gunSon = QDate(2026, 12, 31);
+        s.gunDegeri = [&ay](const KurumListeController &) { return ay(); };
+        s.gunSecince = [&ay, &secimler](KurumListeController &, QDate d) {
+            ++secimler;
+            ay = d;
+        };
+        s.tazele = [&ay](KurumListeController &) { return QList<const RxSignal *>{ay.notifier()}; };
+        OfisSayfaView page(s);
+        QVERIFY(ac(page));
+        settle();
+        auto *yil = page.findChild<DayStepper *>(QStringLiteral("yilAdimi"));
+        auto *adim = page.findChild<DayStepper *>(QStringLiteral("gunAdimi"));
+        QVERIFY(yil && adim);
+        QCOMPARE(yil->mode(), DayStepper::Mode::year);
+        QVERIFY(yil->mapTo(&page, QPoint()).x() < adim->mapTo(&page, QPoint()).x());
+        QCOMPARE(yil->text(), QStringLiteral("2025"));
+        yil->step(-1);
+        QCOMPARE(ay(), QDate(2024, 12, 1));
+        QCOMPARE(secimler, 1);
+        yil->step(-1); // before the first bound: nothing
+        QCOMPARE(ay(), QDate(2024, 12, 1));
+        adim->step(1);
+        settle(3);
+        QCOMPARE(ay(), QDate(2025, 1, 1));
+        QCOMPARE(yil->text(), QStringLiteral("2025"));
+        ay = QDate(2026, 3, 1);
+        settle(3);
+        QCOMPARE(yil->text(), QStringLiteral("2026"));
+        QCOMPARE(adim->date(), QDate(2026, 3, 1));
+    }
+
+    // The summary in a titled card: the title, the text at its right and
+    // the bar follow the rows; the figures stand inside the card.
+    void summaryInATitledCard()
+    {
+        ornekSatirlar();
+        Sayfa s = KurumAracView::sayfa();
+        s.ozet = {{.etiket = QStringLiteral("Aktif"), .renk = Renkler::yesil, .ikon = MaterialIcon::checkCircle,
+                   .liste = s.liste, .say = [](const Json &r) { return json::stringAt(r, "durum") == u"aktif"; }},
+                  {.etiket = QStringLiteral("Hepsi"), .renk = Renkler::mavi, .ikon = MaterialIcon::list, .liste = s.liste}};
+        s.ozetBasligi.ikon = MaterialIcon::insertChart;
+        s.ozetBasligi.baslik = QStringLiteral("Anlık Durum");
+        s.ozetBasligi.sag = [](const KurumListeController &c) {
+            return QStringLiteral("%1 araç").arg(const_cast<KurumListeController &>(c).liste(QStringLiteral("araclar"))().size());
+        };
+        s.ozetBasligi.oran = [](const KurumListeController &c) {
+            const auto &rows = const_cast<KurumListeController &>(c).liste(QStringLiteral("araclar"))();
+            const auto aktif = std::count_if(rows.begin(), rows.end(), [](const Json &r) {
+                return json::stringAt(r, "durum") == u"aktif";
+            });
+            return rows.isEmpty() ? 0.0 : double(aktif) / double(rows.size());
+        };
+        OfisSayfaView page(s);
+        QVERIFY(ac(page));
+        QTRY_VERIFY(page.model()->rowCount() > 0);
+        settle();
+        auto *kart = page.findChild<QWidget *>(QStringLiteral("ozetBasligiKarti"));
+        QVERIFY(kart && kart->isVisible());
+        QCOMPARE(kart->findChild<QLabel *>(QStringLiteral("ozetBasligi"))->text(), QStringLiteral("Anlık Durum"));
+        const auto n = page.controller()->liste(QStringLiteral("araclar"))().size();
+        QCOMPARE(kart->findChild<QLabel *>(QStringLiteral("ozetBasligiSag"))->text(), QStringLiteral("%1 araç").arg(n));
+        auto *oran = kart->findChild<QProgressBar *>(QStringLiteral("ozetBasligiOrani"));
+        QVERIFY(oran);
+        QCOMPARE(oran->value(), int(std::lround(1000.0 * s.ozetBasligi.oran(*page.controller()))));
+        QVERIFY(oran->value() > 0 && oran->value() < 1000);
+        QVERIFY(kart->findChild<QWidget *>(QStringLiteral("ozet_Aktif")));
+        QVERIFY(kart->findChild<QWidget *>(QStringLiteral("ozet_Hepsi")));
+    }
+
+    // A change of tab lays the former list over the new one, fading out and
+    // then gone; with animations off the tabs switch at once.
+    void tabsCrossFade()
+    {
+        ornekSatirlar();
+        Sayfa s = KurumAracView::sayfa();
+        s.sekmeler = {Sekme{QStringLiteral("Bir"), MaterialIcon::list, s.liste},
+                      Sekme{QStringLiteral("İki"), MaterialIcon::list, s.liste}};
+        s.sekmeGecisi = 250;
+        OfisSayfaView page(s);
+        QVERIFY(ac(page));
+        settle();
+        page.controller()->seciliSekme = 1;
+        QVERIFY(!page.findChild<QWidget *>(QStringLiteral("sekmeGecisi")));
+        UiAnimations::setEnabled(true);
+        const auto kapat = qScopeGuard([] { UiAnimations::setEnabled(false); });
+        page.controller()->seciliSekme = 0;
+        QPointer<QWidget> gecis = page.findChild<QWidget *>(QStringLiteral("sekmeGecisi"));
+        QVERIFY(gecis && gecis->isVisible());
+        auto *alan = page.findChild<QStackedWidget *>(QStringLiteral("listeAlani"));
+        QCOMPARE(gecis->geometry(), alan->geometry());
+        QVERIFY(gecis->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QTRY_VERIFY(!gecis);
     }
 
     // A form's title worked out as it opens, from its row: a page form

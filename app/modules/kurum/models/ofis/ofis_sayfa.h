@@ -498,6 +498,19 @@ struct UstGorunum
     QColor ikinciRenk;
 };
 
+// A light card around the summary's figures: a first line of an icon, a
+// bold title and a text at its right end, then a thin bar filled to a share,
+// then the figures; the texts worked out whenever the figures are.
+struct OzetBasligi
+{
+    IconGlyph ikon;
+    QString baslik; // empty: the figures stand bare
+    std::function<QString(const KurumListeController &c)> sag;
+    // Unset: no bar.
+    std::function<double(const KurumListeController &c)> oran;
+    QColor renk; // the icon and the bar; invalid: the role's
+};
+
 // A card above the list: its icon, title and the line under it made from
 // the number of rows shown.
 struct UstKart
@@ -928,6 +941,9 @@ struct Sayfa
     GunAdimi gunAdimi = GunAdimi::yok;
     // The stepper's text alone between its steps (a month header).
     bool gunAdimiOrtali = false;
+    // With `GunAdimi::ay`: a year stepper before the month one, over the
+    // same day; a year step keeps the month.
+    bool gunYilAdimi = false;
     std::function<Kart(const Json &)> kart;
     std::function<Detay(const Json &)> detay;
     YuzenButon yuzen;
@@ -1060,6 +1076,11 @@ struct Sayfa
     // The summary as a grid of this many cards a row, the shown ones in
     // turn; 0: one sideways row.
     int ozetSutunu = 0;
+    // The summary inside a titled card ("Anlık Durum" over the day's counts).
+    OzetBasligi ozetBasligi;
+    // A change of tab cross-fades the list area over so many ms (animations
+    // on); 0: it switches at once.
+    int sekmeGecisi = 0;
     // The upload area above the cards, under a page form.
     YuklemeAlani yukleme;
     // Space at both sides of the list area, beyond the cards' own (tiles

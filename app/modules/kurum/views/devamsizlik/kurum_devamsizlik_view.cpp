@@ -404,6 +404,7 @@ Sayfa KurumDevamsizlikView::ozetSayfasi(ControllerPtr c)
     s.liste = C::kOzet;
     s.filtreRengi = kYesil;
     s.gunAdimi = GunAdimi::ay;
+    s.gunYilAdimi = true;
     s.gunDegeri = [](const KurumListeController &k) {
         return QDate(dc(k).ozetYil(), dc(k).ozetAy(), 1);
     };
@@ -558,18 +559,20 @@ Sayfa KurumDevamsizlikView::sayfa(ControllerPtr c)
         return dc(k).viewMode() == u"yoklama";
     };
 
-    const auto sayim = [](const C::Sayim &s) {
-        return s.mevcut;
-    };
-    OzetKart mevcut
-        = sayimKarti(QStringLiteral("Mevcut"), kMevcut, MaterialIcon::checkCircle, sayim);
-    mevcut.hesap = [](const KurumListeController &k) {
+    // The live strip: present of all over its bar, the four statuses under it.
+    d.ozetBasligi.ikon = MaterialIcon::insertChart;
+    d.ozetBasligi.baslik = QStringLiteral("Anlık Durum");
+    d.ozetBasligi.renk = kMevcut;
+    d.ozetBasligi.sag = [](const KurumListeController &k) {
         const C::Sayim &s = dc(k).sayim();
-        return QStringLiteral("%1/%2").arg(s.mevcut).arg(s.toplam);
+        return QStringLiteral("%1/%2 mevcut").arg(s.mevcut).arg(s.toplam);
+    };
+    d.ozetBasligi.oran = [](const KurumListeController &k) {
+        const C::Sayim &s = dc(k).sayim();
+        return s.toplam > 0 ? double(s.mevcut) / s.toplam : 0.0;
     };
     d.ozet
-        = {mevcut,
-           sayimKarti(QStringLiteral("Devamsız"),
+        = {sayimKarti(QStringLiteral("Devamsız"),
                       kKirmizi,
                       MaterialIcon::cancel,
                       [](const C::Sayim &s) { return s.devamsiz; }),
@@ -597,6 +600,7 @@ Sayfa KurumDevamsizlikView::sayfa(ControllerPtr c)
         return ozetSayfasi(c);
     };
     d.sekmeler = {yoklama, kayitlar, ozet};
+    d.sekmeGecisi = 250;
     d.kart = yoklama.kart;
     d.detay = &durumSayfasi;
     d.bosMetni = [](KurumListeController &k) {

@@ -11,6 +11,7 @@
 #include "widgets/network_image_cache.h"
 #include "widgets/width_relayout.h"
 
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScreen>
@@ -44,6 +45,12 @@ OfisKartListesi::OfisKartListesi(OfisKartModel *model, QWidget *parent)
     connect(model, &QAbstractItemModel::rowsRemoved, this, &OfisKartListesi::boyutDegisti);
     connect(model, &QAbstractItemModel::modelReset, this, &OfisKartListesi::boyutDegisti);
     connect(model, &QAbstractItemModel::layoutChanged, this, &OfisKartListesi::boyutDegisti);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &OfisKartListesi::olcumuSifirla);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &OfisKartListesi::olcumuSifirla);
+    connect(model, &QAbstractItemModel::rowsMoved, this, &OfisKartListesi::olcumuSifirla);
+    connect(model, &QAbstractItemModel::modelReset, this, &OfisKartListesi::olcumuSifirla);
+    connect(model, &QAbstractItemModel::layoutChanged, this, &OfisKartListesi::olcumuSifirla);
+    connect(model, &QAbstractItemModel::dataChanged, this, &OfisKartListesi::degisenleriOlc);
     connect(model, &OfisKartModel::yenilenecek, this, &OfisKartListesi::yeriTut);
     connect(model, &OfisKartModel::yenilendi, this, &OfisKartListesi::yerineKoy);
     // A photo that came in repaints the cards showing it.
@@ -93,6 +100,7 @@ void OfisKartListesi::setKaydirarakSilme(bool acik)
 void OfisKartListesi::setIzgara(int enAz)
 {
     m_izgara = std::max(0, enAz);
+    olcumuSifirla();
     m_delegate->setIzgara(m_izgara);
     setFlow(m_izgara > 0 ? QListView::LeftToRight : QListView::TopToBottom);
     setWrapping(m_izgara > 0);
@@ -111,6 +119,7 @@ void OfisKartListesi::setIcerigeUyar(bool acik)
     if (m_icerigeUyar == acik)
         return;
     m_icerigeUyar = acik;
+    olcumuSifirla();
     if (acik) {
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -121,6 +130,7 @@ void OfisKartListesi::setIcerigeUyar(bool acik)
 void OfisKartListesi::setSerit(int genislik)
 {
     m_serit = std::max(0, genislik);
+    olcumuSifirla();
     m_delegate->setSabitGenislik(m_serit);
     if (m_serit > 0) {
         setFlow(QListView::LeftToRight);
@@ -142,8 +152,86 @@ void OfisKartListesi::setAltBosluk(int px)
     boyutDegisti();
 }
 
+bool OfisKartListesi::dilimle() const
+{
+    return m_icerigeUyar && m_serit <= 0 && m_izgara <= 0;
+}
+
+void OfisKartListesi::olcumuSifirla()
+{
+    m_boylar.clear();
+    m_boylarToplami = 0;
+}
+
+void OfisKartListesi::olcmeyiSurdur()
+{
+    m_olcumBekliyor = false;
+    if (!dilimle() || m_boylar.isEmpty() || m_boylar.size() >= m_model->rowCount())
+        return;
+    QElapsedTimer t;
+    t.start();
+    while (m_boylar.size() < m_model->rowCount() && t.nsecsElapsed() < 5'000'000) {
+        m_boylar.append(sizeHintForRow(int(m_boylar.size())));
+        m_boylarToplami += m_boylar.last();
+    }
+    updateGeometry();
+    if (m_boylar.size() < m_model->rowCount()) {
+        m_olcumBekliyor = true;
+        QMetaObject::invokeMethod(this, &OfisKartListesi::olcmeyiSurdur, Qt::QueuedConnection);
+    }
+}
+
+void OfisKartListesi::degisenleriOlc(const QModelIndex &ilk, const QModelIndex &)
+{
+    // The model may be midway through its change: the changed rows and
+    // those after them are measured again on a later turn.
+    if (!dilimle() || !ilk.isValid() || ilk.row() >= m_boylar.size())
+        return;
+    for (qsizetype i = ilk.row(); i < m_boylar.size(); ++i)
+        m_boylarToplami -= m_boylar[i];
+    m_boylar.resize(ilk.row());
+    if (m_boylar.isEmpty()) {
+        boyutDegisti();
+        return;
+    }
+    if (!m_olcumBekliyor) {
+        m_olcumBekliyor = true;
+        QMetaObject::invokeMethod(this, &OfisKartListesi::olcmeyiSurdur, Qt::QueuedConnection);
+    }
+}
+
 int OfisKartListesi::icerikYuksekligi() const
 {
+    if (dilimle()) {
+        const int n = m_model->rowCount();
+        if (n == 0)
+            return 0;
+        if (m_olcumGenisligi != width() || m_boylar.size() > n) {
+            m_olcumGenisligi = width();
+            m_boylar.clear();
+            m_boylarToplami = 0;
+        }
+        // The first slice now: a screenful at least.
+        if (m_boylar.isEmpty()) {
+            QElapsedTimer t;
+            t.start();
+            while (m_boylar.size() < n && (m_boylar.size() < 40 || t.nsecsElapsed() < 5'000'000)) {
+                m_boylar.append(sizeHintForRow(int(m_boylar.size())));
+                m_boylarToplami += m_boylar.last();
+            }
+        }
+        const qsizetype olculen = m_boylar.size();
+        qint64 h = m_boylarToplami;
+        if (olculen < n) {
+            h += m_boylarToplami * (n - olculen) / olculen;
+            if (!m_olcumBekliyor) {
+                m_olcumBekliyor = true;
+                QMetaObject::invokeMethod(const_cast<OfisKartListesi *>(this), &OfisKartListesi::olcmeyiSurdur,
+                                          Qt::QueuedConnection);
+            }
+        }
+        return int(std::min<qint64>(h + m_altBosluk, QWIDGETSIZE_MAX / 2));
+    }
     int h = 0;
     // Tiles: each row of tiles as tall as its tallest.
     const int sutun = m_serit > 0 || m_izgara <= 0 ? 0 : m_delegate->sutunSayisi(this);

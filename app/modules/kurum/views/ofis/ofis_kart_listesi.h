@@ -72,6 +72,13 @@ private:
     // Says the layout its height once the cards or the width changed.
     void boyutDegisti();
     int icerikYuksekligi() const;
+    // A column as tall as its cards measures them a slice per turn of the
+    // event loop (a long reply would take one frame for every card): the rows
+    // not measured yet count as the measured ones' mean until they are.
+    bool dilimle() const;
+    void olcumuSifirla();
+    void olcmeyiSurdur();
+    void degisenleriOlc(const QModelIndex &ilk, const QModelIndex &son);
     // Around the model's change of its rows: the top card and its offset,
     // then the whole list laid out at once (its heights are known but for
     // the rows replaced) with that card where it was.
@@ -90,4 +97,8 @@ private:
     int m_sonGenislik = -1;
     QPersistentModelIndex m_ust;
     int m_ustY = 0;
+    mutable QList<int> m_boylar; // the measured rows' heights, from the top
+    mutable qint64 m_boylarToplami = 0;
+    mutable int m_olcumGenisligi = -1;
+    mutable bool m_olcumBekliyor = false;
 };

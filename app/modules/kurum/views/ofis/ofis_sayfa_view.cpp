@@ -21,6 +21,7 @@
 #include "ofis_tablo.h"
 
 #include "core/guarded.h"
+#include "core/navigation/ui_animations.h"
 #include "core/turkish_format.h"
 #include "modules/kurum/controllers/ofis/ofis_bildirim.h"
 #include "modules/kurum/models/ofis/ofis_secim.h"
@@ -48,12 +49,14 @@
 #include <QComboBox>
 #include <QCheckBox>
 #include <QFrame>
+#include <QGraphicsOpacityEffect>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QProgressBar>
+#include <QPropertyAnimation>
 #include <QResizeEvent>
 #include <QPushButton>
 #include <QScrollArea>
@@ -293,6 +296,29 @@ std::pair<QProgressBar *, QLabel *> oranCubugu(QWidget *card, bool beyaz)
     col->addWidget(bar);
     col->addWidget(metin);
     return {bar, metin};
+}
+
+// A box in the page's side margins: the holder and the box.
+std::pair<QWidget *, DecoratedBox *> kenarliKutu(QWidget *parent, const BoxDecoration &gorunum, const QString &ad)
+{
+    auto *dis = new QWidget(parent);
+    auto *disCol = new QVBoxLayout(dis);
+    disCol->setContentsMargins(16, 0, 16, 0);
+    auto *kutu = new DecoratedBox(gorunum, dis);
+    kutu->setObjectName(ad);
+    disCol->addWidget(kutu);
+    return {dis, kutu};
+}
+
+// A thin bar of a share in thousandths, without text.
+QProgressBar *inceCubuk(QWidget *parent, const QString &ad)
+{
+    auto *bar = new QProgressBar(parent);
+    bar->setObjectName(ad);
+    bar->setRange(0, 1000);
+    bar->setTextVisible(false);
+    bar->setFixedHeight(6);
+    return bar;
 }
 
 QLabel *bolumBasligi(const QString &metin, QWidget *parent)
@@ -539,6 +565,7 @@ void OfisSayfaView::kur()
                 m_c->seciliSekme = i;
         });
         m_c->seciliSekme.subscribe(this, [this] {
+            gecisBaslat();
             if (m_sekmeler->currentIndex() != m_c->seciliSekme())
                 m_sekmeler->setCurrentIndex(m_c->seciliSekme());
             // Another tab is another context.
@@ -638,13 +665,11 @@ void OfisSayfaView::kur()
                                                                       : DayStepper::Mode::previousTodayNext;
         const QDate bugun = Clock::now().date();
         const bool sinirli = s.gunAraligi.first != 0 || s.gunAraligi.second != 0;
+        const QDate ilkGun = s.gunIlk.isValid() ? s.gunIlk : sinirli ? bugun.addDays(s.gunAraligi.first) : QDate();
+        const QDate sonGun = s.gunSon.isValid() ? s.gunSon : sinirli ? bugun.addDays(s.gunAraligi.second) : QDate();
         auto *gun = new DayStepper({.mode = mod,
-                                    .first = s.gunIlk.isValid() ? s.gunIlk
-                                             : sinirli          ? bugun.addDays(s.gunAraligi.first)
-                                                                : QDate(),
-                                    .last = s.gunSon.isValid() ? s.gunSon
-                                            : sinirli          ? bugun.addDays(s.gunAraligi.second)
-                                                               : QDate(),
+                                    .first = ilkGun,
+                                    .last = sonGun,
                                     .accent = s.filtreRengi,
                                     .today = s.gunBugun,
                                     .centred = s.gunAdimiOrtali},
@@ -658,14 +683,15 @@ void OfisSayfaView::kur()
             return m_sayfa.gunDegeri ? m_sayfa.gunDegeri(*m_c) : m_c->baglam().gun;
         };
         gun->setDate(m_sayfa.gunDegeri ? gosterilen() : m_c->gun().isValid() ? m_c->gun() : m_c->baglam().gun);
-        connect(gun, &DayStepper::dateChanged, this, [this, mod](QDate d) {
+        const auto secildi = [this, mod](QDate d) {
             if (m_sayfa.gunSecince)
                 m_sayfa.gunSecince(*m_c, d);
             else if (mod != DayStepper::Mode::previousTodayNext)
                 m_c->gunSec(d);
             else if (d != m_c->baglam().gun)
                 m_c->gunGit(int(m_c->baglam().gun.daysTo(d)));
-        });
+        };
+        connect(gun, &DayStepper::dateChanged, this, secildi);
         m_guncelleyiciler.append([gun, gosterilen] {
             const QDate d = DayStepper::periodStart(gosterilen(), gun->mode());
             if (gun->date() != d)
@@ -673,6 +699,24 @@ void OfisSayfaView::kur()
         });
         gunSatiri = new QHBoxLayout;
         gunSatiri->setContentsMargins(16, 0, 16, 0);
+        if (s.gunYilAdimi && mod == DayStepper::Mode::month) {
+            auto *yil = new DayStepper({.mode = DayStepper::Mode::year, .first = ilkGun, .last = sonGun,
+                                        .accent = s.filtreRengi},
+                                       kayan ? ust : body);
+            yil->setObjectName(QStringLiteral("yilAdimi"));
+            yil->setDate(gun->date());
+            // The year stepped, the month kept (within the bounds).
+            connect(yil, &DayStepper::dateChanged, this, [gun, secildi](QDate d) {
+                gun->setDate(QDate(d.year(), gun->date().month(), 1));
+                secildi(gun->date());
+            });
+            m_guncelleyiciler.append([yil, gosterilen] {
+                const QDate d = DayStepper::periodStart(gosterilen(), DayStepper::Mode::year);
+                if (yil->date() != d)
+                    yil->setDate(d);
+            });
+            gunSatiri->addWidget(yil);
+        }
         gunSatiri->addWidget(gun);
         // A scrolling header takes it under its summary.
         if (!kayan)
@@ -1254,23 +1298,16 @@ QWidget *OfisSayfaView::ozelBolumKur(const Bolum &b, QWidget *parent)
             connect(cs.tazele(*m_c), &RxSignal::changed, kutu, guncelle);
         w = kutu;
     } else if (b.canliSatir) {
-        auto *dis = new QWidget(parent);
-        auto *disCol = new QVBoxLayout(dis);
-        disCol->setContentsMargins(16, 0, 16, 0);
-        auto *kutu = new DecoratedBox(BoxDecoration{}, dis);
-        kutu->setObjectName(QStringLiteral("canliSatir"));
-        disCol->addWidget(kutu);
+        const auto kutular = kenarliKutu(parent, BoxDecoration{}, QStringLiteral("canliSatir"));
+        QWidget *dis = kutular.first;
+        DecoratedBox *kutu = kutular.second;
         auto *kutuCol = new QVBoxLayout(kutu);
         kutuCol->setContentsMargins(0, 0, 0, 0);
         kutuCol->setSpacing(6);
         auto *row = new QHBoxLayout;
         row->setSpacing(14);
         kutuCol->addLayout(row);
-        auto *cubuk = new QProgressBar(kutu);
-        cubuk->setObjectName(QStringLiteral("canliOran"));
-        cubuk->setRange(0, 1000);
-        cubuk->setTextVisible(false);
-        cubuk->setFixedHeight(6);
+        auto *cubuk = inceCubuk(kutu, QStringLiteral("canliOran"));
         cubuk->hide();
         kutuCol->addWidget(cubuk);
         // Labels made again only when the number of pieces changes.
@@ -1837,6 +1874,8 @@ QWidget *OfisSayfaView::ozetSatiri(QWidget *parent)
         metin->setText(h);
         hata->setVisible(!h.isEmpty());
     });
+    if (!m_sayfa.ozetBasligi.baslik.isEmpty())
+        ozetBasliginaKoy(box, row, scroll);
     if (std::any_of(m_sayfa.ozet.begin(), m_sayfa.ozet.end(), [](const OzetKart &k) { return bool(k.gorunur); })) {
         // Cards that each may hide: the row goes with the last of them.
         const QList<OzetKarti *> kartlarim = row->findChildren<OzetKarti *>();
@@ -1845,6 +1884,82 @@ QWidget *OfisSayfaView::ozetSatiri(QWidget *parent)
         });
     }
     return box;
+}
+
+void OfisSayfaView::gecisBaslat()
+{
+    const int ms = m_sayfa.sekmeGecisi > 0 ? UiAnimations::duration(m_sayfa.sekmeGecisi) : 0;
+    delete m_gecis;
+    if (ms <= 0 || !m_alan || !m_alan->isVisible() || m_alan->size().isEmpty())
+        return;
+    auto *resim = new QLabel(m_alan->parentWidget());
+    resim->setObjectName(QStringLiteral("sekmeGecisi"));
+    resim->setAttribute(Qt::WA_TransparentForMouseEvents);
+    resim->setPixmap(m_alan->grab());
+    resim->setGeometry(m_alan->geometry());
+    auto *etki = new QGraphicsOpacityEffect(resim);
+    resim->setGraphicsEffect(etki);
+    resim->show();
+    resim->raise();
+    auto *anim = new QPropertyAnimation(etki, "opacity", resim);
+    anim->setDuration(ms);
+    anim->setStartValue(1.0);
+    anim->setEndValue(0.0);
+    connect(anim, &QAbstractAnimation::finished, resim, &QObject::deleteLater);
+    anim->start();
+    m_gecis = resim;
+}
+
+void OfisSayfaView::ozetBasliginaKoy(QWidget *box, QWidget *row, QScrollArea *scroll)
+{
+    const OzetBasligi &b = m_sayfa.ozetBasligi;
+    const QColor renk = b.renk.isValid() ? b.renk : RoleColorScheme::of(UserRole::kurum).primary;
+    const auto kutular = kenarliKutu(box, BoxDecoration{AppTheme::cardColor(), 14, AppTheme::dividerColor(), 1, {}},
+                                     QStringLiteral("ozetBasligiKarti"));
+    QWidget *wrap = kutular.first;
+    DecoratedBox *kart = kutular.second;
+    auto *col = new QVBoxLayout(kart);
+    col->setContentsMargins(12, 10, 12, 10);
+    col->setSpacing(8);
+    auto *ustSatir = new QHBoxLayout;
+    ustSatir->setSpacing(6);
+    auto *ikon = new QLabel(kart);
+    ikon->setPixmap(Icons::pixmap(b.ikon, 18, renk, kart->devicePixelRatioF()));
+    auto *baslik = new QLabel(b.baslik, kart);
+    baslik->setObjectName(QStringLiteral("ozetBasligi"));
+    baslik->setStyleSheet(QStringLiteral("font-size: 14px; font-weight: 800; color: %1;").arg(AppTheme::css(AppTheme::textDark())));
+    auto *sag = new QLabel(kart);
+    sag->setObjectName(QStringLiteral("ozetBasligiSag"));
+    sag->setStyleSheet(QStringLiteral("font-size: 13px; font-weight: 700; color: %1;").arg(AppTheme::css(renk)));
+    ustSatir->addWidget(ikon);
+    ustSatir->addWidget(baslik);
+    ustSatir->addStretch(1);
+    ustSatir->addWidget(sag);
+    col->addLayout(ustSatir);
+    QProgressBar *bar = nullptr;
+    if (b.oran) {
+        bar = inceCubuk(kart, QStringLiteral("ozetBasligiOrani"));
+        bar->setStyleSheet(QStringLiteral("QProgressBar { background: %1; border: none; border-radius: 3px; }"
+                                          " QProgressBar::chunk { background: %2; border-radius: 3px; }")
+                               .arg(AppTheme::css(withOpacity(renk, 0.14)), AppTheme::css(renk)));
+        col->addWidget(bar);
+    }
+    // The figures move into the card, edge to edge with its text.
+    QWidget *figurler = scroll ? static_cast<QWidget *>(scroll) : row;
+    if (auto *l = row->layout())
+        l->setContentsMargins(0, 0, 0, 0);
+    figurler->setParent(kart);
+    col->addWidget(figurler);
+    auto *boxCol = static_cast<QVBoxLayout *>(box->layout());
+    boxCol->insertWidget(0, wrap);
+    m_guncelleyiciler.append([this, sag, bar] {
+        const OzetBasligi &o = m_sayfa.ozetBasligi;
+        sag->setText(o.sag ? o.sag(*m_c) : QString());
+        if (bar) {
+            const double v = std::clamp(o.oran(*m_c), 0.0, 1.0);
+            bar->setValue(std::isfinite(v) ? int(std::lround(v * 1000)) : 0);
+        }
+    });
 }
 
 QWidget *OfisSayfaView::filtreSatiri(QWidget *parent, const Filtre &f, QScrollArea *yanina)

@@ -92,6 +92,11 @@ private:
     // A model over another list of the controller (a section, the strip).
     OfisKartModel *ekModel(const QString &liste, const std::function<Ofis::Kart(const Json &)> &kart, bool bolum);
     QWidget *seritKur(QWidget *parent);
+    // The summary's figures (`row`, or the sideways `scroll` holding it) put
+    // into the declared titled card at the top of `box`.
+    void ozetBasliginaKoy(QWidget *box, QWidget *row, QScrollArea *scroll);
+    // The list area as it stands, laid over itself and fading out.
+    void gecisBaslat();
     // The declared form shown in the page, in its card.
     QWidget *sayfaFormuKur(QWidget *parent);
     // A page form's card: the page's own, or a column section's.
@@ -170,6 +175,7 @@ private:
     QLabel *m_kesildi = nullptr; // above the cards of a list shown cut
     QPointer<QPushButton> m_fab; // on the plain page only
     QPointer<QToolButton> m_yuzenMenu; // above the floating button
+    QPointer<QWidget> m_gecis;          // the former tab fading out
     int m_fabYuksekligi = 0;
     QString m_gosterilen;
     int m_grupSekmesi = -1; // the tab whose grouping the cards follow
