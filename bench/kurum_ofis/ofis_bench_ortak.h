@@ -20,7 +20,6 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
-#include <QAbstractScrollArea>
 #include <QListView>
 #include <QScrollBar>
 #include <QString>
@@ -87,8 +86,6 @@ inline bool hazirla(FakeService &service, const char *bench)
     return false;
 }
 
-// The list (or any scrolling area) scrolled from its top to its end in
-// 120 px steps, each step and its paint a frame.
 // The list (or a page's scrolling column) scrolled from its top to its end
 // in 120 px steps, each step and its paint a frame.
 inline std::vector<double> kaydir(QAbstractScrollArea &list, int enCok = 4000)

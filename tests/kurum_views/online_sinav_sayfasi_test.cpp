@@ -227,7 +227,8 @@ private Q_SLOTS:
         // It shows in its subject's section after the silent reload.
         QTRY_COMPARE(sekmeler(page).front(), QStringLiteral("Soru Bankası (5)"));
         QVERIFY(satirlar(page).contains(QStringLiteral("Kimya|1 soru")));
-        QVERIFY(notifier->snackbars().isEmpty());
+        QVERIFY2(notifier->snackbars().isEmpty(),
+                 qPrintable(notifier->last().title + u' ' + notifier->last().message));
     }
 
     // The exam form: the whole bank in tick order, the counts, the dates
