@@ -51,6 +51,19 @@ QString mapKey(qint64 k, const QString &n)
     return base(k, n) + QStringLiteral("_map");
 }
 
+// A stored list with rows. A long text (a year of records: megabytes,
+// longer than a frame to read) is judged by its form, an array of objects;
+// a shorter one is read.
+bool hasRows(const std::optional<QString> &text)
+{
+    if (!text || text->isEmpty())
+        return false;
+    if (text->size() < kLaterChars)
+        return !CacheService::listOf(*text).isEmpty();
+    const QStringView t = QStringView(*text).trimmed();
+    return t.startsWith(u'[') && t.endsWith(u']') && t.mid(1).trimmed().startsWith(u'{');
+}
+
 bool isInactive(const Json &item)
 {
     const Json &aktif = json::member(item, "aktif");
@@ -186,7 +199,7 @@ bool CacheService::isFresh(qint64 kurumId, const QString &name, qint64 maxAgeMse
     if (!fetched)
         return false;
     const qint64 age = Clock::nowMsecs() - fetched->toMSecsSinceEpoch();
-    return age <= maxAgeMsecs && !getList(kurumId, name).isEmpty();
+    return age <= maxAgeMsecs && hasRows(listText(kurumId, name));
 }
 
 void CacheService::invalidate(qint64 kurumId, const QString &name)
@@ -210,6 +223,15 @@ void CacheService::upsertItems(qint64 kurumId,
 {
     writableBox();
     writeMerged(kurumId, name, mergeItems(listText(kurumId, name), items, removeOnInactive));
+}
+
+QList<Json> CacheService::listOf(const QString &text)
+{
+    QString error;
+    Json parsed = text.isEmpty() ? Json() : CacheJson::parse(text, &error);
+    if (parsed.is_discarded() || !parsed.is_array())
+        return {};
+    return CacheJson::objects(std::move(parsed));
 }
 
 std::optional<QString> CacheService::listText(qint64 kurumId, const QString &name)

@@ -55,6 +55,9 @@ public:
     static void writeMerged(qint64 kurumId, const QString &name, const MergedList &merged);
     // A whole list encoded as setList stores it (safe on any thread).
     static MergedList wholeList(QList<Json> list);
+    // The objects of a stored list's text, as getList reads them; none when
+    // it does not parse (safe on any thread).
+    static QList<Json> listOf(const QString &text);
 
     static std::optional<Json> getMap(qint64 kurumId, const QString &name);
     static void setMap(qint64 kurumId, const QString &name, const Json &object);

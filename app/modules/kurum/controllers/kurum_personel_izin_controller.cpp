@@ -63,19 +63,28 @@ bool KurumPersonelIzinController::bugunIzinliMi(qint64 id) const
 {
     if (id < 1)
         return false;
+    bugunkuIzinler();
+    return m_bugunIzinliler.contains(id);
+}
+
+const KurumOfisController::Rows &KurumPersonelIzinController::bugunkuIzinler() const
+{
     const Rows &liste = izinler();
     const QDate bugun = Clock::now().date();
     // A card per staff member asks this: the leave rows are read once per list and day.
     if (!m_izinliKaynak.isSharedWith(liste) || m_izinliKaynak.size() != liste.size() || m_izinliGunu != bugun) {
         m_bugunIzinliler.clear();
+        m_bugunkuIzinler.clear();
         for (const Json &i : liste) {
-            if (bugunIzinde(i))
+            if (bugunIzinde(i)) {
                 m_bugunIzinliler.insert(personelId(i));
+                m_bugunkuIzinler.append(i);
+            }
         }
         m_izinliKaynak = liste;
         m_izinliGunu = bugun;
     }
-    return m_bugunIzinliler.contains(id);
+    return m_bugunkuIzinler;
 }
 
 int KurumPersonelIzinController::gunSayisi(const QDate &bas, const QDate &bit)

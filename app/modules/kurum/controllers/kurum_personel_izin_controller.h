@@ -38,6 +38,8 @@ public:
     // A request's staff member, read leniently; 0 when none.
     static qint64 personelId(const Json &izin);
     bool bugunIzinliMi(qint64 personelId) const;
+    // The leave rows running today, in list order (read once per list and day).
+    const Rows &bugunkuIzinler() const;
     // First and last day plus one; 0 when a day is missing or the end is before the start.
     static int gunSayisi(const QDate &bas, const QDate &bit);
 
@@ -45,6 +47,7 @@ private:
     int sayi(const QString &durum) const;
     // The staff on approved leave today, worked out once per leave list and day.
     mutable QSet<qint64> m_bugunIzinliler;
+    mutable Rows m_bugunkuIzinler;
     mutable Rows m_izinliKaynak;
     mutable QDate m_izinliGunu;
     // `degistir` on the row of `id`, then the list stored as it is.

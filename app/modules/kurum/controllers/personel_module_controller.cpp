@@ -161,9 +161,8 @@ QStringList PersonelModuleController::bugunIzinliAdlari() const
 {
     const auto p = personel();
     QStringList out;
-    for (const Json &i : izin()->izinler()) {
-        if (!KurumPersonelIzinController::bugunIzinde(i))
-            continue;
+    const auto iz = izin();
+    for (const Json &i : iz->bugunkuIzinler()) {
         QString ad = json::stringAt(i, "personel_adi").trimmed();
         if (ad.isEmpty()) {
             const qint64 pid = KurumPersonelIzinController::personelId(i);

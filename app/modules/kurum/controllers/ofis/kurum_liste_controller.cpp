@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <QCoroFuture>
 #include <QFuture>
+#include <QThreadPool>
 #include <QtConcurrentRun>
 
 #include <cmath>
@@ -38,6 +39,8 @@ KurumOfisController::Rows nesneler(const Json &dizi, const std::function<void(Js
 
 // From this many rows a cached whole list is copied and encoded on a worker.
 constexpr size_t kIscideSatir = 2000;
+// From this length a stored list's text is decoded on a worker.
+constexpr qsizetype kIscideMetin = 256 * 1024;
 
 QString basarisiz(const ApiResponse &r)
 {
@@ -396,8 +399,11 @@ QCoro::Task<> KurumListeController::okut(bool zorla, QList<int> hangileri)
     const Ofis::Baglam b = baglam();
     if (!hangileri.isEmpty() && m_okumalar[hangileri.front()].tazelikHepsine) {
         if (!zorla && ilkTaze(m_okumalar[hangileri.front()], b)) {
-            for (int i : hangileri)
-                kayitliGoster(m_okumalar[i], b);
+            for (int i : hangileri) {
+                co_await kayitliGoster(m_okumalar[i], b);
+                if (!ayniKurum(nesil) || isClosed())
+                    co_return;
+            }
             sonuc({}, hangileri.size());
             co_return;
         }
@@ -440,17 +446,34 @@ QCoro::Task<> KurumListeController::okut(bool zorla, QList<int> hangileri)
 bool KurumListeController::ilkTaze(const Okuma &o, const Ofis::Baglam &b) const
 {
     const QString ad = o.onbellekAdi ? o.onbellekAdi(b) : o.onbellek;
-    return !ad.isEmpty() && !CacheService::getList(b.kurumId, ad).isEmpty()
-           && CacheService::isFresh(b.kurumId, ad, o.tazelik.count());
+    return !ad.isEmpty() && CacheService::isFresh(b.kurumId, ad, o.tazelik.count());
 }
 
-void KurumListeController::kayitliGoster(const Okuma &o, const Ofis::Baglam &b)
+QCoro::Task<> KurumListeController::kayitliGoster(Okuma o, Ofis::Baglam b)
 {
     const QString ad = o.onbellekAdi ? o.onbellekAdi(b) : o.onbellek;
     if (ad.isEmpty() || o.liste.isEmpty() || o.kaynak == Kaynak::butun || o.parametreli)
-        return;
-    if (Rows kayitli = CacheService::getList(b.kurumId, ad); !kayitli.isEmpty())
+        co_return;
+    const Nesil nesil = simdikiNesil();
+    Rows kayitli = co_await kayitliSatirlar(o.liste, b.kurumId, ad);
+    if (ayniKurum(nesil) && !isClosed() && !kayitli.isEmpty())
         liste(o.liste).set(std::move(kayitli));
+}
+
+QCoro::Task<KurumOfisController::Rows> KurumListeController::kayitliSatirlar(QString ad, qint64 kurumId, QString onbellek)
+{
+    const std::optional<QString> metin = CacheService::listText(kurumId, onbellek);
+    if (!metin || metin->size() < kIscideMetin)
+        co_return CacheService::getList(kurumId, onbellek);
+    auto okunan = std::make_shared<std::optional<Rows>>();
+    const Rows onceki = liste(ad)();
+    QFuture<void> okuma = QtConcurrent::run([metin = *metin, onceki, okunan] {
+        Rows r = CacheService::listOf(metin);
+        if (r != onceki)
+            *okunan = std::move(r);
+    });
+    co_await okuma;
+    co_return *okunan ? std::move(**okunan) : onceki;
 }
 
 void KurumListeController::sonuc(const QStringList &hatalar, qsizetype okumaSayisi)
@@ -515,7 +538,9 @@ QCoro::Task<std::optional<QString>> KurumListeController::onbellektenOku(
     Okuma o, QString ad, std::function<bool()> gecerli, bool zorla, Ofis::Baglam b)
 {
     const qint64 id = b.kurumId;
-    const Rows kayitli = CacheService::getList(id, ad);
+    const Rows kayitli = co_await kayitliSatirlar(o.liste, id, ad);
+    if (!gecerli())
+        co_return std::nullopt;
     if (!kayitli.isEmpty())
         liste(o.liste).set(kayitli);
     if (!zorla && !kayitli.isEmpty() && CacheService::isFresh(id, ad, o.tazelik.count()))
@@ -570,16 +595,40 @@ QCoro::Task<std::optional<QString>> KurumListeController::onbellektenOku(
         // A long whole list (a year of time records) is copied out of the
         // reply and encoded for the cache on a worker; the UI thread only
         // shows and stores the result, and only the newest ask applies.
+        // The rows are moved out of the reply there, compared with those
+        // shown, and what is let go (the reply, the rows replaced) is freed
+        // there too: a year of rows takes longer than a frame to free.
+        struct Hazir
+        {
+            CacheService::MergedList liste;
+            bool ayni = false;
+        };
         auto yanit = std::make_shared<ApiResponse>(std::move(r));
-        QFuture<CacheService::MergedList> hazirlik = QtConcurrent::run([yanit, satir = o.satir] {
-            return CacheService::wholeList(nesneler(yanit->payload(), satir));
+        auto hazir = std::make_shared<Hazir>();
+        QFuture<void> hazirlik = QtConcurrent::run([yanit, hazir, satir = o.satir, onceki = liste(o.liste)()] {
+            Json dizi = std::move((*yanit->data)["data"]);
+            yanit->data->erase("data");
+            Rows satirlar;
+            satirlar.reserve(qsizetype(dizi.size()));
+            for (Json &e : dizi) {
+                if (e.is_object()) {
+                    satirlar.append(std::move(e));
+                    if (satir)
+                        satir(satirlar.back());
+                }
+            }
+            hazir->liste = CacheService::wholeList(std::move(satirlar));
+            hazir->ayni = hazir->liste.rows == onceki;
         });
-        CacheService::MergedList hazir = co_await hazirlik;
+        co_await hazirlik;
         if (!gecerli())
             co_return std::nullopt;
         r = std::move(*yanit);
-        liste(o.liste).set(hazir.rows);
-        CacheService::writeMerged(id, ad, hazir);
+        CacheService::writeMerged(id, ad, hazir->liste);
+        Rows birakilan = std::move(hazir->liste.rows);
+        if (!hazir->ayni)
+            liste(o.liste).update([&birakilan](Rows &v) { std::swap(v, birakilan); });
+        QThreadPool::globalInstance()->start([eski = std::move(birakilan)]() mutable { eski = Rows(); });
     } else if (h = uygula(o, r); h.isEmpty()) {
         CacheService::setList(id, ad, liste(o.liste)());
     }

@@ -152,7 +152,11 @@ private:
     // `o`'s stored copy is there and fetched within its freshness window.
     bool ilkTaze(const Okuma &o, const Ofis::Baglam &b) const;
     // `o`'s stored copy, when it has one, shown in its list.
-    void kayitliGoster(const Okuma &o, const Ofis::Baglam &b);
+    QCoro::Task<> kayitliGoster(Okuma o, Ofis::Baglam b);
+    // The stored rows of `ad` for list `liste`: a long text (a year of
+    // records) is decoded on a worker, and when it holds the rows shown
+    // those are given back, not a second copy.
+    QCoro::Task<Rows> kayitliSatirlar(QString liste, qint64 kurumId, QString ad);
 
     QList<Okuma> m_okumalar;
     std::vector<quint64> m_okumaNesilleri; // one per read

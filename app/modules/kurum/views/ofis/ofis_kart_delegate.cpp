@@ -189,7 +189,8 @@ void satirCiz(QPainter &p, const QRect &r, const Ofis::Satir &s, const QColor &g
         son.parcalar = s.parcalar.mid(1);
         const int basW = std::clamp(s.payBasi, 0, r.width() / 2);
         satirCiz(p, QRect(r.left(), r.top(), std::max(0, basW - 8), r.height()), bas, gri);
-        const int sonW = son.parcalar.isEmpty() ? 0 : std::min(parcalarGenisligi(son) + 2, r.width() / 3);
+        // The last parts in a column of at least 48 px, so the bars of lines one under another end together.
+        const int sonW = son.parcalar.isEmpty() ? 0 : std::min(std::max(parcalarGenisligi(son) + 2, 48), r.width() / 3);
         if (sonW > 0)
             satirCiz(p, QRect(r.right() + 1 - sonW, r.top(), sonW, r.height()), son, gri);
         const int barW = r.width() - basW - sonW - (sonW > 0 ? 10 : 0);
