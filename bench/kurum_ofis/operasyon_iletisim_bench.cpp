@@ -10,7 +10,8 @@
 // conversation reads of pages 2 and 7 over a minute. The service's own work is kept out of the timings: each read is
 // answered once untimed and then from what it answered. Run by hand (built
 // with -DNUVELA_BUILD_BENCH=ON): QT_QPA_PLATFORM=offscreen
-// ./operasyon_iletisim_bench (BENCH_VERBOSE=1 prints every visit).
+// ./operasyon_iletisim_bench (BENCH_VERBOSE=1 prints every visit;
+// BENCH_ONLY=health times only the pages whose name starts so).
 #include "../support/measure.h"
 #include "../support/route_timing.h"
 #include "ofis_bench_ortak.h"
@@ -434,8 +435,10 @@ int main(int argc, char **argv)
         return hata("the scenario institution did not sign in");
     auto auth = KurumAuthController::bul();
 
+    // BENCH_ONLY=<start of a page's name>: only that page's large replies (for a profiler).
+    const QString yalniz = qEnvironmentVariable("BENCH_ONLY");
     bool ok = true;
-    {
+    if (yalniz.isEmpty()) {
         KurumHomeView home;
         home.resize(1400, 900);
         home.show();
@@ -468,14 +471,20 @@ int main(int argc, char **argv)
         {"portfolio, 3,000 records", [] { return new KurumYonetim::KurumPortfolyoView; }},
         {"staff performance, 200 teachers, 200 staff", [] { return new KurumYonetim::KurumPerformansView; }},
     };
+    const auto secili = [&yalniz](const Buyuk &b) { return QString::fromLatin1(b.ad).startsWith(yalniz); };
     // Untimed: every read answered once, the first pages' style and fonts.
-    for (const Buyuk &b : buyukler)
-        olc(b, true, &ok);
+    for (const Buyuk &b : buyukler) {
+        if (secili(b))
+            olc(b, true, &ok);
+    }
     sessiz = false;
     std::printf("%lld reads answered; large replies:\n", qlonglong(yanitlar.size()));
-    for (const Buyuk &b : buyukler)
-        olc(b, false, &ok);
-    anketDialogu(&ok);
+    for (const Buyuk &b : buyukler) {
+        if (secili(b))
+            olc(b, false, &ok);
+    }
+    if (yalniz.isEmpty())
+        anketDialogu(&ok);
     if (!ok)
         std::printf("FAILED: a figure above is over its limit\n");
     Di::instance().reset();

@@ -53,8 +53,10 @@ QWidget *detayCipi(const Ofis::Parca &p, bool harfli)
     const QColor renk = p.renk.isValid() ? p.renk : AppTheme::textGray();
     auto *cip = new QFrame;
     cip->setObjectName(QStringLiteral("detayCipi"));
-    cip->setStyleSheet(QStringLiteral("#detayCipi { background: %1; border-radius: 14px; }")
-                           .arg(AppTheme::css(withOpacity(renk, 0.12))));
+    // Round ends: half the chip's height (a radius past it is drawn square).
+    cip->setStyleSheet(QStringLiteral("#detayCipi { background: %1; border-radius: %2px; }")
+                           .arg(AppTheme::css(withOpacity(renk, 0.12)))
+                           .arg(harfli ? 14 : 11));
     auto *row = new QHBoxLayout(cip);
     row->setContentsMargins(harfli ? 3 : 10, 3, 10, 3);
     row->setSpacing(6);

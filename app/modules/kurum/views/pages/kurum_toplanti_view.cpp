@@ -124,7 +124,6 @@ Detay KurumToplantiView::detay(const Json &satir, const Json &okunan)
         {MaterialIcon::meetingRoom, metinYaDaTire(r, "oda_adi"), {}},
         {MaterialIcon::eventNote, tip.isEmpty() ? QString() : tipler().etiket(tip), {}},
     };
-    d.ayracOnce = 3;
     d.cipBasligi = QStringLiteral("Katılımcılar");
     d.cipHarfi = true;
     d.ciplerBos = QStringLiteral("Henüz katılımcı eklenmemiş");
