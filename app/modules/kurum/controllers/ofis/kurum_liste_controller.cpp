@@ -39,6 +39,24 @@ KurumOfisController::Rows nesneler(const Json &dizi, const std::function<void(Js
 // From this many rows a cached whole list is copied and encoded on a worker.
 constexpr size_t kIscideSatir = 2000;
 
+// A reply of thousands of rows takes milliseconds to let go: once applied,
+// it is freed on a worker.
+constexpr size_t kIscideBirakilan = 1000;
+
+void iscideBirak(ApiResponse &r)
+{
+    if (!r.data || !r.data->is_object())
+        return;
+    size_t n = 0;
+    for (const Json &v : *r.data)
+        n += v.is_structured() ? v.size() : 0;
+    if (n < kIscideBirakilan)
+        return;
+    auto veri = std::make_shared<Json>(std::move(*r.data));
+    r.data.reset();
+    (void)QtConcurrent::run([veri = std::move(veri)]() mutable { veri.reset(); });
+}
+
 QString basarisiz(const ApiResponse &r)
 {
     return r.message.isEmpty() ? QStringLiteral("Veriler yüklenemedi.") : r.message;
@@ -503,10 +521,11 @@ QCoro::Task<std::optional<QString>> KurumListeController::oku(
         co_return co_await std::move(is);
     }
     QCoro::Task<ApiResponse> istek = Ofis::sinirli(o.parametreli ? o.parametreli(b, parametre) : o.istek(b), o);
-    const ApiResponse r = co_await std::move(istek);
+    ApiResponse r = co_await std::move(istek);
     if (!gecerli())
         co_return std::nullopt;
     const QString h = r.success ? uygula(o, r) : basarisiz(r);
+    iscideBirak(r);
     hatalariKoy(o, h);
     co_return h;
 }
