@@ -42,6 +42,24 @@ constexpr size_t kIscideSatir = 2000;
 // From this length a stored list's text is decoded on a worker.
 constexpr qsizetype kIscideMetin = 256 * 1024;
 
+// A reply of thousands of rows takes milliseconds to let go: once applied,
+// it is freed on a worker.
+constexpr size_t kIscideBirakilan = 1000;
+
+void iscideBirak(ApiResponse &r)
+{
+    if (!r.data || !r.data->is_object())
+        return;
+    size_t n = 0;
+    for (const Json &v : *r.data)
+        n += v.is_structured() ? v.size() : 0;
+    if (n < kIscideBirakilan)
+        return;
+    auto veri = std::make_shared<Json>(std::move(*r.data));
+    r.data.reset();
+    (void)QtConcurrent::run([veri = std::move(veri)]() mutable { veri.reset(); });
+}
+
 QString basarisiz(const ApiResponse &r)
 {
     return r.message.isEmpty() ? QStringLiteral("Veriler yüklenemedi.") : r.message;
@@ -526,10 +544,11 @@ QCoro::Task<std::optional<QString>> KurumListeController::oku(
         co_return co_await std::move(is);
     }
     QCoro::Task<ApiResponse> istek = Ofis::sinirli(o.parametreli ? o.parametreli(b, parametre) : o.istek(b), o);
-    const ApiResponse r = co_await std::move(istek);
+    ApiResponse r = co_await std::move(istek);
     if (!gecerli())
         co_return std::nullopt;
     const QString h = r.success ? uygula(o, r) : basarisiz(r);
+    iscideBirak(r);
     hatalariKoy(o, h);
     co_return h;
 }
