@@ -72,14 +72,20 @@ public:
 };
 
 // After the application: the program's fonts and style sheet (its thin
-// scroll bars, not the bare style's), no animations, the institution cache,
-// and `service` started; false, said under the bench's name, if it did not.
-inline bool hazirla(FakeService &service, const char *bench)
+// scroll bars, not the bare style's), no animations, the institution cache.
+inline void uygulamaHazirla()
 {
     AppFonts::registerAll();
     AppTheme::apply(AppTheme::lightTheme());
     UiAnimations::setEnabled(false);
     CacheService::init();
+}
+
+// The same, and `service` started; false, said under the bench's name, if
+// it did not.
+inline bool hazirla(FakeService &service, const char *bench)
+{
+    uygulamaHazirla();
     if (service.start())
         return true;
     std::fprintf(stderr, "%s: the fake service did not start\n", bench);

@@ -4,6 +4,7 @@
 // scrolling frame by frame.
 // The service address points at a closed local port, so only the cache
 // answers. Run by hand: QT_QPA_PLATFORM=offscreen ./kurum_personel_bench
+#include "../kurum_ofis/ofis_bench_ortak.h"
 #include "../support/measure.h"
 
 #include "core/di.h"
@@ -171,14 +172,8 @@ int main(int argc, char **argv)
     qputenv("NUVELA_API_BASE_URL", "http://127.0.0.1:9");
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
-    AppFonts::registerAll();
-    // The program's style sheet: its thin scroll bars, not the bare style's.
-    AppTheme::apply(AppTheme::lightTheme());
-    UiAnimations::setEnabled(false);
-    CacheService::init();
-    KurumModel kurum;
-    kurum.id = kKurum;
-    KurumAuthController::bul()->currentKurum = kurum;
+    OfisBench::uygulamaHazirla();
+    OfisBench::kurumGir();
     const QString rol = QStringLiteral("ogretmen");
     using C = KurumKullaniciController;
     const Json all = teachers(3000);

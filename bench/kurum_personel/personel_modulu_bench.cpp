@@ -277,34 +277,18 @@ QListView *gorunenListe(QWidget &w)
     return nullptr;
 }
 
-// The cards scrolled in 120 px steps from the top to the end, each step
-// and its paint a frame: the list's own bar, or the page's where the page
-// scrolls as a whole (tiles over the cards).
+// The cards scrolled in 120 px steps from the top to the end: the list's
+// own bar, or the page's where the page scrolls as a whole (tiles over the
+// cards).
 std::vector<double> kaydir(QListView &list)
 {
-    QScrollBar *bar = list.verticalScrollBar();
-    QWidget *alan = list.viewport();
-    if (bar->maximum() == 0) {
+    if (list.verticalScrollBar()->maximum() == 0) {
         for (QWidget *w = list.parentWidget(); w; w = w->parentWidget()) {
-            if (auto *a = qobject_cast<QScrollArea *>(w); a && a->verticalScrollBar()->maximum() > 0) {
-                bar = a->verticalScrollBar();
-                alan = a->viewport();
-                break;
-            }
+            if (auto *a = qobject_cast<QScrollArea *>(w); a && a->verticalScrollBar()->maximum() > 0)
+                return OfisBench::kaydir(*a);
         }
     }
-    bar->setValue(0);
-    settle(100);
-    std::vector<double> frames;
-    for (int step = 0; step < 4000 && bar->value() < bar->maximum(); ++step) {
-        QElapsedTimer t;
-        t.start();
-        bar->setValue(bar->value() + 120);
-        QCoreApplication::processEvents();
-        alan->repaint();
-        frames.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    return frames;
+    return OfisBench::kaydir(list);
 }
 
 // A tab made and shown: its first frame (made, one pass, painted), with
@@ -455,10 +439,7 @@ int main(int argc, char **argv)
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
-    AppFonts::registerAll();
-    AppTheme::apply(AppTheme::lightTheme());
-    UiAnimations::setEnabled(false);
-    CacheService::init();
+    OfisBench::uygulamaHazirla();
     yanitlariHazirla();
     ServisIsi servis;
     if (!servis.baslat()) {

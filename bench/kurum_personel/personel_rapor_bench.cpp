@@ -4,6 +4,7 @@
 // tab made with its 22 cards. A "frame" is the longest gap between two
 // turns of the UI thread's event loop while the work runs.
 // Run by hand: QT_QPA_PLATFORM=offscreen ./personel_rapor_bench
+#include "../kurum_ofis/ofis_bench_ortak.h"
 #include "../support/measure.h"
 
 #include "core/di.h"
@@ -137,13 +138,8 @@ int main(int argc, char **argv)
     qputenv("NUVELA_API_BASE_URL", "http://127.0.0.1:9");
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
-    AppFonts::registerAll();
-    AppTheme::apply(AppTheme::lightTheme());
-    UiAnimations::setEnabled(false);
-    CacheService::init();
-    KurumModel kurum;
-    kurum.id = 1;
-    KurumAuthController::bul()->currentKurum = kurum;
+    OfisBench::uygulamaHazirla();
+    OfisBench::kurumGir();
     Yazici yazici;
     PrintService::install(&yazici);
     const int kosu = 5;
