@@ -21,6 +21,9 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <memory>
+#include <utility>
+
 using namespace Ofis;
 using namespace std::chrono_literals;
 
@@ -229,6 +232,42 @@ private Q_SLOTS:
         QVERIFY(satirlar(page).contains(QStringLiteral("Kimya|1 soru")));
         QVERIFY2(notifier->snackbars().isEmpty(),
                  qPrintable(notifier->last().title + u' ' + notifier->last().message));
+    }
+
+    // A reload's failure is said while its page is open; a page closed
+    // while the reload was on its way is gone and nothing is said.
+    void reloadFailureOfClosedPage_data()
+    {
+        QTest::addColumn<bool>("kapanir");
+        QTest::newRow("open") << false;
+        QTest::newRow("closed") << true;
+    }
+    void reloadFailureOfClosedPage()
+    {
+        QFETCH(bool, kapanir);
+        auto page = std::make_unique<KurumOnlineSinavView>();
+        page->resize(900, 800);
+        QVERIFY(openPage(*page, [&] { return !page->controller()->yukleniyor() && page->model()->rowCount() > 0; }));
+        notifier->clear();
+        auto tutulacak = std::make_shared<bool>(true);
+        service->respond(kAnaliz, [tutulacak](const FakeService::Request &) {
+            FakeService::Reply r = FakeService::json(Json{{"success", false}, {"message", "Sunucu meşgul"}});
+            if (std::exchange(*tutulacak, false))
+                r.heldAs = QStringLiteral("tut");
+            return r;
+        });
+        Guarded::start(page->controller()->yukle(true));
+        QTRY_COMPARE(service->heldCount(QStringLiteral("tut")), 1);
+        if (kapanir)
+            page.reset();
+        service->release(QStringLiteral("tut"));
+        if (kapanir) {
+            settle();
+            QVERIFY2(notifier->snackbars().isEmpty(), qPrintable(lastSnackbar()));
+        } else {
+            QTRY_VERIFY(!notifier->snackbars().isEmpty());
+            QVERIFY2(lastSnackbar().contains(QStringLiteral("Sunucu meşgul")), qPrintable(lastSnackbar()));
+        }
     }
 
     // The exam form: the whole bank in tick order, the counts, the dates

@@ -457,6 +457,7 @@ QLabel *OfisParcalari::ustKartKur(QWidget *parent, const UstKart &u)
 OfisSayfaView::OfisSayfaView(Sayfa sayfa, QWidget *parent)
     : QWidget(parent)
     , m_c(KurumListeController::sayfaIcin(sayfa))
+    , m_kendiController(true)
     , m_sayfa(std::move(sayfa))
 {
     kur();
@@ -479,6 +480,14 @@ OfisSayfaView::OfisSayfaView(std::shared_ptr<KurumListeController> c, Sayfa sayf
         yenile();
     if (m_sayfa.govde)
         goster();
+}
+
+// A reload still running holds the controller; closed, it tells no one of a
+// page that is gone.
+OfisSayfaView::~OfisSayfaView()
+{
+    if (m_kendiController)
+        m_c->close();
 }
 
 void OfisSayfaView::kur()

@@ -41,13 +41,15 @@ class QToolButton;
 // actions and the floating button. A record page owns an unregistered
 // controller made from its declaration and loads after its first frame; a
 // page over a registered controller uses that one. Shown again, it asks the
-// service again (the rows stay meanwhile); F5 does the same.
+// service again (the rows stay meanwhile); F5 does the same. Its own
+// controller closes with it: what is still on its way then says nothing.
 class OfisSayfaView : public QWidget
 {
     Q_OBJECT
 public:
     explicit OfisSayfaView(Ofis::Sayfa sayfa, QWidget *parent = nullptr);
     OfisSayfaView(std::shared_ptr<KurumListeController> c, Ofis::Sayfa sayfa, QWidget *parent = nullptr);
+    ~OfisSayfaView() override;
 
     const Ofis::Sayfa &sayfa() const { return m_sayfa; }
     KurumListeController *controller() const { return m_c.get(); }
@@ -146,6 +148,7 @@ private:
     QWidget *dugmeSatiriKur(const Ofis::Sekme &t);
 
     std::shared_ptr<KurumListeController> m_c;
+    bool m_kendiController = false; // made for this page, closed with it
     Ofis::Sayfa m_sayfa;
     AppShell *m_shell = nullptr;
     QStackedWidget *m_alan = nullptr; // spinner, cards, empty text, failure
