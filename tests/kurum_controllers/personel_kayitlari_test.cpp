@@ -422,6 +422,58 @@ private Q_SLOTS:
         QCOMPARE(KurumPersonelIzinController::gunSayisi(QDate(2028, 3, 2), QDate(2028, 3, 1)), 0);
     }
 
+    // Birthdays and anniversaries follow a new staff list and the next day,
+    // though they are worked out once for both.
+    void specialDaysFollowTheListAndTheDay()
+    {
+        m_now = QDateTime(QDate(2025, 3, 31), QTime(23, 59));
+        auto c = makeController<KurumPersonelController>();
+        c->personeller.set(QList<Json>{personel(1, "A", {{"dogum_tarihi", "1990-03-31"}, {"ise_giris_tarihi", "2020-03-02"}}),
+                                       personel(2, "B", {{"dogum_tarihi", "1991-04-01"}, {"ise_giris_tarihi", "2021-04-30 08:00:00"}})});
+        QCOMPARE(adlar(c->bugunDogumGunuOlanlar()), QStringList{QStringLiteral("A")});
+        QCOMPARE(adlar(c->buAyYilDonumuOlanlar()), QStringList{QStringLiteral("A")});
+        QCOMPARE(c->dashboardOzet().value("bugunDogumGunu", -1), 1);
+        m_now = m_now.addSecs(60);
+        QCOMPARE(adlar(c->bugunDogumGunuOlanlar()), QStringList{QStringLiteral("B")});
+        QCOMPARE(adlar(c->buAyYilDonumuOlanlar()), QStringList{QStringLiteral("B")});
+        QCOMPARE(c->dashboardOzet().value("buAyYilDonumu", -1), 1);
+        QList<Json> yeni = c->personeller();
+        yeni[1]["aktif"] = 0;
+        yeni.append(personel(3, "C", {{"dogum_tarihi", "2000-04-01"}, {"ise_giris_tarihi", "2024-04-15"}}));
+        c->personeller.set(yeni);
+        QCOMPARE(adlar(c->bugunDogumGunuOlanlar()), QStringList{QStringLiteral("C")});
+        QCOMPARE(adlar(c->buAyYilDonumuOlanlar()), QStringList{QStringLiteral("C")});
+        c->personeller.set(QList<Json>{});
+        QVERIFY(c->bugunDogumGunuOlanlar().isEmpty());
+        QVERIFY(c->buAyYilDonumuOlanlar().isEmpty());
+    }
+
+    void storedDaysRead_data()
+    {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QDate>("gun");
+        QTest::newRow("day") << "2024-02-29" << QDate(2024, 2, 29);
+        QTest::newRow("padded") << " 2024-02-29 " << QDate(2024, 2, 29);
+        QTest::newRow("with time") << "2024-02-29 23:30:00" << QDate(2024, 2, 29);
+        QTest::newRow("iso with offset") << "2024-02-29T23:30:00+03:00" << QDate(2024, 2, 29);
+        QTest::newRow("no such day") << "2023-02-29" << QDate();
+        QTest::newRow("month 13") << "2023-13-01" << QDate();
+        QTest::newRow("short month") << "2023-1-011" << QDate();
+        QTest::newRow("signed year") << "+023-01-01" << QDate();
+        QTest::newRow("slashes") << "2023/01/01" << QDate();
+        QTest::newRow("words") << "bilinmiyor" << QDate();
+        QTest::newRow("empty") << "" << QDate();
+    }
+    void storedDaysRead()
+    {
+        QFETCH(QString, metin);
+        QFETCH(QDate, gun);
+        const std::optional<QDate> okunan = KurumPersonelController::gunOku(Json(metin.toStdString()));
+        QCOMPARE(okunan.value_or(QDate()), gun);
+        QVERIFY(!KurumPersonelController::gunOku(Json(20240229)));
+        QVERIFY(!KurumPersonelController::gunOku(Json()));
+    }
+
     // Who is on leave today follows a new leave list and the next day,
     // though it is worked out once for both.
     void onLeaveTodayFollowsTheListAndTheDay()

@@ -147,6 +147,9 @@ void KurumPersonelController::sifirla()
 {
     KurumListeController::sifirla();
     aktifSayisi = 0;
+    m_ozelGunler = {};
+    m_ozelGunKaynak = {};
+    m_ozelGunGunu = {};
 }
 
 void KurumPersonelController::sirlariCikar(Json &satir)
@@ -175,7 +178,26 @@ std::optional<QDate> KurumPersonelController::gunOku(const Json &deger)
 {
     if (!deger.is_string())
         return std::nullopt;
-    const std::optional<QDateTime> t = TurkishFormat::readIsoDateTime(QString::fromStdString(deger.get<std::string>()));
+    const QString metin = QString::fromStdString(deger.get<std::string>()).trimmed();
+    // A bare day is read as digits: no time zone is looked up for it.
+    if (metin.size() == 10) {
+        const auto sayi = [&metin](qsizetype bas, qsizetype uzunluk) {
+            int n = 0;
+            for (qsizetype i = bas; i < bas + uzunluk; ++i) {
+                const QChar c = metin.at(i);
+                if (c < u'0' || c > u'9')
+                    return -1;
+                n = n * 10 + (c.unicode() - u'0');
+            }
+            return n;
+        };
+        const int yil = sayi(0, 4), ay = sayi(5, 2), gun = sayi(8, 2);
+        if (metin.at(4) != u'-' || metin.at(7) != u'-' || yil < 0 || ay < 0 || gun < 0)
+            return std::nullopt;
+        const QDate d(yil, ay, gun);
+        return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
+    }
+    const std::optional<QDateTime> t = TurkishFormat::readIsoDateTime(metin);
     if (!t)
         return std::nullopt;
     return t->date();
@@ -565,15 +587,12 @@ int KurumPersonelController::pozisyonsuzSayisi() const
 
 int KurumPersonelController::kidemYili(const Json &satir)
 {
-    const Json &v = json::member(satir, "ise_giris_tarihi");
-    if (!v.is_string())
-        return 0;
-    const std::optional<QDateTime> bas = TurkishFormat::readIsoDateTime(QString::fromStdString(v.get<std::string>()));
+    const std::optional<QDate> bas = gunOku(json::member(satir, "ise_giris_tarihi"));
     if (!bas)
         return 0;
-    const qint64 gun = bas->msecsTo(Clock::now()) / (24LL * 3600 * 1000);
+    const qint64 gun = bas->daysTo(Clock::now().date());
     // A start still to come is no seniority, never a negative one.
-    return gun <= 0 ? 0 : int(std::floor(double(gun) / 365.0));
+    return gun <= 0 ? 0 : int(gun / 365);
 }
 
 int KurumPersonelController::yillikIzinHakki(const Json &satir)
@@ -595,28 +614,38 @@ bool KurumPersonelController::izindeMi(qint64 id) const
     return Di::instance().find<KurumPersonelIzinController>()->bugunIzinliMi(id);
 }
 
+const KurumPersonelController::OzelGunler &KurumPersonelController::ozelGunler() const
+{
+    const Rows &liste = personeller();
+    const QDate bugun = Clock::now().date();
+    // The dashboard, its warnings and the reports ask on every build: the
+    // staff dates are read once per list and day.
+    if (!m_ozelGunKaynak.isSharedWith(liste) || m_ozelGunKaynak.size() != liste.size() || m_ozelGunGunu != bugun) {
+        m_ozelGunler = {};
+        for (const Json &s : liste) {
+            if (!Bayrak::etkin(s))
+                continue;
+            const std::optional<QDate> dogum = gunOku(json::member(s, "dogum_tarihi"));
+            if (dogum && dogum->month() == bugun.month() && dogum->day() == bugun.day())
+                m_ozelGunler.dogumGunu.append(s);
+            const std::optional<QDate> giris = gunOku(json::member(s, "ise_giris_tarihi"));
+            if (giris && giris->month() == bugun.month() && giris->year() < bugun.year())
+                m_ozelGunler.yilDonumu.append(s);
+        }
+        m_ozelGunKaynak = liste;
+        m_ozelGunGunu = bugun;
+    }
+    return m_ozelGunler;
+}
+
 KurumOfisController::Rows KurumPersonelController::bugunDogumGunuOlanlar() const
 {
-    const QDate bugun = Clock::now().date();
-    Rows out;
-    for (const Json &s : personeller()) {
-        const std::optional<QDate> d = gunOku(json::member(s, "dogum_tarihi"));
-        if (Bayrak::etkin(s) && d && d->month() == bugun.month() && d->day() == bugun.day())
-            out.append(s);
-    }
-    return out;
+    return ozelGunler().dogumGunu;
 }
 
 KurumOfisController::Rows KurumPersonelController::buAyYilDonumuOlanlar() const
 {
-    const QDate bugun = Clock::now().date();
-    Rows out;
-    for (const Json &s : personeller()) {
-        const std::optional<QDate> d = gunOku(json::member(s, "ise_giris_tarihi"));
-        if (Bayrak::etkin(s) && d && d->month() == bugun.month() && d->year() < bugun.year())
-            out.append(s);
-    }
-    return out;
+    return ozelGunler().yilDonumu;
 }
 
 KurumOfisController::Rows KurumPersonelController::sonEklenenler() const

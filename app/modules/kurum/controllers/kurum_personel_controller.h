@@ -73,6 +73,8 @@ public:
     static int yillikIzinHakki(const Json &satir);
     // On approved leave today (the leave controller's rows).
     bool izindeMi(qint64 id) const;
+    // Active staff with a birthday today and with a start anniversary this
+    // month; worked out once per staff list and day.
     Rows bugunDogumGunuOlanlar() const;
     Rows buAyYilDonumuOlanlar() const;
     Rows sonEklenenler() const;
@@ -96,6 +98,17 @@ protected:
     void sifirla() override;
 
 private:
+    struct OzelGunler
+    {
+        Rows dogumGunu;
+        Rows yilDonumu;
+    };
+    const OzelGunler &ozelGunler() const;
+
+    mutable OzelGunler m_ozelGunler;
+    mutable Rows m_ozelGunKaynak;
+    mutable QDate m_ozelGunGunu;
+
     void satirDegisti(qint64 id, const std::function<void(Json &)> &degistir);
     QCoro::Task<bool> kimlikGonder(qint64 id, bool sifirla);
 };
