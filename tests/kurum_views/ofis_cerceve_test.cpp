@@ -1936,6 +1936,57 @@ private Q_SLOTS:
         QVERIFY(bant->isVisible());
     }
 
+    // A strip counting a list's rows above the day stepper and the summary:
+    // its line under the count, its button handed the page, hidden once the
+    // list is empty.
+    void listCountStripWithButton()
+    {
+        auto rows = std::make_shared<Json>(Json::array({kayit(1, "Ada"), kayit(2, "Bora")}));
+        QList<QWidget *> handed;
+        Sayfa s;
+        s.liste = QStringLiteral("kayitlar");
+        s.okumalar = {{.liste = s.liste, .istek = [rows](const Baglam &) {
+                           ApiResponse r;
+                           r.success = true;
+                           r.statusCode = 200;
+                           r.data = Json{{"success", true}, {"data", *rows}};
+                           return hazir(r);
+                       }}};
+        s.gunAdimi = GunAdimi::gun;
+        s.kart = satirKarti(MaterialIcon::info, Renkler::mavi, "ad", "ad");
+        s.ozet = {{.etiket = QStringLiteral("Toplam"), .renk = Renkler::mavi, .ikon = MaterialIcon::info,
+                   .liste = QStringLiteral("kayitlar")}};
+        s.bant = {.ikon = MaterialIcon::warning,
+                  .renk = Renkler::turuncu,
+                  .metin = [](qint64 n) { return QStringLiteral("%1 açık").arg(n); },
+                  .liste = s.liste,
+                  .alt = QStringLiteral("Kapanmamış kayıtlar var"),
+                  .dugme = QStringLiteral("Görüntüle"),
+                  .calistir = [&handed](KurumListeController &, QWidget *sayfa) { handed.append(sayfa); },
+                  .ustte = true};
+        OfisSayfaView page(s);
+        QVERIFY(ac(page));
+        auto *metin = page.findChild<QLabel *>(QStringLiteral("bantMetni"));
+        auto *alt = page.findChild<QLabel *>(QStringLiteral("bantAlti"));
+        auto *dugme = page.findChild<QPushButton *>(QStringLiteral("bantDugmesi"));
+        QVERIFY(metin && alt && dugme);
+        QVERIFY(metin->isVisible());
+        QCOMPARE(metin->text(), QStringLiteral("2 açık"));
+        QCOMPARE(alt->text(), QStringLiteral("Kapanmamış kayıtlar var"));
+        const auto yukseklik = [&page](const QWidget *w) { return w->mapTo(&page, QPoint()).y(); };
+        QVERIFY(yukseklik(metin) < yukseklik(page.findChild<DayStepper *>(QStringLiteral("gunAdimi"))));
+        QVERIFY(yukseklik(metin) < yukseklik(page.findChild<StatCard *>(QStringLiteral("ozet_Toplam"))));
+        QTest::mouseClick(dugme, Qt::LeftButton);
+        QCOMPARE(handed, QList<QWidget *>{&page});
+
+        *rows = Json::array({kayit(2, "Bora")});
+        page.yenile();
+        QTRY_COMPARE(metin->text(), QStringLiteral("1 açık"));
+        *rows = Json::array();
+        page.yenile();
+        QTRY_VERIFY(!metin->isVisible());
+    }
+
     // The action row: a menu over a filter's values whose button reads the
     // chosen one, a menu of handlers, a plain handler and a button whose
     // text follows the page state.

@@ -118,6 +118,24 @@ private Q_SLOTS:
         delete d;
     }
 
+    // Opened over the rows as last loaded: nothing is asked, the cards show
+    // at once and follow the list.
+    void overTheRowsAsLoaded()
+    {
+        cevap->ms = 150;
+        c->liste(QStringLiteral("adaylar")).set(QList<Json>{aday(1, "Ada"), aday(2, "Bora")});
+        Sayfa s = adaylar(false);
+        s.yukle = {};
+        s.yukleniyor = {};
+        QPointer<OfisListeDialog> d = OfisListeDialog::yuklenenleAc(*c, s, {.baslik = QStringLiteral("Adaylar")}, nullptr);
+        QCOMPARE(gorunen(d), QStringLiteral("kartlar"));
+        QCOMPARE(d->sayfa()->model()->rowCount(), 2);
+        QVERIFY(!c->isteniyor(QStringLiteral("adaylar")));
+        c->liste(QStringLiteral("adaylar")).set(QList<Json>{aday(2, "Bora")});
+        QTRY_COMPARE(d->sayfa()->model()->rowCount(), 1);
+        delete d;
+    }
+
     // The confirm counts the ticks, is busy until its reply (a second press
     // sends nothing), keeps the dialog and ticks on a refusal and closes on a success.
     void confirmKeepsTheTicksOnARefusal()

@@ -7,7 +7,9 @@
 
 #include "modules/kurum/views/ofis/ofis_arama.h"
 #include "modules/kurum/views/ofis/ofis_form_dialog.h"
+#include "modules/kurum/views/ofis/ofis_grafik.h"
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
+#include "modules/kurum/views/ofis/ofis_liste_dialog.h"
 #include "modules/kurum/views/ofis/ofis_detay.h"
 #include "modules/kurum/views/ofis/ofis_oran_karti.h"
 #include "modules/kurum/views/pages/kurum_bakim_view.h"
@@ -28,6 +30,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 using namespace Ofis;
 
@@ -52,6 +55,16 @@ class OperasyonSayfalariTest : public QObject, KurumSayfaFixture
             out << m;
         }
         return out;
+    }
+
+    // The page's icon button of this tooltip; null when none.
+    static QToolButton *ipucluDugme(QWidget &page, QStringView ipucu)
+    {
+        for (QToolButton *b : page.findChildren<QToolButton *>()) {
+            if (b->toolTip() == ipucu)
+                return b;
+        }
+        return nullptr;
     }
 
     // `path` refuses from now on and the page steps `gun` days: the list
@@ -908,6 +921,12 @@ private Q_SLOTS:
             okunan << r.queryValue(QStringLiteral("action"));
         okunan.sort();
         QCOMPARE(okunan, (QStringList{"istatistik", "kategoriler", "listele"}));
+        // The scanner button only says it is not there yet.
+        QCOMPARE(KurumEnvanterView::sayfa().eylemler.front().ikon, MaterialIcon::qrCodeScanner);
+        QToolButton *tara = ipucluDugme(page, u"Barkod Tara");
+        QVERIFY(tara);
+        tara->click();
+        QTRY_COMPARE(lastSnackbar(), QStringLiteral("Bilgi|Barkod tarama geliştiriliyor"));
         QCOMPARE(ozetKartDegeri(page, QStringLiteral("Toplam")), QStringLiteral("6"));
         QCOMPARE(ozetKartDegeri(page, QStringLiteral("Aktif")), QStringLiteral("1"));
         QCOMPARE(ozetKartDegeri(page, QStringLiteral("Değer")), QStringLiteral("₺291.200"));
@@ -1040,11 +1059,16 @@ private Q_SLOTS:
     // The sheets: an area without tasks today shows "-", no staff says so.
     void cleaningSheets()
     {
-        const Detay bolumler = KurumTemizlikView::bolumlerDetayi(
-            {Json{{"ad", "Bahçe"}}, Json{{"ad", "WC"}, {"bugun_toplam", "4"}, {"bugun_tamamlanan", 1}}});
-        QCOMPARE(bolumler.baslik, QStringLiteral("Bölümler"));
-        QCOMPARE(bolumler.satirlar.at(0).metin, QStringLiteral("Bahçe — -"));
-        QCOMPARE(bolumler.satirlar.at(1).metin, QStringLiteral("WC — 1 / 4"));
+        const QList<Cubuk> bolumler = KurumTemizlikView::bolumHalkalari(
+            {Json{{"ad", "Bahçe"}}, Json{{"ad", "WC"}, {"bugun_toplam", "4"}, {"bugun_tamamlanan", 1}},
+             Json{{"ad", "Spor Salonu"}, {"bugun_toplam", 2}, {"bugun_tamamlanan", 5}}});
+        QCOMPARE(bolumler.size(), 3);
+        QCOMPARE(bolumler.at(0).etiket, QStringLiteral("Bahçe"));
+        QCOMPARE(bolumler.at(0).deger, QStringLiteral("-"));
+        QCOMPARE(bolumler.at(0).pay, 0.0);
+        QCOMPARE(bolumler.at(1).deger, QStringLiteral("1 / 4"));
+        QCOMPARE(bolumler.at(1).pay, 0.25);
+        QCOMPARE(bolumler.at(2).pay, 1.0);
         const Detay bos = KurumTemizlikView::personelDetayi({});
         QCOMPARE(bos.satirlar.front().metin, QStringLiteral("Personel bulunamadı"));
         const Detay biri = KurumTemizlikView::personelDetayi({Json{{"ad_soyad", "Ali"}, {"bugun_gorev", 3}}});
@@ -1066,6 +1090,23 @@ private Q_SLOTS:
         QCOMPARE(ozetKartDegeri(page, QStringLiteral("Bekleyen")), QStringLiteral("1"));
         auto *oran = page.findChild<QLabel *>(QStringLiteral("ustKartAlt"));
         QTRY_COMPARE(oran->text(), QStringLiteral("%33"));
+
+        // The areas sheet: a ring each, filled to today's completed share.
+        QToolButton *bolumDugmesi = ipucluDugme(page, u"Bölümler");
+        QVERIFY(bolumDugmesi);
+        bolumDugmesi->click();
+        QPointer<OfisListeDialog> alanlar = bekle<OfisListeDialog>(&page);
+        QVERIFY(alanlar);
+        QCOMPARE(alanlar->objectName(), QStringLiteral("temizlikBolumleri"));
+        auto *halkalar = alanlar->findChild<OfisHalkaKartlari *>(QStringLiteral("halkaKartlari"));
+        QVERIFY(halkalar);
+        QTRY_COMPARE(halkalar->cubuklar().size(), 4);
+        QCOMPARE(halkalar->cubuklar()[0].etiket, QStringLiteral("A Blok Koridor"));
+        QCOMPARE(halkalar->cubuklar()[0].pay, 1.0);
+        QCOMPARE(halkalar->cubuklar()[1].deger, QStringLiteral("0 / 1"));
+        QCOMPARE(halkalar->cubuklar()[3].deger, QStringLiteral("-"));
+        TestSupport::saveScreenshot(alanlar.data(), QStringLiteral("operasyon_temizlik_bolumler"), 500, 600);
+        alanlar->close();
 
         page.controller()->gunGit(1);
         QTRY_VERIFY(!page.controller()->yukleniyor());
@@ -1191,11 +1232,27 @@ private Q_SLOTS:
         QVERIFY(lastSnackbar().startsWith(QStringLiteral("Başarılı|Ziyaretçi kaydı oluşturuldu\nKart No: ")));
         QVERIFY(lastSnackbar().size() > QStringLiteral("Başarılı|Ziyaretçi kaydı oluşturuldu\nKart No: ").size());
         QTRY_COMPARE(page.controller()->liste(QStringLiteral("icerdekiler"))().size(), 2);
+        auto *banner = page.findChild<QLabel *>(QStringLiteral("bantMetni"));
+        QVERIFY(banner && banner->isVisible());
+        QCOMPARE(banner->text(), QStringLiteral("2 Aktif Ziyaretçi"));
+        QCOMPARE(page.findChild<QLabel *>(QStringLiteral("bantAlti"))->text(),
+                 QStringLiteral("Henüz çıkış yapmamış ziyaretçiler var"));
 
+        // Checked out from the banner's sheet, which stays open.
+        auto *goruntule = page.findChild<QPushButton *>(QStringLiteral("bantDugmesi"));
+        QVERIFY(goruntule);
+        QCOMPARE(goruntule->text(), QStringLiteral("Görüntüle"));
+        QTest::mouseClick(goruntule, Qt::LeftButton);
+        QPointer<OfisListeDialog> sheet = bekle<OfisListeDialog>(&page);
+        QVERIFY(sheet);
+        QCOMPARE(sheet->objectName(), QStringLiteral("aktifZiyaretciler"));
+        QCOMPARE(sheet->windowTitle(), QStringLiteral("Aktif Ziyaretçiler"));
+        QTRY_COMPARE(sheet->sayfa()->model()->rowCount(), 2);
+        TestSupport::saveScreenshot(sheet.data(), QStringLiteral("operasyon_ziyaretci_aktif"), 500, 600);
         notifier->setNextAnswer(true);
         const Json &derya = page.controller()->liste(QStringLiteral("icerdekiler"))().front();
         const qint64 id = satirId(derya);
-        page.satirEylemiIste(satir(page, QStringLiteral("Derya Şen")), QStringLiteral("cikis"));
+        sheet->sayfa()->satirEylemiIste(satir(*sheet->sayfa(), QStringLiteral("Derya Şen")), QStringLiteral("cikis"));
         QTRY_COMPARE(lastSnackbar().section(u'|', 1), QStringLiteral("Çıkış kaydı yapıldı"));
         QCOMPARE(notifier->asked().front().title, QStringLiteral("Çıkış yapılsın mı?"));
         QCOMPARE(notifier->asked().front().message, QStringLiteral("Derya Şen için çıkış kaydı yapılacak."));
@@ -1203,6 +1260,10 @@ private Q_SLOTS:
         QCOMPARE(json::dumpString(requestsTo(kZiyaretci, QStringLiteral("cikis")).front().json),
                  QStringLiteral(R"({"kurum_id":%1,"id":%2,"action":"cikis"})").arg(kurum).arg(id));
         QTRY_COMPARE(page.controller()->liste(QStringLiteral("icerdekiler"))().size(), 1);
+        QTRY_COMPARE(banner->text(), QStringLiteral("1 Aktif Ziyaretçi"));
+        QVERIFY(sheet && sheet->isVisible());
+        QTRY_COMPARE(sheet->sayfa()->model()->rowCount(), 1);
+        sheet->close();
 
         page.controller()->gunGit(-1);
         QTRY_COMPARE(kartBasliklari(page), QStringList{QStringLiteral("Gökhan Er")});

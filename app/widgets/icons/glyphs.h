@@ -413,6 +413,7 @@ inline constexpr IconGlyph print{IconFont::material, 0xE8AD};
 inline constexpr IconGlyph priorityHigh{IconFont::material, 0xE645};
 inline constexpr IconGlyph psychology{IconFont::material, 0xEA4A};
 inline constexpr IconGlyph public_{IconFont::material, 0xE80B};
+inline constexpr IconGlyph qrCodeScanner{IconFont::material, 0xF206};
 inline constexpr IconGlyph quiz{IconFont::material, 0xF04C};
 inline constexpr IconGlyph radioButtonUnchecked{IconFont::material, 0xE836};
 inline constexpr IconGlyph radioChecked{IconFont::material, 0xE837};

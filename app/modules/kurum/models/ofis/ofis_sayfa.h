@@ -885,8 +885,17 @@ struct Bant
 {
     IconGlyph ikon;
     QColor renk;
-    QString tam; // empty: no strip
+    QString tam; // empty: no strip (unless `liste`)
     std::function<QString(qint64)> metin;
+    // Or the count of this list's rows in place of `tam`.
+    QString liste;
+    // A smaller line under the text; empty: none.
+    QString alt;
+    // A button at the strip's end in `renk`, running `calistir`; no label: none.
+    QString dugme;
+    SayfaIsi calistir;
+    // Above the day stepper and the summary row, not under the chips.
+    bool ustte = false;
 };
 
 // A dashed area above the cards that starts an upload: pressed, it runs

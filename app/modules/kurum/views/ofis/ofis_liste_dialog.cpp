@@ -4,6 +4,7 @@
 #include "ofis_sayfa_view.h"
 
 #include "core/guarded.h"
+#include "modules/kurum/controllers/ofis/kurum_liste_controller.h"
 #include "modules/kurum/models/ofis/ofis_secim.h"
 #include "theme/app_theme.h"
 #include "widgets/busy_button.h"
@@ -295,6 +296,14 @@ OfisListeDialog *OfisListeDialog::ac(std::shared_ptr<KurumListeController> c, Of
         d->open();
     }
     return d;
+}
+
+OfisListeDialog *OfisListeDialog::yuklenenleAc(KurumListeController &c, Ofis::Sayfa sayfa, Duzen duzen, QWidget *pencere)
+{
+    sayfa.yukle = [](KurumListeController &) -> QCoro::Task<> { co_return; };
+    sayfa.yukleniyor = [](const KurumListeController &) { return false; };
+    return ac(std::static_pointer_cast<KurumListeController>(c.shared_from_this()), std::move(sayfa), std::move(duzen),
+              pencere);
 }
 
 void OfisListeDialog::guncelle()

@@ -82,6 +82,9 @@ public:
     // Opens over `pencere` and deletes itself once closed.
     static OfisListeDialog *ac(std::shared_ptr<KurumListeController> c, Ofis::Sayfa sayfa, Duzen duzen,
                                QWidget *pencere);
+    // Opened over the controller's rows as last loaded: the dialog asks
+    // nothing of its own and follows the page's reloads.
+    static OfisListeDialog *yuklenenleAc(KurumListeController &c, Ofis::Sayfa sayfa, Duzen duzen, QWidget *pencere);
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;

@@ -664,6 +664,9 @@ void OfisSayfaView::kur()
         m_sekmeler->setParent(body);
         col->addWidget(m_sekmeler);
     }
+    const bool bantVar = !s.bant.tam.isEmpty() || !s.bant.liste.isEmpty();
+    if (bantVar && s.bant.ustte)
+        col->addWidget(bantKur(body));
     QHBoxLayout *gunSatiri = nullptr;
     if (s.gunAdimi != GunAdimi::yok) {
         const DayStepper::Mode mod = s.gunAdimi == GunAdimi::ay       ? DayStepper::Mode::month
@@ -750,7 +753,7 @@ void OfisSayfaView::kur()
     }
     if (!kayan && !s.ozet.isEmpty() && s.ozetAltta)
         col->addWidget(ozetSatiri(body));
-    if (!s.bant.tam.isEmpty())
+    if (bantVar && !s.bant.ustte)
         col->addWidget(bantKur(body));
     if (kayan) {
         col->addWidget(kayan, 1);
@@ -2374,15 +2377,46 @@ QWidget *OfisSayfaView::bantKur(QWidget *parent)
     auto *metin = new QLabel(bant);
     metin->setObjectName(QStringLiteral("bantMetni"));
     metin->setWordWrap(true);
-    in->addWidget(metin, 1);
+    if (b.alt.isEmpty()) {
+        in->addWidget(metin, 1);
+    } else {
+        auto *metinler = new QVBoxLayout;
+        metinler->setSpacing(2);
+        metin->setStyleSheet(QStringLiteral("font-weight: 700;"));
+        metinler->addWidget(metin);
+        auto *alt = new QLabel(b.alt, bant);
+        alt->setObjectName(QStringLiteral("bantAlti"));
+        alt->setWordWrap(true);
+        alt->setStyleSheet(QStringLiteral("font-size: 12px; color: %1;").arg(AppTheme::css(b.renk)));
+        metinler->addWidget(alt);
+        in->addLayout(metinler, 1);
+    }
+    if (!b.dugme.isEmpty()) {
+        auto *dugme = new QPushButton(b.dugme, bant);
+        dugme->setObjectName(QStringLiteral("bantDugmesi"));
+        dugme->setCursor(Qt::PointingHandCursor);
+        dugme->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none;"
+                                            " border-radius: 8px; font-weight: 700; padding: 6px 14px; }"
+                                            "QPushButton:hover { background: %2; }")
+                                 .arg(AppTheme::css(b.renk), AppTheme::css(b.renk.lighter(110))));
+        connect(dugme, &QPushButton::clicked, this, [this] {
+            if (m_sayfa.bant.calistir)
+                m_sayfa.bant.calistir(*m_c, this);
+        });
+        in->addWidget(dugme);
+    }
     row->addWidget(bant);
     const QString tam = b.tam;
-    const auto guncelle = [this, wrap, metin, tam] {
-        const qint64 n = m_c->tam(tam)();
+    const QString liste = b.liste;
+    const auto guncelle = [this, wrap, metin, tam, liste] {
+        const qint64 n = liste.isEmpty() ? m_c->tam(tam)() : qint64(m_c->liste(liste)().size());
         metin->setText(n > 0 && m_sayfa.bant.metin ? m_sayfa.bant.metin(n) : QString());
         wrap->setVisible(n > 0);
     };
-    m_c->tam(tam).subscribe(wrap, guncelle);
+    if (liste.isEmpty())
+        m_c->tam(tam).subscribe(wrap, guncelle);
+    else
+        m_c->liste(liste).subscribe(wrap, guncelle);
     guncelle();
     return wrap;
 }

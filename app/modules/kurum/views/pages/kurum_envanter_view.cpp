@@ -181,7 +181,7 @@ Sayfa KurumEnvanterView::sayfa()
     s.kart = kart;
     s.detay = detay;
     s.eylemler = {
-        {.ikon = MaterialIcon::search, .ipucu = QStringLiteral("Barkod Tara"), .bilgi = QStringLiteral("Barkod tarama geliştiriliyor")},
+        {.ikon = MaterialIcon::qrCodeScanner, .ipucu = QStringLiteral("Barkod Tara"), .bilgi = QStringLiteral("Barkod tarama geliştiriliyor")},
         {.ikon = MaterialIcon::add, .ipucu = QStringLiteral("Ekle"), .form = QStringLiteral("ekle")},
     };
     s.formlar.insert(QStringLiteral("ekle"),

@@ -4,9 +4,11 @@
 #include "modules/kurum/controllers/ofis/ofis_bildirim.h"
 #include "modules/kurum/models/ofis/kod_tablosu.h"
 #include "modules/kurum/views/ofis/ofis_detay.h"
+#include "modules/kurum/views/ofis/ofis_liste_dialog.h"
 #include "services/api_services/kurum_tesis_api_service.h"
 #include "theme/renkler.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Ofis;
@@ -113,17 +115,41 @@ Kart KurumTemizlikView::kart(const Json &r)
     return k;
 }
 
-Detay KurumTemizlikView::bolumlerDetayi(const QList<Json> &bolumler)
+QList<Cubuk> KurumTemizlikView::bolumHalkalari(const QList<Json> &bolumler)
 {
-    Detay d;
-    d.baslik = QStringLiteral("Bölümler");
+    QList<Cubuk> out;
     for (const Json &b : bolumler) {
         const qint64 toplam = sayiYoksaSifir(b, "bugun_toplam");
-        const QString durum = toplam > 0 ? QStringLiteral("%1 / %2").arg(sayiYoksaSifir(b, "bugun_tamamlanan")).arg(toplam)
-                                         : QStringLiteral("-");
-        d.satirlar.append({MaterialIcon::place, QStringLiteral("%1 — %2").arg(temizlikMetni(b, "ad"), durum), {}});
+        const qint64 biten = sayiYoksaSifir(b, "bugun_tamamlanan");
+        if (toplam > 0)
+            out.append({temizlikMetni(b, "ad"), QStringLiteral("%1 / %2").arg(biten).arg(toplam),
+                        std::clamp(double(biten) / double(toplam), 0.0, 1.0), kTemizlikTeal});
+        else
+            out.append({temizlikMetni(b, "ad"), QStringLiteral("-"), 0, kTemizlikTeal});
     }
-    return d;
+    return out;
+}
+
+// The areas as ring cards over the page's controller, as last loaded.
+void KurumTemizlikView::bolumleriGoster(KurumListeController &c, QWidget *sayfa)
+{
+    Bolum b;
+    b.liste = kTemizlikBolumleri;
+    b.ikon = MaterialIcon::place;
+    b.halkalar = true;
+    b.cubuklar = [](const KurumListeController &k) {
+        return bolumHalkalari(const_cast<KurumListeController &>(k).liste(kTemizlikBolumleri)());
+    };
+    Sayfa s;
+    s.cerceve = false;
+    s.duzen = Duzen::kolon;
+    s.bolumler = {b};
+    OfisListeDialog::Duzen d;
+    d.baslik = QStringLiteral("Bölümler");
+    d.ikon = MaterialIcon::place;
+    d.kapat = QStringLiteral("Kapat");
+    auto *dialog = OfisListeDialog::yuklenenleAc(c, std::move(s), std::move(d), sayfa);
+    dialog->setObjectName(QStringLiteral("temizlikBolumleri"));
 }
 
 Detay KurumTemizlikView::personelDetayi(const QList<Json> &personel)
@@ -183,7 +209,7 @@ Sayfa KurumTemizlikView::sayfa()
     };
     s.eylemler = {
         {.ikon = MaterialIcon::people, .ipucu = QStringLiteral("Personel"), .calistir = sayfaSheet(personelDetayi, kTemizlikPersoneli)},
-        {.ikon = MaterialIcon::place, .ipucu = QStringLiteral("Bölümler"), .calistir = sayfaSheet(bolumlerDetayi, kTemizlikBolumleri)},
+        {.ikon = MaterialIcon::place, .ipucu = QStringLiteral("Bölümler"), .calistir = bolumleriGoster},
         {.ikon = MaterialIcon::add, .ipucu = QStringLiteral("Görev Ekle"), .form = QStringLiteral("ekle")},
     };
     s.formlar.insert(QStringLiteral("ekle"),

@@ -17,6 +17,8 @@ public:
     // The share of the listed tasks that are done, 0 without tasks, and its text ("%67").
     static double tamamlanmaOrani(const QList<Json> &gorevler);
     static QString oranMetni(const QList<Json> &gorevler);
-    static Ofis::Detay bolumlerDetayi(const QList<Json> &bolumler);
+    // Each area's ring: today's completed share of its tasks, "-" without any.
+    static QList<Ofis::Cubuk> bolumHalkalari(const QList<Json> &bolumler);
+    static void bolumleriGoster(KurumListeController &c, QWidget *sayfa);
     static Ofis::Detay personelDetayi(const QList<Json> &personel);
 };

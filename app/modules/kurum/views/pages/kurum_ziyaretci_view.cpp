@@ -1,5 +1,6 @@
 #include "kurum_ziyaretci_view.h"
 
+#include "modules/kurum/views/ofis/ofis_liste_dialog.h"
 #include "services/api_services/kurum_tesis_api_service.h"
 #include "theme/renkler.h"
 
@@ -100,6 +101,40 @@ Detay KurumZiyaretciView::detay(const Json &r)
     return d;
 }
 
+SatirEylemi KurumZiyaretciView::cikisEylemi()
+{
+    return {.soru = {.baslik = QStringLiteral("Çıkış yapılsın mı?"),
+                  .metin = [](const Json &r) {
+                      return QStringLiteral("%1 için çıkış kaydı yapılacak.").arg(ziyaretMetni(r, "ad_soyad"));
+                  },
+                  .dugme = QStringLiteral("Çıkış"),
+                  .yikici = false},
+         .govde = [](const Json &r) { return Json{{"kurum_id", 0}, {"id", satirId(r)}}; },
+         .gonderim = {.istek = [](const Json &g) { return KurumTesisApiService::ziyaretciCikis(g); },
+                      .basari = QStringLiteral("Çıkış kaydı yapıldı")}};
+}
+
+// The visitors inside in a sheet over the page's own list: a check-out made
+// there leaves the sheet open while the page reloads.
+void KurumZiyaretciView::icerdekileriGoster(KurumListeController &c, QWidget *sayfa)
+{
+    Sayfa s;
+    s.cerceve = false;
+    s.liste = kIcerdekiler;
+    s.kart = kart;
+    s.detay = detay;
+    s.satirEylemleri.insert(QStringLiteral("cikis"), cikisEylemi());
+    s.bosMetin = QStringLiteral("İçeride ziyaretçi yok");
+    s.bosIkon = MaterialIcon::people;
+    OfisListeDialog::Duzen d;
+    d.baslik = QStringLiteral("Aktif Ziyaretçiler");
+    d.ikon = MaterialIcon::people;
+    d.kapat = QStringLiteral("Kapat");
+    d.enFazlaYukseklik = 420;
+    auto *dialog = OfisListeDialog::yuklenenleAc(c, std::move(s), std::move(d), sayfa);
+    dialog->setObjectName(QStringLiteral("aktifZiyaretciler"));
+}
+
 Sayfa KurumZiyaretciView::sayfa()
 {
     Sayfa s;
@@ -126,12 +161,19 @@ Sayfa KurumZiyaretciView::sayfa()
         {.etiket = QStringLiteral("Ort. Süre"), .renk = Renkler::mavi, .ikon = MaterialIcon::timer,
          .yol = QStringLiteral("bugun.ort_sure_dk"), .bicim = ortalamaSure},
     };
-    s.serit = {QStringLiteral("Aktif Ziyaretçiler — henüz çıkış yapmamış"), kIcerdekiler, kart, 280};
+    s.bant = {.ikon = MaterialIcon::warning,
+              .renk = Renkler::turuncu,
+              .metin = [](qint64 n) { return QStringLiteral("%1 Aktif Ziyaretçi").arg(n); },
+              .liste = kIcerdekiler,
+              .alt = QStringLiteral("Henüz çıkış yapmamış ziyaretçiler var"),
+              .dugme = QStringLiteral("Görüntüle"),
+              .calistir = icerdekileriGoster,
+              .ustte = true};
     s.kart = kart;
     s.detay = detay;
     s.yuzen = {QStringLiteral("Yeni Ziyaretçi"), MaterialIcon::personAdd, {}, QStringLiteral("giris")};
     s.eylemler = {
-        {.ikon = MaterialIcon::search, .ipucu = QStringLiteral("QR Kod Oku"), .bilgi = QStringLiteral("QR kod okuyucu geliştiriliyor")},
+        {.ikon = MaterialIcon::qrCodeScanner, .ipucu = QStringLiteral("QR Kod Oku"), .bilgi = QStringLiteral("QR kod okuyucu geliştiriliyor")},
         {.ikon = MaterialIcon::personAdd, .ipucu = QStringLiteral("Ziyaretçi Kaydı"), .form = QStringLiteral("giris")},
     };
     s.formlar.insert(QStringLiteral("giris"),
@@ -147,17 +189,7 @@ Sayfa KurumZiyaretciView::sayfa()
                            return QStringLiteral("Ziyaretçi kaydı oluşturuldu\nKart No: %1").arg(json::toString(no));
                        }},
                       {}});
-    s.satirEylemleri.insert(
-        QStringLiteral("cikis"),
-        {.soru = {.baslik = QStringLiteral("Çıkış yapılsın mı?"),
-                  .metin = [](const Json &r) {
-                      return QStringLiteral("%1 için çıkış kaydı yapılacak.").arg(ziyaretMetni(r, "ad_soyad"));
-                  },
-                  .dugme = QStringLiteral("Çıkış"),
-                  .yikici = false},
-         .govde = [](const Json &r) { return Json{{"kurum_id", 0}, {"id", satirId(r)}}; },
-         .gonderim = {.istek = [](const Json &g) { return KurumTesisApiService::ziyaretciCikis(g); },
-                      .basari = QStringLiteral("Çıkış kaydı yapıldı")}});
+    s.satirEylemleri.insert(QStringLiteral("cikis"), cikisEylemi());
     s.bosMetin = QStringLiteral("Bu tarihte ziyaretçi kaydı yok");
     s.bosIkon = MaterialIcon::people;
     return s;

@@ -2,8 +2,9 @@
 
 #include "modules/kurum/views/ofis/ofis_sayfa_view.h"
 
-// The visitor log: those still inside in a strip over today's figures, the
-// visits of the chosen day, checking out, the visit's sheet and checking in.
+// The visitor log: a banner counting those still inside (their sheet) over
+// today's figures, the visits of the chosen day, checking out, the visit's
+// sheet and checking in.
 class KurumZiyaretciView : public OfisSayfaView
 {
     Q_OBJECT
@@ -16,4 +17,8 @@ public:
     static bool iceride(const Json &ziyaret);
     // The average stay in whole minutes, cut towards zero: "12 dk".
     static QString ortalamaSure(double dakika);
+    // Checking a visitor out, after the question.
+    static Ofis::SatirEylemi cikisEylemi();
+    // The sheet of the visitors inside, over the page's controller.
+    static void icerdekileriGoster(KurumListeController &c, QWidget *sayfa);
 };
