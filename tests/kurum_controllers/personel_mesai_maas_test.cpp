@@ -329,6 +329,7 @@ private Q_SLOTS:
     }
     void requestBodies()
     {
+        static constexpr const char *kKpi = R"([{"ad":"Veli görüşmesi","hedef":10.0,"gerceklesen":12.0,"birim":"adet"}])";
         QFETCH(QString, islem);
         QFETCH(QString, action);
         QFETCH(QStringList, anahtarlar);
@@ -384,7 +385,7 @@ private Q_SLOTS:
                                              {"oz_degerlendirme", 4.0},
                                              {"notlar", ""},
                                              {"yetkinlikler", "{}"},
-                                             {"kpi_hedefleri", "[]"}}));
+                                             {"kpi_hedefleri", kKpi}}));
         else if (islem == u"performansSil")
             ok = f.run(performans->sil(9));
         else
@@ -398,6 +399,8 @@ private Q_SLOTS:
         const QList<FakeService::Request> giden = istekler(action);
         QCOMPARE(giden.size(), 1);
         QCOMPARE(anahtarlari(giden.first().json), anahtarlar);
+        if (islem == u"performans") // the KPI rows' text goes as it was built
+            QCOMPARE(json::stringAt(giden.first().json, "kpi_hedefleri"), QString::fromUtf8(kKpi));
         QCOMPARE(json::intAt(giden.first().json, "kurum_id"), 12);
         if (islem == u"vardiya")
             QCOMPARE(json::stringAt(giden.first().json, "baslangic"), QStringLiteral("9:5"));

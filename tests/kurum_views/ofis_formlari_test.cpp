@@ -1030,6 +1030,41 @@ private Q_SLOTS:
         QCOMPARE(altMetinleri(kart2)[0]->text(), QStringLiteral("b"));
     }
 
+    // Items with fields of their own and no kind or texts: each new item
+    // starts from the fields' starting texts; the body carries text then
+    // fields in order, a number read with Turkish separators (empty: 0);
+    // a number that does not read names the item and the field.
+    void itemFieldsReadAndRefuse_data()
+    {
+        QTest::addColumn<QString>("hedef");
+        QTest::addColumn<QString>("govde");
+        QTest::addColumn<QString>("uyari");
+        QTest::newRow("whole") << "10" << R"([{"ad":"A","hedef":10.0,"birim":"adet"}])" << "";
+        QTest::newRow("separators") << "25.000,5" << R"([{"ad":"A","hedef":25000.5,"birim":"adet"}])" << "";
+        QTest::newRow("empty") << "" << R"([{"ad":"A","hedef":0.0,"birim":"adet"}])" << "";
+        QTest::newRow("letters") << "on" << "" << R"(KPI 1: Hedef okunamadı: "on" bir sayı değil)";
+    }
+    void itemFieldsReadAndRefuse()
+    {
+        QFETCH(QString, hedef);
+        QFETCH(QString, govde);
+        QFETCH(QString, uyari);
+        Ogeler t;
+        t.anahtar = QStringLiteral("kpi");
+        t.ogeBasligi = QStringLiteral("KPI %1");
+        t.metinAnahtari = "ad";
+        t.alanlar = {{"hedef", QStringLiteral("Hedef"), {}, true}, {"birim", QStringLiteral("Birim"), QStringLiteral("adet")}};
+        OgeDurumu d(t);
+        const quint64 id = d.ekle();
+        QCOMPARE(d.bul(id)->degerler, (QStringList{QString(), QStringLiteral("adet")}));
+        d.metinYaz(id, QStringLiteral("A"));
+        d.degerYaz(id, 0, hedef);
+        d.degerYaz(id, 5, QStringLiteral("x")); // no such field: nothing
+        QCOMPARE(d.uyari(), uyari);
+        if (uyari.isEmpty())
+            QCOMPARE(json::dumpString(d.json()), govde);
+    }
+
     // A file field: the pick goes through the file dialogs with its filter,
     // the button then names the file, the form fills the name from it while
     // the name is empty, and the body carries the path; nothing picked, a

@@ -14,7 +14,10 @@
 #include "modules/kurum/controllers/kurum_personel_performans_controller.h"
 #include "modules/kurum/controllers/kurum_personel_sigorta_controller.h"
 #include "modules/kurum/models/ofis/kod_tablosu.h"
+#include "modules/kurum/models/ofis/ofis_oge_durumu.h"
 #include "modules/kurum/views/ofis/ofis_form_dialog.h"
+#include "modules/kurum/views/ofis/ofis_form_paneli.h"
+#include "modules/kurum/views/ofis/ofis_ogeler_alani.h"
 #include "modules/kurum/views/personel_modulu/tabs/isten_cikarma_tab.h"
 #include "modules/kurum/views/personel_modulu/tabs/maas_giderleri_tab.h"
 #include "modules/kurum/views/personel_modulu/tabs/mesai_tab.h"
@@ -24,8 +27,13 @@
 #include "modules/kurum/controllers/personel_module_controller.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
+#include <QToolButton>
 
 class PersonelMesaiMaasViewTest : public QObject, KurumSayfaFixture
 {
@@ -57,6 +65,14 @@ class PersonelMesaiMaasViewTest : public QObject, KurumSayfaFixture
         for (const Ofis::KartEylemi &e : k.altDugmeler)
             out << e.eylem;
         return out;
+    }
+    // The form dialog the tab opened, once it shows.
+    static OfisFormDialog *acikDialog(const QWidget &tab)
+    {
+        for (OfisFormDialog *f : tab.window()->findChildren<OfisFormDialog *>())
+            if (f->isVisible())
+                return f;
+        return nullptr;
     }
     static int ozet(const OfisSayfaView &tab, const char *yol)
     {
@@ -137,12 +153,7 @@ private Q_SLOTS:
             QTRY_VERIFY(!KurumPersonelController::bul()->personeller().isEmpty());
             tab->formAc(QString::fromLatin1(ad));
             QPointer<OfisFormDialog> d;
-            QVERIFY(QTest::qWaitFor([&] {
-                for (OfisFormDialog *f : tab->window()->findChildren<OfisFormDialog *>())
-                    if (f->isVisible())
-                        d = f;
-                return !d.isNull();
-            }));
+            QVERIFY(QTest::qWaitFor([&] { return !(d = acikDialog(*tab)).isNull(); }));
             if (sekme == 9) {
                 // The three sliders' preview follows each move: 5 / 4 / 3 give 4.30.
                 auto *not_ = d->findChild<QLabel *>(QStringLiteral("hesapNotu_oz_degerlendirme"));
@@ -404,6 +415,74 @@ private Q_SLOTS:
                                           {"notlar", ""}, {"yetkinlikler", "{}"}, {"kpi_hedefleri", "[]"}})));
         QCOMPARE(lastSnackbar(), QStringLiteral("Başarılı ✅|Değerlendirme eklendi (Genel: 4.3)"));
         QTRY_COMPARE(c.liste(QStringLiteral("degerlendirmeler"))().size(), 5);
+    }
+
+    // KPI rows come and go inside the 360° form, each keeping its own
+    // texts; an unreadable target refuses the form with "Uyarı" and keeps
+    // what was typed; the body carries the rows as JSON text in their order,
+    // Turkish separators read, an empty value 0.
+    void evaluationKpis()
+    {
+        for (int w : {500, 1400}) {
+            auto home = openHome(28, w);
+            OfisModulView *m = nullptr;
+            QTRY_VERIFY((m = gorunenModul(*home)) != nullptr);
+            m->sekmeDugmesi(9)->click();
+            auto *tab = qobject_cast<OfisSayfaView *>(m->govde());
+            QVERIFY(tab);
+            QTRY_VERIFY(!KurumPersonelController::bul()->personeller().isEmpty());
+            tab->formAc(QStringLiteral("degerlendir"));
+            QPointer<OfisFormDialog> d;
+            QVERIFY(QTest::qWaitFor([&] { return !(d = acikDialog(*tab)).isNull(); }));
+            auto *form = d->findChild<OfisFormPaneli *>();
+            QVERIFY(form && form->ogelerAlani());
+            OgeDurumu &kpi = *form->ogeDurumu();
+            auto *ekle = form->ogelerAlani()->findChild<QPushButton *>(QStringLiteral("ogeEkle"));
+            QCOMPARE(ekle->text(), QStringLiteral("KPI Ekle"));
+            for (int i = 0; i < 3; ++i)
+                QTest::mouseClick(ekle, Qt::LeftButton);
+            QCOMPARE(kpi.ogeler().size(), 3);
+            const auto yaz = [&](int sira, const char *ad, const QString &metin) {
+                QWidget *k = form->ogelerAlani()->kart(kpi.ogeler()[sira].id);
+                auto *e = k->findChild<QLineEdit *>(QString::fromLatin1(ad));
+                e->setText(metin); // as typed: non-Latin letters are out of QTest's keys
+            };
+            yaz(0, "ogeMetni", QStringLiteral("Veli görüşmesi"));
+            yaz(0, "ogeAlani_hedef", QStringLiteral("10"));
+            yaz(0, "ogeAlani_gerceklesen", QStringLiteral("on iki"));
+            yaz(1, "ogeMetni", QStringLiteral("Gider"));
+            yaz(2, "ogeMetni", QStringLiteral("Ciro"));
+            yaz(2, "ogeAlani_hedef", QStringLiteral("25.000"));
+            yaz(2, "ogeAlani_gerceklesen", QStringLiteral("27500,5"));
+            yaz(2, "ogeAlani_birim", QStringLiteral("₺"));
+            form->setDeger(QStringLiteral("personel_id"), QStringLiteral("3"));
+            service->clear();
+            form->onayla();
+            QCOMPARE(lastSnackbar(), QStringLiteral("Uyarı|KPI 1: Gerçekleşen okunamadı: \"on iki\" bir sayı değil"));
+            QVERIFY(istekler(QStringLiteral("performans_ekle")).isEmpty());
+            yaz(0, "ogeAlani_gerceklesen", QStringLiteral("12"));
+            // The middle row goes; the last keeps its texts as the second.
+            QTest::mouseClick(form->ogelerAlani()->kart(kpi.ogeler()[1].id)->findChild<QToolButton *>(QStringLiteral("ogeSil")),
+                              Qt::LeftButton);
+            QApplication::processEvents();
+            QCOMPARE(form->ogelerAlani()->kart(kpi.ogeler()[1].id)->findChild<QLabel *>(QStringLiteral("ogeBasligi"))->text(),
+                     QStringLiteral("KPI 2"));
+            QScrollBar *kay = form->kaydirma()->verticalScrollBar();
+            // The view goes to the end once the rows' layout has settled.
+            QWidget *son = form->ogelerAlani()->kart(kpi.ogeler().last().id);
+            QTRY_VERIFY((kay->setValue(kay->maximum()), son->height() > 50
+                         && form->kaydirma()->viewport()->rect().contains(
+                             son->mapTo(form->kaydirma()->viewport(), son->rect().bottomLeft()))));
+            TestSupport::saveScreenshot(d, QStringLiteral("personel_form_kpi_%1").arg(w));
+            QVERIFY(d->width() <= w);
+            form->onayla();
+            QTRY_COMPARE(istekler(QStringLiteral("performans_ekle")).size(), 1);
+            const Json giden = istekler(QStringLiteral("performans_ekle")).first().json;
+            QCOMPARE(json::stringAt(giden, "kpi_hedefleri"),
+                     QStringLiteral(R"([{"ad":"Veli görüşmesi","hedef":10.0,"gerceklesen":12.0,"birim":"adet"},)"
+                                    R"({"ad":"Ciro","hedef":25000.0,"gerceklesen":27500.5,"birim":"₺"}])"));
+            QTRY_VERIFY(!d || !d->isVisible());
+        }
     }
 
     // KPI shares and the proposed period.

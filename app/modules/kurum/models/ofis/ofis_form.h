@@ -200,7 +200,18 @@ struct Alan
 // its heading and add button: each item a text and a choice of kind, with a
 // list of texts (its options) edited while its kind is one of `altliTurler`;
 // the body carries them as a list of objects under `anahtar`, members in
-// the order text, kind, texts, then `ekUyeler`.
+// the order text, kind, texts, its own fields, then `ekUyeler`. An empty
+// `turAnahtari` or `altAnahtari` leaves the kind or the texts out.
+struct OgeAlani
+{
+    std::string anahtar;
+    QString etiket;
+    QString baslangic;
+    // Read by the kit's amount reader and sent as a number (empty: 0); text
+    // that does not read refuses the form with "Uyarı".
+    bool sayi = false;
+};
+
 struct Ogeler
 {
     QString anahtar; // empty: no such part
@@ -220,6 +231,8 @@ struct Ogeler
     QStringList altliTurler;
     // Texts a new item starts with, and the fewest it keeps.
     int altEnAz = 2;
+    // Fields each item has beside its text, side by side under it.
+    QList<OgeAlani> alanlar;
     Json ekUyeler = Json::object();
     // Fewer items refuse the form with "Uyarı" and this text.
     int enAz = 0;

@@ -22,6 +22,8 @@ public:
         QString metin;
         QString tur;
         QList<Alt> altlar;
+        // The texts of the part's own `alanlar`, in their order.
+        QStringList degerler;
     };
 
     explicit OgeDurumu(Ofis::Ogeler tanim);
@@ -37,6 +39,8 @@ public:
     void sil(quint64 id);
     void metinYaz(quint64 id, const QString &metin);
     void turYaz(quint64 id, const QString &tur);
+    // The text of the item's own field at place `alan`.
+    void degerYaz(quint64 id, int alan, const QString &metin);
     // A new empty text at the item's end; 0 when the item is gone.
     quint64 altEkle(quint64 id);
     // Refused (false) while the item holds no more than its fewest texts.
@@ -47,6 +51,9 @@ public:
     bool altlarGorunur(const Oge &oge) const;
     bool altSilinebilir(const Oge &oge) const;
 
+    // The "Uyarı" text of the first own field that does not read ("KPI 2:
+    // Hedef okunamadı: ..."); empty when all read.
+    QString uyari() const;
     // The items as the body carries them.
     Json json() const;
 

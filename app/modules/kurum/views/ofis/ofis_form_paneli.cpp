@@ -859,6 +859,8 @@ void OfisFormPaneli::onayla()
     if (o.govde && m_ogeDurumu) {
         if (m_ogeDurumu->ogeler().size() < m_form.ogeler.enAz)
             o = {std::nullopt, m_form.ogeler.enAzMetni};
+        else if (const QString uyari = m_ogeDurumu->uyari(); !uyari.isEmpty())
+            o = {std::nullopt, uyari};
         else
             (*o.govde)[m_form.ogeler.anahtar.toStdString()] = m_ogeDurumu->json();
     }

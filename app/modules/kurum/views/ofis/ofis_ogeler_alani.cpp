@@ -117,6 +117,35 @@ void OfisOgelerAlani::kartKur(quint64 id)
     connect(metin, &QLineEdit::textChanged, this, [this, id](const QString &s) { m_durum.metinYaz(id, s); });
     v->addWidget(metin);
 
+    if (!t.alanlar.isEmpty()) {
+        auto *sira = new QHBoxLayout;
+        sira->setSpacing(8);
+        for (int k = 0; k < t.alanlar.size(); ++k) {
+            auto *sutun = new QVBoxLayout;
+            sutun->setSpacing(4);
+            auto *etiket = new QLabel(t.alanlar[k].etiket, kart);
+            etiket->setObjectName(QStringLiteral("alanEtiketi"));
+            sutun->addWidget(etiket);
+            auto *e = new QLineEdit(o->degerler.value(k), kart);
+            e->setObjectName(QStringLiteral("ogeAlani_") + QString::fromStdString(t.alanlar[k].anahtar));
+            if (t.alanlar[k].sayi)
+                e->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+            etiket->setBuddy(e);
+            connect(e, &QLineEdit::textChanged, this, [this, id, k](const QString &s) { m_durum.degerYaz(id, k, s); });
+            sutun->addWidget(e);
+            sira->addLayout(sutun, 1);
+        }
+        v->addLayout(sira);
+    }
+
+    if (t.turAnahtari.empty()) {
+        m_kartlar.insert(id, kart);
+        m_basliklar.insert(id, baslik);
+        m_liste->addWidget(kart);
+        numarala();
+        return;
+    }
+
     auto *turEtiketi = new QLabel(t.turEtiketi, kart);
     turEtiketi->setObjectName(QStringLiteral("alanEtiketi"));
     v->addWidget(turEtiketi);

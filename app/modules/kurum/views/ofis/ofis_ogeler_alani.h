@@ -9,7 +9,7 @@ class QVBoxLayout;
 
 // The editor of a form's `Ofis::Ogeler` part over its `OgeDurumu`: the
 // heading with the add button, then a card per item (its place, a remove
-// button, its text, its kind and, while the kind asks for them, its texts
+// button, its text, its own fields side by side, its kind and, while the kind asks for them, its texts
 // with their remove buttons and an add button). Typing only writes into the
 // state; adding or removing a text redraws that item's texts alone, and
 // removing an item renumbers the cards after it.

@@ -104,6 +104,16 @@ Form perfFormu(const std::shared_ptr<KurumPersonelController> &personel)
     f.alanlar[5].bolum = QStringLiteral("Yetkinlik Puanları (1-5)");
     f.alanlar.append({.tur = AlanTuru::satirlar, .anahtar = QStringLiteral("notlar"), .etiket = QStringLiteral("Notlar"),
                       .kirp = true, .satir = 2});
+    Ogeler &kpi = f.ogeler;
+    kpi.anahtar = QStringLiteral("kpi_hedefleri");
+    kpi.baslik = QStringLiteral("KPI Hedefleri");
+    kpi.ekle = QStringLiteral("KPI Ekle");
+    kpi.ogeBasligi = QStringLiteral("KPI %1");
+    kpi.metinAnahtari = "ad";
+    kpi.metinEtiketi = QStringLiteral("KPI Adı");
+    kpi.alanlar = {{"hedef", QStringLiteral("Hedef"), {}, true},
+                   {"gerceklesen", QStringLiteral("Gerçekleşen"), {}, true},
+                   {"birim", QStringLiteral("Birim"), QStringLiteral("adet")}};
     f.acilis = [](Girdi &g, const Json &) { g[QStringLiteral("donem")] = PerformansTab::donemOnerisi(Clock::now().date()); };
     return f;
 }
@@ -124,7 +134,8 @@ Json perfGovde(const Json &g)
         yetkinlik[ad] = v.is_null() ? 3.0 : json::toDouble(v);
     }
     b["yetkinlikler"] = yetkinlik.dump();
-    b["kpi_hedefleri"] = Json::array().dump();
+    const Json &kpi = json::member(g, "kpi_hedefleri");
+    b["kpi_hedefleri"] = (kpi.is_array() ? kpi : Json::array()).dump();
     return b;
 }
 } // namespace
