@@ -103,6 +103,10 @@ private Q_SLOTS:
             ++calisan;
             if (i == 3)
                 throw std::runtime_error("bozuk");
+            // Steps that take a while, so the other worker cannot run them
+            // all while the failure is on its way (a throw is slow under the
+            // sanitizers).
+            QThread::msleep(2);
         }, {.enFazla = 2, .ilkHatadaDur = dur});
         const OfisIs::Sonuc s = bitir(is);
         QCOMPARE(s.ilkHata, QStringLiteral("bozuk"));
