@@ -5,6 +5,7 @@
 // institution signed in.
 #include "bootstrap.h"
 #include "caches/cache_test_support.h"
+#include "core/clock.h"
 #include "core/navigation/app_navigator.h"
 #include "core/navigation/ui_animations.h"
 #include "modules/kurum/bindings/kurum_binding.h"
@@ -19,18 +20,24 @@
 #include <QCoroTask>
 #include <QString>
 
+#include <functional>
+
 namespace OfisBench {
 
 // After the application: fonts, image plugins, theme, no animations, empty
-// stores; `service` started and serving `scenario` from the scenario folder.
+// stores; `service` started and serving `scenario` from the scenario folder,
+// its dates relative to `saat` where given (else the stores' fixed clock).
 // Empty when done, else what failed.
-inline QString senaryoyaBagla(FakeService &service, ScenarioService &scenario)
+inline QString senaryoyaBagla(FakeService &service, ScenarioService &scenario,
+                              std::function<QDateTime()> saat = {})
 {
     AppFonts::registerAll();
     Bootstrap::preloadImagePlugins(); // as start-up does
     AppTheme::apply(AppTheme::lightTheme());
     UiAnimations::setEnabled(false);
     CacheTestSupport::resetBoxes();
+    if (saat)
+        Clock::setSource(std::move(saat));
     NvCache::init();
     CacheService::init();
     if (!service.start())
