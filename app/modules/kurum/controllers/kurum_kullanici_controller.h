@@ -222,6 +222,8 @@ public:
 
     // A top-level member of a reply, else the member of its data.
     static const Json &yanitUyesi(const ApiResponse &r, std::string_view key);
+    // The id of a row when it is a JSON integer; polling and merging match only those.
+    static std::optional<qint64> integerId(const Json &row);
 
 protected:
     void onInit() override;
@@ -259,6 +261,11 @@ private:
     static std::shared_ptr<const Yuk> cozumle(Json payload);
     // Stores a fetched payload under its cache key and keeps it decoded.
     std::shared_ptr<const Yuk> sakla(const QString &key, Json payload);
+    // Stores a fetched reply under `key` and its change stamp under `markerKey`.
+    std::shared_ptr<const Yuk> yanitiSakla(const QString &key,
+                                           const QString &markerKey,
+                                           const ApiResponse &r,
+                                           const std::optional<QString> &stamp);
     // Keeps `yuk`, decoded from `text`, as the copy of `key`.
     std::shared_ptr<const Yuk>
     tut(const QString &key, const QString &text, std::shared_ptr<const Yuk> yuk);
@@ -273,6 +280,9 @@ private:
     // The whole list of a staff role, shown unless the page filters it.
     void tumListeyiGoster(const QString &rol, const Rows &rows);
     QCoro::Task<> deltaSync(QString rol);
+    // The changes since `local` merged into the cached copy of a staff list.
+    QCoro::Task<> deltaBirlestir(
+        qint64 kurumId, QString rol, QString local, QString server, qint64 count, quint64 token);
     QCoro::Task<bool> fullFetchAndCache(qint64 kurumId, QString rol);
     QCoro::Task<bool>
     cacheFirstFetch(QString key, Fetch fetch, QString label, QString metaRol, Apply apply);
