@@ -3,7 +3,7 @@
 #include "core/di.h"
 #include "dashboard/danisman_dashboard_view.h"
 #include "modules/danisman/controllers/danisman_auth_controller.h"
-#include "modules/kurum/views/ai/kurum_ai_view.h"
+#include "modules/ortak/views/ai/kurum_ai_view.h"
 #include "modules/ortak/views/akademi/akademi_yonetim_sayfasi.h"
 #include "modules/ortak/views/randevu_view.h"
 #include "pages/ayarlar_view.h"

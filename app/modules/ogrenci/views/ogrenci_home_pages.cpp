@@ -9,7 +9,7 @@
 #include "modules/danisman/views/pages/danismanlar/danismanlar_view.h"
 #include "modules/danisman/views/pages/harita/danisman_harita_view.h"
 #include "modules/danisman/views/pages/mesajlar_view.h"
-#include "modules/kurum/views/ai/kurum_ai_view.h"
+#include "modules/ortak/views/ai/kurum_ai_view.h"
 #include "modules/ogrenci/controllers/ogrenci_auth_controller.h"
 #include "modules/ortak/views/randevu_view.h"
 #include "pages/ogrenci_ayarlar_view.h"

@@ -7,7 +7,7 @@
 #include "core/navigation/ui_animations.h"
 #include "modules/danisman/controllers/danisman_dashboard_controller.h"
 #include "modules/danisman/views/pages/danisman_page.h"
-#include "modules/kurum/views/kart/kart_cizimi.h"
+#include "modules/ortak/views/kart/kart_cizimi.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 #include "widgets/icons/icons.h"

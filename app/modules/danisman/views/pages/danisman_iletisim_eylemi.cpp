@@ -1,6 +1,6 @@
 #include "danisman_iletisim_eylemi.h"
 
-#include "modules/danisman/controllers/danisman_snackbar.h"
+#include "modules/ortak/controllers/danisman_snackbar.h"
 #include "modules/danisman/models/danisman_iletisim.h"
 #include "platform/url_launcher.h"
 
