@@ -6,7 +6,7 @@
 #include "core/di.h"
 #include "core/navigation/ui_animations.h"
 #include "modules/danisman/controllers/danisman_dashboard_controller.h"
-#include "modules/danisman/views/pages/danisman_page.h"
+#include "modules/ortak/views/danisman/danisman_page.h"
 #include "modules/ortak/views/kart/kart_cizimi.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"

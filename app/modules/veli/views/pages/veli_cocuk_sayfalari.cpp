@@ -2,7 +2,7 @@
 
 #include "core/clock.h"
 #include "core/guarded.h"
-#include "modules/danisman/views/pages/danisman_page.h"
+#include "modules/ortak/views/danisman/danisman_page.h"
 #include "modules/ortak/models/ogrenci_dashboard_kurallari.h"
 #include "modules/ortak/views/ders_programi/calisma_ozet_grid.h"
 #include "modules/ortak/views/ders_programi/ders_programi_parcalari.h"
