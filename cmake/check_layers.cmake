@@ -9,8 +9,11 @@
 # Inside a module, lowest first: models (data) < services < controllers
 #   < bindings < views (presentation) < the module's own files (its routes).
 #   This holds across modules too: a controller includes no view of any module.
-# Role modules may include each other; sayfalar (role-independent features)
-# include no module.
+# Role modules stand side by side: a file of modules/<role>/ (the education
+#   plan module bep likewise) includes only its own module, modules/ortak and
+#   the layers below; what several roles use lives in modules/ortak. Only
+#   routes and app/ itself name every module. sayfalar (role-independent
+#   features) include no module.
 # No widget header (QtWidgets) below the views: core, models, services, and
 # a module's models, services and controllers.
 # Both "quoted" and <angle> includes are read.
@@ -20,6 +23,27 @@ set(app "${NUVELA_SOURCE_DIR}/app")
 if(NOT IS_DIRECTORY "${NUVELA_QTWIDGETS_DIR}" OR NOT EXISTS "${NUVELA_QTWIDGETS_DIR}/QWidget")
   message(FATAL_ERROR "check_layers: NUVELA_QTWIDGETS_DIR must name Qt's QtWidgets include folder")
 endif()
+
+# The module a file of app/modules/ belongs to ("danisman"), else empty.
+function(module_of relative out)
+  set(module "")
+  if(relative MATCHES "^modules/([^/]+)/")
+    set(module "${CMAKE_MATCH_1}")
+  endif()
+  set(${out} "${module}" PARENT_SCOPE)
+endfunction()
+
+# Pages of the counsellor module the student and parent portals still open
+# until they move to modules/ortak: they reach the counsellor's session for
+# their default role. No other include crosses from one role to another.
+set(borrowed_pages
+  modules/danisman/controllers/danisman_ilan_controller.h
+  modules/danisman/controllers/danisman_profile_controller.h
+  modules/danisman/views/pages/ayarlar_view.h
+  modules/danisman/views/pages/danisman_ders_programi_view.h
+  modules/danisman/views/pages/danismanlar/danismanlar_view.h
+  modules/danisman/views/pages/harita/danisman_harita_view.h
+  modules/danisman/views/pages/ilanlar/ilanlar_view.h)
 
 function(layer_of relative out_rank out_name out_inner)
   string(REGEX MATCH "^[^/]+" top "${relative}")
@@ -96,6 +120,7 @@ file(GLOB_RECURSE sources RELATIVE "${app}" "${app}/*.h" "${app}/*.cpp")
 set(violations "")
 foreach(source IN LISTS sources)
   layer_of("${source}" source_rank source_layer source_inner)
+  module_of("${source}" source_module)
   widget_free(${source_rank} ${source_inner} source_widget_free)
   get_filename_component(folder "${source}" DIRECTORY)
   file(STRINGS "${app}/${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
@@ -120,12 +145,18 @@ foreach(source IN LISTS sources)
     if(target_rank GREATER source_rank
        OR (source_inner GREATER_EQUAL 0 AND target_inner GREATER source_inner))
       string(APPEND violations "\n  app/${source} includes ${target} (${source_layer} is below ${target_layer})")
+      continue()
+    endif()
+    module_of("${target}" target_module)
+    if(source_rank EQUAL 8 AND target_rank EQUAL 8 AND NOT source_module STREQUAL target_module
+       AND NOT (target IN_LIST borrowed_pages AND source_module MATCHES "^(ogrenci|veli)$"))
+      string(APPEND violations "\n  app/${source} includes ${target} (modules/${source_module} and modules/${target_module} are side by side; shared parts go to modules/ortak)")
     endif()
   endforeach()
 endforeach()
 
 list(LENGTH sources count)
 if(violations)
-  message(FATAL_ERROR "Includes that run up the layers:${violations}")
+  message(FATAL_ERROR "Includes that run up the layers or across role modules:${violations}")
 endif()
 message(STATUS "Layers hold: ${count} files of app/ include only their own layer and those below")

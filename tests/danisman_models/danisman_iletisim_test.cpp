@@ -1,6 +1,6 @@
 #include "support/test_main.h"
 
-#include "modules/danisman/models/danisman_iletisim.h"
+#include "modules/ortak/models/danisman_iletisim.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "support/test_main.h"
 
-#include "modules/danisman/models/danisman_model.h"
+#include "modules/ortak/models/danisman_model.h"
 
 #include <QHash>
 

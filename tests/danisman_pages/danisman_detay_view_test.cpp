@@ -6,9 +6,9 @@
 #include "core/logging/nv_logger.h"
 
 #include "core/navigation/ui_animations.h"
-#include "modules/danisman/views/pages/danisman_ui.h"
-#include "modules/danisman/views/pages/detay/danisman_detay_bolumleri.h"
-#include "modules/danisman/views/pages/detay/danisman_detay_view.h"
+#include "modules/ortak/views/danisman/danisman_ui.h"
+#include "modules/ortak/views/danisman/detay/danisman_detay_bolumleri.h"
+#include "modules/ortak/views/danisman/detay/danisman_detay_view.h"
 
 #include <QAbstractButton>
 #include <QLabel>

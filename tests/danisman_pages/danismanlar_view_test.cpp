@@ -6,7 +6,7 @@
 #include "core/navigation/ui_animations.h"
 #include "modules/danisman/controllers/danisman_mesaj_controller.h"
 #include "modules/danisman/controllers/danisman_profile_controller.h"
-#include "modules/danisman/views/pages/danisman_ui.h"
+#include "modules/ortak/views/danisman/danisman_ui.h"
 #include "modules/danisman/views/pages/danismanlar/danisman_kart_delegate.h"
 #include "modules/danisman/views/pages/danismanlar/danismanlar_view.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/guarded.h"
 #include "core/settings_keys.h"
-#include "modules/kurum/controllers/kurum_ai_controller.h"
+#include "modules/ortak/controllers/kurum_ai_controller.h"
 #include "modules/kurum/controllers/kurum_ai_settings_state.h"
 #include "services/ai_service.h"
 

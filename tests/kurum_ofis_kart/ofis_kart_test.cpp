@@ -11,7 +11,7 @@
 #include "modules/kurum/controllers/kurum_auth_controller.h"
 #include "modules/kurum/models/ofis/ofis_satirlar.h"
 #include "modules/kurum/models/ofis/ofis_secim.h"
-#include "modules/kurum/views/kart/kart_cizimi.h"
+#include "modules/ortak/views/kart/kart_cizimi.h"
 #include "modules/kurum/views/ofis/ofis_kart_delegate.h"
 #include "modules/kurum/views/ofis/ofis_kart_listesi.h"
 #include "modules/kurum/views/ofis/ofis_kart_model.h"

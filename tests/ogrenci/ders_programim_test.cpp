@@ -5,7 +5,7 @@
 
 #include "core/navigation/ui_animations.h"
 #include "modules/ogrenci/controllers/ders_programim_state.h"
-#include "modules/ogrenci/views/ders_programi/ders_programi_parcalari.h"
+#include "modules/ortak/views/ders_programi/ders_programi_parcalari.h"
 #include "modules/ogrenci/views/ders_programi/ders_tamamlama_dialog.h"
 #include "modules/ogrenci/views/ders_programi/ogrenci_ders_programim_view.h"
 #include "services/ders_programi_service.h"

@@ -4,7 +4,7 @@
 #include "support/test_main.h"
 
 #include "core/navigation/ui_animations.h"
-#include "modules/ogrenci/models/ogrenci_dashboard_kurallari.h"
+#include "modules/ortak/models/ogrenci_dashboard_kurallari.h"
 #include "modules/ogrenci/views/dashboard/ogrenci_dashboard_view.h"
 #include "modules/ogrenci/views/ogrenci_home_view.h"
 #include "routes/app_pages.h"

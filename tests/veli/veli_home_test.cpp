@@ -4,7 +4,7 @@
 #include "veli_fixture.h"
 
 #include "core/navigation/ui_animations.h"
-#include "modules/ogrenci/views/ders_programi/ders_programi_parcalari.h"
+#include "modules/ortak/views/ders_programi/ders_programi_parcalari.h"
 #include "modules/veli/controllers/veli_bildirim_tercihleri.h"
 #include "modules/veli/views/pages/veli_ayarlar_view.h"
 #include "modules/veli/views/pages/veli_cocuk_sayfalari.h"

@@ -8,13 +8,13 @@
 #include "modules/danisman/views/danisman_home_view.h"
 #include "modules/danisman/views/pages/ayarlar_view.h"
 #include "modules/danisman/views/pages/danisman_ders_programi_view.h"
+#include "modules/danisman/views/pages/danisman_mesajlar_rolu.h"
 #include "modules/danisman/views/pages/degerlendirmeler_view.h"
 #include "modules/danisman/views/pages/harita/danisman_harita_view.h"
 #include "modules/danisman/views/pages/ders_programi_pdf_preview.h"
-#include "modules/danisman/views/pages/detay/danisman_detay_view.h"
+#include "modules/ortak/views/danisman/detay/danisman_detay_view.h"
 #include "modules/danisman/views/pages/ilanlar/ilanlarim_view.h"
 #include "modules/danisman/views/pages/istatistikler_view.h"
-#include "modules/danisman/views/pages/mesajlar_view.h"
 #include "modules/danisman/views/pages/profil/danisman_profil_duzenle_view.h"
 #include "modules/danisman/views/pages/psikolojik_test_sayfalari.h"
 
@@ -54,11 +54,11 @@ QList<RouteEntry> entries()
          binding,
          RouteTransition::fade},
         {QStringLiteral("/danisman/mesajlar"),
-         [] { return new MesajlarView(true); },
+         [] { return new MesajlarView(true, DanismanMesajlarRolu::rol()); },
          binding,
          RouteTransition::slide},
         {QStringLiteral("/danisman/mesajlar-sayfa"),
-         [] { return new MesajlarView(true); },
+         [] { return new MesajlarView(true, DanismanMesajlarRolu::rol()); },
          binding,
          RouteTransition::slide},
         {QStringLiteral("/danisman/degerlendirmeler"),

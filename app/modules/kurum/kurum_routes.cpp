@@ -2,7 +2,7 @@
 
 #include "modules/kurum/bindings/kurum_binding.h"
 #include "modules/kurum/views/ai/kurum_ai_settings_view.h"
-#include "modules/kurum/views/ai/kurum_ai_view.h"
+#include "modules/ortak/views/ai/kurum_ai_view.h"
 #include "modules/kurum/views/auth/kurum_forgot_password_view.h"
 #include "modules/kurum/views/auth/kurum_login_view.h"
 #include "modules/kurum/views/auth/kurum_register_view.h"

@@ -1,9 +1,9 @@
 #include "ogrenci_routes.h"
 
-#include "modules/danisman/views/pages/detay/danisman_detay_view.h"
+#include "modules/ortak/views/danisman/detay/danisman_detay_view.h"
 #include "modules/danisman/views/pages/harita/danisman_harita_view.h"
-#include "modules/danisman/views/pages/mesajlar_view.h"
-#include "modules/kurum/views/ai/kurum_ai_view.h"
+#include "modules/ortak/views/mesajlar_view.h"
+#include "modules/ortak/views/ai/kurum_ai_view.h"
 #include "modules/ogrenci/bindings/ogrenci_binding.h"
 #include "modules/ogrenci/views/akademi/ogrenci_akademi_view.h"
 #include "modules/ogrenci/views/auth/ogrenci_forgot_password_view.h"

@@ -1,6 +1,6 @@
 #include "veli_routes.h"
 
-#include "modules/danisman/views/pages/detay/danisman_detay_view.h"
+#include "modules/ortak/views/danisman/detay/danisman_detay_view.h"
 #include "modules/veli/bindings/veli_binding.h"
 #include "modules/veli/views/auth/veli_login_view.h"
 #include "modules/veli/views/auth/veli_register_view.h"

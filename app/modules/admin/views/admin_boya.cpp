@@ -1,7 +1,7 @@
 #include "admin_boya.h"
 
 #include "admin_ui.h"
-#include "modules/kurum/views/kart/kart_cizimi.h"
+#include "modules/ortak/views/kart/kart_cizimi.h"
 #include "modules/ortak/views/ortak_gorsel.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "modules/danisman/controllers/danisman_home_tabs.h"
-#include "modules/danisman/models/danisman_model.h"
+#include "modules/ortak/models/danisman_model.h"
 #include "modules/ortak/controllers/member_auth_controller.h"
 
 #include <optional>

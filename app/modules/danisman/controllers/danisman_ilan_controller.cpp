@@ -2,7 +2,7 @@
 
 #include "core/di.h"
 #include "danisman_auth_controller.h"
-#include "danisman_snackbar.h"
+#include "modules/ortak/controllers/danisman_snackbar.h"
 #include "services/api_services/api_records.h"
 #include "services/api_services/danisman_api_service.h"
 

@@ -5,7 +5,7 @@
 #include "core/di.h"
 #include "core/settings_keys.h"
 #include "danisman_auth_controller.h"
-#include "danisman_snackbar.h"
+#include "modules/ortak/controllers/danisman_snackbar.h"
 #include "platform/file_dialogs.h"
 #include "platform/geolocation.h"
 #include "services/api_services/api_records.h"

@@ -2,7 +2,7 @@
 
 #include "core/controller.h"
 #include "core/rx.h"
-#include "modules/danisman/models/danisman_model.h"
+#include "modules/ortak/models/danisman_model.h"
 #include "modules/danisman/models/danisman_uzmanlik_model.h"
 #include "services/upload_check.h"
 

@@ -3,11 +3,12 @@
 #include "core/di.h"
 #include "dashboard/danisman_dashboard_view.h"
 #include "modules/danisman/controllers/danisman_auth_controller.h"
-#include "modules/kurum/views/ai/kurum_ai_view.h"
+#include "modules/ortak/views/ai/kurum_ai_view.h"
 #include "modules/ortak/views/akademi/akademi_yonetim_sayfasi.h"
 #include "modules/ortak/views/randevu_view.h"
 #include "pages/ayarlar_view.h"
 #include "pages/danisman_ders_programi_view.h"
+#include "pages/danisman_mesajlar_rolu.h"
 #include "pages/danisman_psikolojik_testler_view.h"
 #include "pages/danisman_soru_bankasi_page.h"
 #include "pages/danismanlar/danismanlar_view.h"
@@ -17,7 +18,6 @@
 #include "pages/ilanlar/ilanlarim_view.h"
 #include "pages/istatistikler_view.h"
 #include "pages/kesfet/kesfet_view.h"
-#include "pages/mesajlar_view.h"
 #include "pages/profil/danisman_profil_view.h"
 #include "sayfalar/dudi/dudi_yks_ozel_view.h"
 #include "sayfalar/puan_hesapla/puan_hesapla_view.h"
@@ -87,7 +87,10 @@ HomePageTable DanismanHomePages::table()
                                     user ? user->adSoyad : QString(),
                                     user ? user->email : QString());
          }},
-        {7, QStringLiteral("Mesajlar"), QStringLiteral("mesajlar"), embedded<MesajlarView>()},
+        {7,
+         QStringLiteral("Mesajlar"),
+         QStringLiteral("mesajlar"),
+         [](QWidget *) { return new MesajlarView(false, DanismanMesajlarRolu::rol()); }},
         {8,
          QStringLiteral("Değerlendirmeler"),
          QStringLiteral("degerlendirmeler"),

@@ -9,7 +9,7 @@
 #include "core/guarded.h"
 #include "core/user_notifier.h"
 #include "models/model_json.h"
-#include "modules/danisman/controllers/danisman_snackbar.h"
+#include "modules/ortak/controllers/danisman_snackbar.h"
 #include "services/api_services/api_response.h"
 #include "services/api_services/kurum_api_service.h"
 #include "services/api_services/kurum_egitim_api_service.h"

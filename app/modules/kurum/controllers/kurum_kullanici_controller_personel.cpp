@@ -7,7 +7,7 @@
 #include "core/logging/nv_logger.h"
 #include "core/user_notifier.h"
 #include "models/model_json.h"
-#include "modules/danisman/controllers/danisman_snackbar.h"
+#include "modules/ortak/controllers/danisman_snackbar.h"
 #include "services/api_services/danisman_api_service.h"
 #include "services/api_services/kurum_egitim_api_service.h"
 #include "services/api_services/kurum_personel_api_service.h"

@@ -6,7 +6,7 @@
 #include "devamsizlik/kurum_devamsizlik_view.h"
 #include "deneme_sinavlari/kurum_lgs_deneme_sinav_view.h"
 #include "modules/kurum/controllers/kurum_auth_controller.h"
-#include "modules/kurum/views/ai/kurum_ai_view.h"
+#include "modules/ortak/views/ai/kurum_ai_view.h"
 #include "modules/kurum/views/kullanici_yonetimi/kurum_kullanici_yonetimi_view.h"
 #include "modules/kurum/views/kullanici_yonetimi/kurum_ogrenciler_gelismis_view.h"
 #include "modules/kurum/views/kullanici_yonetimi/kurum_personel_sayfalari.h"

@@ -1,7 +1,7 @@
 #include "ders_programim_state.h"
 
 #include "core/clock.h"
-#include "modules/ogrenci/models/ogrenci_dashboard_kurallari.h"
+#include "modules/ortak/models/ogrenci_dashboard_kurallari.h"
 #include "services/ders_programi_service.h"
 
 #include <algorithm>

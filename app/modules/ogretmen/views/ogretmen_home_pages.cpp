@@ -1,7 +1,7 @@
 #include "ogretmen_home_pages.h"
 
 #include "dashboard/ogretmen_dashboard_view.h"
-#include "modules/kurum/views/ai/kurum_ai_view.h"
+#include "modules/ortak/views/ai/kurum_ai_view.h"
 #include "modules/ogretmen/controllers/ogretmen_auth_controller.h"
 #include "modules/ortak/views/akademi/akademi_yonetim_sayfasi.h"
 #include "modules/ortak/views/randevu_view.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modules/danisman/views/pages/mesajlar_view.h"
+#include "modules/ortak/views/mesajlar_view.h"
 #include "sayfalar/sorubankas/sorubankas_routes.h"
 #include "widgets/shell/home_page_table.h"
 

@@ -1,7 +1,7 @@
 #include "veli_auth_controller.h"
 
 #include "core/di.h"
-#include "modules/kurum/controllers/kurum_ai_controller.h"
+#include "modules/ortak/controllers/kurum_ai_controller.h"
 #include "services/api_services/veli_api_service.h"
 
 namespace {

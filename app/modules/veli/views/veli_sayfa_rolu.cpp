@@ -1,6 +1,6 @@
 #include "veli_sayfa_rolu.h"
 
-#include "modules/danisman/models/danisman_model.h"
+#include "modules/ortak/models/danisman_model.h"
 #include "modules/veli/controllers/veli_auth_controller.h"
 
 #include <QCoreApplication>

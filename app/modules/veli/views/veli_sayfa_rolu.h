@@ -1,7 +1,7 @@
 #pragma once
 
-#include "modules/danisman/views/pages/danisman_sayfa_rolu.h"
-#include "modules/danisman/views/pages/mesajlar_view.h"
+#include "modules/ortak/views/danisman/danisman_sayfa_rolu.h"
+#include "modules/ortak/views/mesajlar_view.h"
 #include "modules/ortak/models/kurum_modulu_args.h"
 
 // How the pages other roles share look and act for the parent: the

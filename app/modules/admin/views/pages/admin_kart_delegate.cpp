@@ -3,7 +3,7 @@
 #include "admin_satir_model.h"
 
 #include "modules/admin/controllers/admin_dashboard_controller.h"
-#include "modules/kurum/views/kart/kart_cizimi.h"
+#include "modules/ortak/views/kart/kart_cizimi.h"
 #include "theme/app_theme.h"
 
 #include <QAbstractItemView>

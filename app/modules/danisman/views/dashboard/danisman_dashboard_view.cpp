@@ -5,7 +5,7 @@
 #include "dashboard_cards.h"
 #include "modules/danisman/controllers/danisman_auth_controller.h"
 #include "modules/danisman/controllers/danisman_dashboard_controller.h"
-#include "modules/danisman/views/pages/danisman_page.h"
+#include "modules/ortak/views/danisman/danisman_page.h"
 #include "randevu_ekle_dialog.h"
 #include "randevu_table.h"
 #include "theme/app_theme.h"

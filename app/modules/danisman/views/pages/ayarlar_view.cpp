@@ -4,7 +4,7 @@
 #include "core/navigation/app_navigator.h"
 #include "core/settings/ayarlar_controller.h"
 #include "core/shell_navigator/nv_nav.h"
-#include "danisman_page.h"
+#include "modules/ortak/views/danisman/danisman_page.h"
 #include "modules/danisman/controllers/danisman_auth_controller.h"
 #include "theme/app_theme.h"
 #include "theme/theme_controller.h"

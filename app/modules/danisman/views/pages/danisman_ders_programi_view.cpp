@@ -2,7 +2,7 @@
 
 #include "core/navigation/app_navigator.h"
 #include "core/user_notifier.h"
-#include "danisman_ui.h"
+#include "modules/ortak/views/danisman/danisman_ui.h"
 #include "ders_programi_dialoglar.h"
 #include "ders_programi_hafta.h"
 #include "ders_programi_kart_delegate.h"

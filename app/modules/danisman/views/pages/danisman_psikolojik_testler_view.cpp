@@ -2,7 +2,7 @@
 
 #include "core/preferences.h"
 #include "core/user_notifier.h"
-#include "danisman_ui.h"
+#include "modules/ortak/views/danisman/danisman_ui.h"
 #include "modules/danisman/services/psikolojik_test_service.h"
 #include "psikolojik_test_kart_delegate.h"
 #include "psikolojik_test_sayfalari.h"

@@ -2,7 +2,7 @@
 
 #include "core/di.h"
 #include "core/json_bounds.h"
-#include "danisman_page.h"
+#include "modules/ortak/views/danisman/danisman_page.h"
 #include "modules/danisman/controllers/danisman_auth_controller.h"
 #include "theme/app_theme.h"
 

@@ -1,7 +1,7 @@
 #include "ders_programi_dialoglar.h"
 
 #include "core/user_notifier.h"
-#include "danisman_ui.h"
+#include "modules/ortak/views/danisman/danisman_ui.h"
 #include "modules/danisman/services/ders_programi_durumu.h"
 #include "modules/danisman/services/duzey_katalog.h"
 #include "sayfalar/shared/views/atlas_ui.h"

@@ -1,6 +1,6 @@
 #include "ders_programi_palet.h"
 
-#include "danisman_ui.h"
+#include "modules/ortak/views/danisman/danisman_ui.h"
 #include "ders_programi_hafta.h"
 #include "modules/danisman/services/ders_programi_durumu.h"
 #include "modules/danisman/services/duzey_katalog.h"

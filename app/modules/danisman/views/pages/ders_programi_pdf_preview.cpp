@@ -3,7 +3,7 @@
 #include "core/navigation/app_navigator.h"
 #include "core/paths.h"
 #include "core/user_notifier.h"
-#include "danisman_ui.h"
+#include "modules/ortak/views/danisman/danisman_ui.h"
 #include "modules/danisman/services/ders_programi_pdf.h"
 #include "platform/file_dialogs.h"
 #include "platform/print_service.h"

@@ -5,7 +5,7 @@
 #include "core/clock.h"
 #include "core/di.h"
 #include "core/json.h"
-#include "danisman_page.h"
+#include "modules/ortak/views/danisman/danisman_page.h"
 #include "modules/danisman/controllers/danisman_auth_controller.h"
 #include "modules/danisman/controllers/danisman_dashboard_controller.h"
 #include "theme/app_theme.h"

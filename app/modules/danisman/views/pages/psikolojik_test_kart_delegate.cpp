@@ -1,6 +1,6 @@
 #include "psikolojik_test_kart_delegate.h"
 
-#include "danisman_ui.h"
+#include "modules/ortak/views/danisman/danisman_ui.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 

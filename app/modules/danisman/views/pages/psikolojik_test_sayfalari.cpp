@@ -2,7 +2,7 @@
 
 #include "core/navigation/app_navigator.h"
 #include "core/user_notifier.h"
-#include "danisman_ui.h"
+#include "modules/ortak/views/danisman/danisman_ui.h"
 #include "modules/danisman/services/psikolojik_test_kutuphanesi.h"
 #include "platform/file_dialogs.h"
 #include "platform/print_service.h"

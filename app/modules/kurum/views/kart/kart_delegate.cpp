@@ -1,6 +1,6 @@
 #include "kart_delegate.h"
 
-#include "kart_cizimi.h"
+#include "modules/ortak/views/kart/kart_cizimi.h"
 
 #include "modules/ortak/views/swipe_to_delete.h"
 #include "theme/app_theme.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kart_cizimi.h"
+#include "modules/ortak/views/kart/kart_cizimi.h"
 
 #include <QCache>
 #include <QStyledItemDelegate>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modules/kurum/views/kart/kart_cipi.h"
+#include "modules/ortak/views/kart/kart_cipi.h"
 
 #include "core/json.h"
 #include "widgets/icons/glyphs.h"

@@ -1,6 +1,6 @@
 #include "personel_kart_delegate.h"
 
-#include "modules/kurum/views/kart/kart_cizimi.h"
+#include "modules/ortak/views/kart/kart_cizimi.h"
 #include "personel_list_model.h"
 
 #include "theme/app_colors.h"

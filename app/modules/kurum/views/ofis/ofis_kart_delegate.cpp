@@ -3,7 +3,7 @@
 #include "ofis_kart_model.h"
 
 #include "modules/kurum/models/ofis/ofis_secim.h"
-#include "modules/kurum/views/kart/kart_cizimi.h"
+#include "modules/ortak/views/kart/kart_cizimi.h"
 #include "modules/ortak/views/cip_cizimi.h"
 #include "modules/ortak/views/swipe_to_delete.h"
 #include "theme/app_colors.h"

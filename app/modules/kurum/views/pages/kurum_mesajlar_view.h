@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modules/danisman/views/pages/mesajlar_view.h"
+#include "modules/ortak/views/mesajlar_view.h"
 #include "modules/kurum/views/ofis/ofis_sayfa_view.h"
 
 namespace KurumYonetim {

@@ -5,7 +5,7 @@
 #include "modules/ogrenci/controllers/akademi_kurallari.h"
 #include "modules/ogrenci/controllers/akademi_seviyeler_state.h"
 #include "modules/ogrenci/controllers/ogrenci_auth_controller.h"
-#include "modules/ogrenci/views/ogrenci_ui.h"
+#include "modules/ortak/views/ogrenci_ui.h"
 #include "services/akademi_cache_service.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"

@@ -6,7 +6,7 @@
 #include "modules/ogrenci/controllers/akademi_browse_state.h"
 #include "modules/ogrenci/controllers/akademi_kurallari.h"
 #include "modules/ogrenci/controllers/ogrenci_auth_controller.h"
-#include "modules/ogrenci/views/ogrenci_ui.h"
+#include "modules/ortak/views/ogrenci_ui.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 #include "theme/box_decoration.h"

@@ -5,7 +5,7 @@
 #include "core/user_notifier.h"
 #include "modules/ogrenci/controllers/akademi_player_state.h"
 #include "modules/ogrenci/controllers/ogrenci_auth_controller.h"
-#include "modules/ogrenci/views/ogrenci_ui.h"
+#include "modules/ortak/views/ogrenci_ui.h"
 #include "modules/ortak/views/video_oynatici.h"
 #include "platform/media_devices.h"
 #include "platform/url_launcher.h"

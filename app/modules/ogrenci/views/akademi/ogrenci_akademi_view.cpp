@@ -5,7 +5,7 @@
 #include "akademi_seviye_listesi_view.h"
 #include "core/navigation/ui_animations.h"
 #include "modules/ogrenci/controllers/ogrenci_auth_controller.h"
-#include "modules/ogrenci/views/ogrenci_ui.h"
+#include "modules/ortak/views/ogrenci_ui.h"
 #include "widgets/app_shell.h"
 #include "widgets/navigation/page_stack.h"
 

@@ -1,7 +1,7 @@
 #include "ders_tamamlama_dialog.h"
 
 #include "core/user_notifier.h"
-#include "modules/ogrenci/views/ogrenci_ui.h"
+#include "modules/ortak/views/ogrenci_ui.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 #include "theme/box_decoration.h"

@@ -2,7 +2,7 @@
 
 #include "core/clock.h"
 #include "modules/ogrenci/controllers/calisma_plani_state.h"
-#include "modules/ogrenci/views/ogrenci_ui.h"
+#include "modules/ortak/views/ogrenci_ui.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 #include "theme/box_decoration.h"

@@ -1,7 +1,7 @@
 #include "ogrenci_deneme_sonuc_view.h"
 
 #include "modules/ogrenci/controllers/ogrenci_auth_controller.h"
-#include "modules/ogrenci/views/ogrenci_ui.h"
+#include "modules/ortak/views/ogrenci_ui.h"
 #include "modules/ortak/views/deneme_sonuc_view.h"
 #include "widgets/app_shell.h"
 

@@ -1,6 +1,6 @@
 #include "ogrenci_devamsizliklar_view.h"
 
-#include "modules/ogrenci/views/ogrenci_ui.h"
+#include "modules/ortak/views/ogrenci_ui.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 #include "theme/box_decoration.h"

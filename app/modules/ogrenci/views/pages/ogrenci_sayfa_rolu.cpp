@@ -1,7 +1,7 @@
 #include "ogrenci_sayfa_rolu.h"
 
 #include "core/user_notifier.h"
-#include "modules/danisman/models/danisman_model.h"
+#include "modules/ortak/models/danisman_model.h"
 #include "modules/ogrenci/controllers/ogrenci_auth_controller.h"
 #include "widgets/responsive/widget_breakpoints.h"
 

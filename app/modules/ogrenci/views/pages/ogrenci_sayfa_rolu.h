@@ -1,7 +1,7 @@
 #pragma once
 
-#include "modules/danisman/views/pages/danisman_sayfa_rolu.h"
-#include "modules/danisman/views/pages/mesajlar_view.h"
+#include "modules/ortak/views/danisman/danisman_sayfa_rolu.h"
+#include "modules/ortak/views/mesajlar_view.h"
 
 // How the shared counsellor and message pages serve the student.
 namespace OgrenciSayfaRolu {

@@ -2,7 +2,7 @@
 
 #include "modules/ogrenci/controllers/ogrenci_auth_controller.h"
 #include "modules/ogrenci/controllers/sinav_takip_ornegi.h"
-#include "modules/ogrenci/views/ogrenci_ui.h"
+#include "modules/ortak/views/ogrenci_ui.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 #include "theme/box_decoration.h"

@@ -2,8 +2,8 @@
 
 #include "core/clock.h"
 #include "core/guarded.h"
-#include "modules/ogrenci/models/ogrenci_dashboard_kurallari.h"
-#include "modules/ogrenci/views/ders_programi/ders_programi_parcalari.h"
+#include "modules/ortak/models/ogrenci_dashboard_kurallari.h"
+#include "modules/ortak/views/ders_programi/ders_programi_parcalari.h"
 #include "modules/veli/controllers/veli_cocuk_verisi.h"
 #include "modules/veli/views/veli_parcalari.h"
 #include "services/ders_programi_service.h"

@@ -2,10 +2,10 @@
 
 #include "core/clock.h"
 #include "core/guarded.h"
-#include "modules/danisman/views/pages/danisman_page.h"
-#include "modules/ogrenci/models/ogrenci_dashboard_kurallari.h"
-#include "modules/ogrenci/views/ders_programi/ders_programi_parcalari.h"
-#include "modules/ogrenci/views/ders_programi/ogrenci_calisma_istatistik_view.h"
+#include "modules/ortak/views/danisman/danisman_page.h"
+#include "modules/ortak/models/ogrenci_dashboard_kurallari.h"
+#include "modules/ortak/views/ders_programi/calisma_ozet_grid.h"
+#include "modules/ortak/views/ders_programi/ders_programi_parcalari.h"
 #include "modules/veli/controllers/veli_auth_controller.h"
 #include "modules/veli/controllers/veli_cocuk_verisi.h"
 #include "modules/veli/views/veli_parcalari.h"
@@ -233,7 +233,7 @@ void VeliCocukIstatistikView::render()
         return;
     }
     const DersTakipOzet &o = *m_ozet;
-    column->addWidget(OgrenciCalismaIstatistikView::ozetGrid(o, false, body));
+    column->addWidget(CalismaOzetGrid::olustur(o, false, body));
 
     const K::GunlukIstatistik s = K::istatistik(o);
     const double goal

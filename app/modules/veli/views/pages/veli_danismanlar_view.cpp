@@ -1,7 +1,7 @@
 #include "veli_danismanlar_view.h"
 
 #include "core/guarded.h"
-#include "modules/danisman/views/pages/danisman_page.h"
+#include "modules/ortak/views/danisman/danisman_page.h"
 #include "modules/veli/controllers/veli_auth_controller.h"
 #include "modules/veli/views/veli_parcalari.h"
 #include "modules/veli/views/veli_sayfa_rolu.h"

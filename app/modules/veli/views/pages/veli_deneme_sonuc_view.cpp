@@ -2,7 +2,7 @@
 
 #include "core/guarded.h"
 #include "models/sinav/deneme_sonucu.h"
-#include "modules/danisman/views/pages/danisman_page.h"
+#include "modules/ortak/views/danisman/danisman_page.h"
 #include "modules/veli/controllers/veli_auth_controller.h"
 #include "modules/veli/controllers/veli_cocuk_verisi.h"
 #include "modules/veli/views/veli_parcalari.h"

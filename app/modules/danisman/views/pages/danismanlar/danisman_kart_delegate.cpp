@@ -1,7 +1,7 @@
 #include "danisman_kart_delegate.h"
 
 #include "core/navigation/ui_animations.h"
-#include "modules/danisman/views/pages/danisman_ui.h"
+#include "modules/ortak/views/danisman/danisman_ui.h"
 #include "modules/ortak/views/cip_cizimi.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"

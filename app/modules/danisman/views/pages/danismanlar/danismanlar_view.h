@@ -1,7 +1,7 @@
 #pragma once
 
 #include "danisman_dizin_filtresi.h"
-#include "modules/danisman/views/pages/danisman_sayfa_rolu.h"
+#include "modules/ortak/views/danisman/danisman_sayfa_rolu.h"
 #include "modules/danisman/views/pages/filtre_sheet.h"
 
 #include <QPointer>

@@ -6,7 +6,7 @@
 #include "harita_kurallari.h"
 #include "harita_ogeleri.h"
 #include "modules/danisman/controllers/danisman_profile_controller.h"
-#include "modules/danisman/views/pages/danisman_page.h"
+#include "modules/ortak/views/danisman/danisman_page.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 #include "theme/box_decoration.h"

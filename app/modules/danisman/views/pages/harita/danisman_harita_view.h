@@ -1,7 +1,7 @@
 #pragma once
 
-#include "modules/danisman/models/danisman_model.h"
-#include "modules/danisman/views/pages/danisman_sayfa_rolu.h"
+#include "modules/ortak/models/danisman_model.h"
+#include "modules/ortak/views/danisman/danisman_sayfa_rolu.h"
 #include "widgets/icons/icons.h"
 #include "widgets/map/map_tiles.h"
 

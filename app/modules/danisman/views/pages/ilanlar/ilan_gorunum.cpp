@@ -1,6 +1,6 @@
 #include "ilan_gorunum.h"
 
-#include "modules/danisman/views/pages/danisman_ui.h"
+#include "modules/ortak/views/danisman/danisman_ui.h"
 #include "theme/app_theme.h"
 
 #include <QLinearGradient>

@@ -1,7 +1,7 @@
 #include "kesfet_kartlari.h"
 
 #include "core/navigation/ui_animations.h"
-#include "modules/danisman/views/pages/danisman_page.h"
+#include "modules/ortak/views/danisman/danisman_page.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 #include "theme/box_decoration.h"

@@ -3,7 +3,7 @@
 #include "core/navigation/ui_animations.h"
 #include "widgets/responsive/widget_breakpoints.h"
 #include "kesfet_populer_kart.h"
-#include "modules/danisman/views/pages/danisman_page.h"
+#include "modules/ortak/views/danisman/danisman_page.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 #include "theme/box_decoration.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modules/danisman/models/danisman_model.h"
+#include "modules/ortak/models/danisman_model.h"
 
 #include <QGraphicsEffect>
 #include <QPointer>

@@ -1,8 +1,8 @@
 #include "danisman_profil_dialoglari.h"
 
 #include "modules/danisman/controllers/danisman_profile_controller.h"
-#include "modules/danisman/views/pages/danisman_page.h"
-#include "modules/danisman/views/pages/danisman_ui.h"
+#include "modules/ortak/views/danisman/danisman_page.h"
+#include "modules/ortak/views/danisman/danisman_ui.h"
 #include "theme/app_colors.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"

@@ -3,8 +3,8 @@
 #include "danisman_profil_duzenle_view.h"
 
 #include "modules/danisman/controllers/danisman_profile_controller.h"
-#include "modules/danisman/views/pages/danisman_page.h"
-#include "modules/danisman/views/pages/danisman_ui.h"
+#include "modules/ortak/views/danisman/danisman_page.h"
+#include "modules/ortak/views/danisman/danisman_ui.h"
 #include "modules/ortak/views/ortak_gorsel.h"
 #include "profil_duzenle_parcalari.h"
 #include "profil_ui.h"

@@ -1,8 +1,8 @@
 #include "profil_ui.h"
 
 #include "modules/danisman/models/danisman_uzmanlik_model.h"
-#include "modules/danisman/views/pages/danisman_page.h"
-#include "modules/danisman/views/pages/danisman_ui.h"
+#include "modules/ortak/views/danisman/danisman_page.h"
+#include "modules/ortak/views/danisman/danisman_ui.h"
 #include "theme/app_colors.h"
 #include "theme/app_theme.h"
 #include "widgets/flow_layout.h"

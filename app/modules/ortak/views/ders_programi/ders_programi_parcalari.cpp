@@ -1,6 +1,6 @@
 #include "ders_programi_parcalari.h"
 
-#include "modules/ogrenci/views/ogrenci_ui.h"
+#include "modules/ortak/views/ogrenci_ui.h"
 #include "modules/ortak/views/ortak_gorsel.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"

@@ -1,39 +1,11 @@
 #include "mesajlar_view.h"
 
-#include "core/di.h"
-#include "modules/danisman/controllers/danisman_auth_controller.h"
 #include "modules/ortak/views/sohbetler_view.h"
 #include "widgets/app_shell.h"
 #include "widgets/progress_spinner.h"
 
 #include <QStackedLayout>
 #include <QVBoxLayout>
-
-namespace {
-// The signed-in counsellor.
-MesajlarView::Rol mesajlarRolu()
-{
-    MesajlarView::Rol rol;
-    rol.rol = QStringLiteral("danisman");
-    rol.kokBaslik = QStringLiteral("Danışman");
-    rol.kim = [] {
-        std::optional<MesajlarView::Kim> kim;
-        const auto auth = Di::instance().find<DanismanAuthController>();
-        if (auth && auth->currentUser()) {
-            const std::optional<qint64> kurum = auth->currentUser()->kurumId;
-            kim = MesajlarView::Kim{auth->currentUser()->id,
-                                    kurum && *kurum >= 1 ? kurum : std::nullopt};
-        }
-        return kim;
-    };
-    rol.degisti = DanismanAuthController::bul()->currentUser.notifier();
-    return rol;
-}
-} // namespace
-
-MesajlarView::MesajlarView(bool standalone, QWidget *parent)
-    : MesajlarView(standalone, mesajlarRolu(), parent)
-{}
 
 MesajlarView::MesajlarView(bool standalone, Rol rol, QWidget *parent)
     : QWidget(parent)

@@ -2,7 +2,7 @@
 
 #include "danisman_detay_bolumleri.h"
 
-#include "modules/danisman/views/pages/danisman_ui.h"
+#include "modules/ortak/views/danisman/danisman_ui.h"
 #include "theme/app_typography.h"
 #include "widgets/icons/icons.h"
 #include "widgets/network_image_cache.h"

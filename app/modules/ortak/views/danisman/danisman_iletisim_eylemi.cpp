@@ -1,7 +1,7 @@
 #include "danisman_iletisim_eylemi.h"
 
-#include "modules/danisman/controllers/danisman_snackbar.h"
-#include "modules/danisman/models/danisman_iletisim.h"
+#include "modules/ortak/controllers/danisman_snackbar.h"
+#include "modules/ortak/models/danisman_iletisim.h"
 #include "platform/url_launcher.h"
 
 #include <QUrl>

@@ -1,7 +1,7 @@
 #include "danisman_detay_bolumleri.h"
 
-#include "modules/danisman/views/pages/danisman_iletisim_eylemi.h"
-#include "modules/danisman/views/pages/danisman_ui.h"
+#include "modules/ortak/views/danisman/danisman_iletisim_eylemi.h"
+#include "modules/ortak/views/danisman/danisman_ui.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 #include "widgets/flow_layout.h"

@@ -10,8 +10,7 @@ class QStackedLayout;
 class RxSignal;
 
 // A role's messages: the shared conversation list for the signed-in user of
-// the role (the counsellor unless told otherwise), a progress ring while
-// nobody is signed in. Standalone it is framed by an AppShell titled "Mesajlar".
+// the role it is given, a progress ring while nobody is signed in. Standalone it is framed by an AppShell titled "Mesajlar".
 class MesajlarView : public QWidget
 {
     Q_OBJECT
@@ -30,7 +29,6 @@ public:
         const RxSignal *degisti = nullptr; // raised when `kim` may answer otherwise
     };
 
-    explicit MesajlarView(bool standalone, QWidget *parent = nullptr);
     MesajlarView(bool standalone, Rol rol, QWidget *parent = nullptr);
     QWidget *conversations() const { return m_list; }
 

@@ -4,7 +4,7 @@
 
 #include "core/guarded.h"
 #include "core/navigation/app_navigator.h"
-#include "modules/kurum/controllers/kurum_ai_controller.h"
+#include "modules/ortak/controllers/kurum_ai_controller.h"
 #include "theme/app_typography.h"
 #include "widgets/app_shell.h"
 #include "widgets/decorated_box.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modules/kurum/controllers/kurum_ai_controller.h"
+#include "modules/ortak/controllers/kurum_ai_controller.h"
 
 #include <QAbstractListModel>
 #include <QListView>

@@ -1,0 +1,1 @@
+#include "modules/b/views/page.h"
