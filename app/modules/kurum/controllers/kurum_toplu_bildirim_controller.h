@@ -238,6 +238,13 @@ private:
     Ofis::SatirEylemi satirEylemi(Ofis::EylemSorusu soru, QCoro::Task<bool> (KurumTopluBildirimController::*is)(qint64));
     void istatistikGeldi();
     Ofis::Gonderim gonderim(Ofis::Yazma istek, QString basari) const;
+    // A send's request that keeps the service's refusal for the progress line.
+    Ofis::Gonderim hataTutanGonderim(Ofis::Yazma istek);
+    bool topluGonderilebilir(const std::optional<QDateTime> &zaman) const;
+    QCoro::Task<bool> topluAliciVar(Nesil nesil);
+    Json topluGovde(const std::optional<QDateTime> &zaman) const;
+    bool bireyselGonderilebilir(const QString &mesaj) const;
+    Json bireyselGovde(const QString &mesaj) const;
 
     bool m_soruluyor = false;
     bool m_sifirlaniyor = false; // a send's question is open
