@@ -1,5 +1,7 @@
 #include "ofis_form.h"
 
+#include "kod_tablosu.h"
+
 #include <algorithm>
 
 #include "core/json_bounds.h"
@@ -156,6 +158,14 @@ QList<Secenek> secenekleri(const Alan &alan, const Girdi &girdi, const QString &
     if (alan.eksikSecenek && !secili.isEmpty()
         && std::none_of(out.begin(), out.end(), [&](const Secenek &s) { return s.kod == secili; }))
         out.append({secili, alan.eksikSecenek(satir, secili)});
+    return out;
+}
+
+QList<Secenek> secenekler(const KodTablosu &tablo)
+{
+    QList<Secenek> out;
+    for (const QString &kod : tablo.kodlar())
+        out.append({kod, tablo.etiket(kod)});
     return out;
 }
 

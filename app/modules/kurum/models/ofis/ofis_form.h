@@ -13,6 +13,8 @@
 #include <functional>
 #include <optional>
 
+class KodTablosu;
+
 // A back-office form as data: its fields, and the reader that turns what was
 // typed into the request body. The dialog makes the widgets from it.
 namespace Ofis {
@@ -305,6 +307,8 @@ QList<Secenek> secenekleri(const Alan &alan, const QString &secili, const Json &
 // it where the field follows another, else as above.
 QList<Secenek> secenekleri(const Alan &alan, const Girdi &girdi);
 QList<Secenek> secenekleri(const Alan &alan, const Girdi &girdi, const QString &secili, const Json &satir);
+// A drop-down's options from a code table, each shown by its label.
+QList<Secenek> secenekler(const KodTablosu &tablo);
 // The refusal of a form that cannot open: the `bosListeMetni` of its first
 // field without choices; empty: it opens.
 QString acilmazsa(const Form &form);

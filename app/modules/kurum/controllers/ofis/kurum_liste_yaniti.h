@@ -1,0 +1,30 @@
+#pragma once
+
+#include "modules/kurum/models/ofis/ofis_okuma.h"
+
+#include "core/json.h"
+#include "services/api_services/api_response.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// How `KurumListeController` takes a read's reply apart: the lists and maps
+// the read names, the rows it puts in them, and the text of a failure.
+namespace KurumListe {
+
+// The objects of the array `dizi` as rows, each passed through `duzelt` when set.
+QList<Json> nesneler(const Json &dizi, const std::function<void(Json &)> &duzelt = {});
+
+// The lists and maps a read fills: its own and the others of the same reply.
+QStringList hedefAdlari(const Ofis::Okuma &o);
+
+// What a further target reads in the reply; null when the reply lacks it.
+const Json &hedefDegeri(const Ofis::Hedef &h, const ApiResponse &r);
+
+// A failed read's text: the reply's message, or the kit's.
+QString basarisiz(const ApiResponse &r);
+
+} // namespace KurumListe

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/json.h"
+
+#include <QString>
+
+#include <string_view>
+
+// A row's values read as a page shows them: its id, a member, a time of
+// day and a price.
+namespace Ofis {
+
+// A row's id read leniently: a whole number, or numeric text; 0 otherwise.
+qint64 satirId(const Json &satir);
+// A row's member as text; "-" when it is missing or empty.
+QString metinYaDaTire(const Json &satir, std::string_view anahtar);
+
+// The time of day in a date-and-time text ("2025-03-07 08:05:33" -> "08:05"):
+// what follows its last blank, or its first (`sonBosluk` off), or the whole
+// text without one, at most five characters; "-" when empty.
+QString saatKesiti(const QString &zaman, bool sonBosluk = true);
+
+
+// A price with two decimals after a full stop and the lira sign after it
+// ("12.50 ₺"); a value that is not a finite number is "—".
+QString fiyatMetni(double fiyat);
+
+} // namespace Ofis
