@@ -16,6 +16,7 @@ class QHBoxLayout;
 class QLabel;
 class QScrollArea;
 class QToolButton;
+class QVBoxLayout;
 
 namespace OfisFormAyrinti {
 class TarihSatiri;
@@ -72,10 +73,35 @@ Q_SIGNALS:
     void gonderildi();
 
 private:
+    using Yazici = std::function<void(const QString &)>;
+
+    // The fields in rows, a section's heading before its first one.
+    void alanlariKur(QVBoxLayout *fields, QWidget *content);
+    void onayDugmesiKur(QVBoxLayout *col);
+    // A field's row: its label, its widget, its counter and notes.
     QWidget *alanWidget(const Ofis::Alan &alan, QWidget *parent);
+    // The widget of the field's kind, its writer kept under its key; a line
+    // to go under it in `altNot`.
+    QWidget *turunWidgeti(const Ofis::Alan &alan, const QString &baslangic, const Yazici &yaz, QWidget *parent,
+                          QLabel *&altNot);
+    QWidget *metinAlani(const Ofis::Alan &alan, const QString &baslangic, const Yazici &yaz, QWidget *parent);
+    QWidget *satirlarAlani(const Ofis::Alan &alan, const QString &baslangic, const Yazici &yaz, QWidget *parent);
+    QWidget *secimAlani(const Ofis::Alan &alan, const QString &baslangic, const Yazici &yaz, QWidget *parent,
+                        QLabel *&altNot);
+    QWidget *tarihAlani(const Ofis::Alan &alan, const QString &baslangic, const Yazici &yaz, QWidget *parent);
+    QWidget *saatAlani(const Ofis::Alan &alan, const QString &baslangic, const Yazici &yaz, QWidget *parent);
+    QWidget *dosyaAlani(const Ofis::Alan &alan, const QString &baslangic, QWidget *parent);
+    QWidget *kaydiracAlani(const Ofis::Alan &alan, const QString &baslangic, const Yazici &yaz, QWidget *parent);
+    QWidget *anahtarAlani(const Ofis::Alan &alan, const QString &baslangic, const Yazici &yaz, QWidget *parent);
     // The tick rows of an `isaretler` field, over its choices.
     QWidget *isaretListesi(const Ofis::Alan &alan, const QString &baslangic, std::function<void(const QString &)> yaz,
                            QWidget *parent);
+    // The "n/most" line under a text field.
+    QLabel *sayacKur(const Ofis::Alan &alan, QWidget *field, const QString &baslangic, QWidget *parent);
+    // The label over the field, with the field's menu button beside it.
+    void etiketKur(const Ofis::Alan &alan, QWidget *field, QVBoxLayout *v, QWidget *parent);
+    // The field itself, with its side button beside it.
+    void alaniKoy(const Ofis::Alan &alan, QWidget *field, QVBoxLayout *v, QWidget *parent);
     // A field's menu button (`Alan::ekMenu`) and its own send button.
     QToolButton *ekMenuDugmesi(const Ofis::Alan &alan, QWidget *field, QWidget *parent);
     BusyButton *kendiDugmesiKur(const Ofis::Alan &alan, QWidget *parent);
