@@ -1,6 +1,14 @@
 #include "ofis_arama.h"
 
+#include "ofis_filtreler.h"
+#include "ofis_kart_model.h"
+#include "ofis_sayfa_baglami.h"
+#include "ofis_sayfa_kartlari.h"
+#include "ofis_sayfa_view.h"
+
 #include "core/turkish_format.h"
+#include "modules/kurum/controllers/ofis/kurum_liste_controller.h"
+#include "modules/kurum/models/ofis/ofis_secim.h"
 #include "core/turkish_text.h"
 #include "theme/renkler.h"
 #include "theme/app_colors.h"
@@ -8,6 +16,7 @@
 #include "widgets/debounced_search.h"
 #include "widgets/icons/icons.h"
 
+#include <QHBoxLayout>
 #include <QPainter>
 
 #include <algorithm>
@@ -135,4 +144,105 @@ bool OfisAramaDizini::uyar(qsizetype i, const QString &aranan) const
 QString OfisAramaDizini::kucuk(const QString &metin)
 {
     return TurkishText::simpleLower(metin.trimmed());
+}
+
+namespace {
+// The ids above 0 of `satirlar`, in order.
+QList<qint64> aramaSatirKimlikleri(const QList<Json> &satirlar)
+{
+    QList<qint64> ids;
+    for (const Json &r : satirlar) {
+        if (const qint64 id = Ofis::satirId(r); id > 0)
+            ids.append(id);
+    }
+    return ids;
+}
+} // namespace
+
+using namespace Ofis;
+
+QWidget *OfisSayfaAramasi::kur(QWidget *parent)
+{
+    auto *wrap = new QWidget(parent);
+    auto *row = new QHBoxLayout(wrap);
+    row->setContentsMargins(16, 0, 16, 0);
+    m_arama = new OfisArama(m_b.s.arama, wrap);
+    row->addWidget(m_arama);
+    if (m_b.s.arama.gorunur)
+        m_b.guncelleyici([this, wrap] { wrap->setVisible(m_b.s.arama.gorunur(m_b.k())); });
+    if (!m_b.s.arama.rozet.isEmpty()) {
+        const QString tam = m_b.s.arama.rozet;
+        const auto guncelle = [this, tam] { m_arama->setRozetSayisi(m_b.c->tam(tam)()); };
+        m_b.c->tam(tam).subscribe(m_arama, guncelle);
+        guncelle();
+    }
+    if (m_b.s.arama.metin) {
+        m_arama->setText(m_b.s.arama.metin(m_b.k()));
+        m_b.guncelleyici([this] {
+            if (const QString t = m_b.s.arama.metin(m_b.k()); t != m_arama->text())
+                m_arama->setText(t);
+        });
+    }
+    QObject::connect(m_arama, &OfisArama::ara, &m_b.sayfa, [this](const QString &metin) {
+        if (m_b.s.arama.arayinca) {
+            m_b.s.arama.arayinca(m_b.k(), metin);
+            return;
+        }
+        if (!m_b.s.arama.parametre.isEmpty()) {
+            // Sent trimmed; blanks alone are no search.
+            m_b.c->sec(m_b.s.arama.parametre, metin.trimmed());
+            return;
+        }
+        const QString aranan = OfisAramaDizini::kucuk(metin);
+        if (aranan == m_aranan)
+            return;
+        m_aranan = aranan;
+        suz();
+        m_b.goster();
+    });
+    return wrap;
+}
+
+void OfisSayfaAramasi::satirlariKoy()
+{
+    m_gosterilen = m_b.gosterilenListe();
+    // A tab with groups of its own groups its rows; the others the page's way.
+    if (const int i = m_b.seciliSekme(); i >= 0 && i != m_grupSekmesi
+        && std::any_of(m_b.s.sekmeler.begin(), m_b.s.sekmeler.end(), [](const Sekme &t) { return bool(t.grup); })) {
+        m_grupSekmesi = i;
+        m_b.kartlar->model()->setGrup(m_b.s.sekmeler[i].grup ? m_b.s.sekmeler[i].grup : m_b.s.grup);
+    }
+    m_kaynak = m_gosterilen.isEmpty() ? QList<Json>{}
+               : m_b.s.satirHesabi && m_gosterilen == m_b.s.liste ? m_b.s.satirHesabi(m_b.k())
+                                         : m_b.c->liste(m_gosterilen)();
+    if (const int i = m_b.seciliSekme(); i >= 0 && m_b.s.sekmeler[i].satirlar)
+        m_kaynak = m_b.s.sekmeler[i].satirlar(m_kaynak);
+    if (m_arama && m_b.s.arama.parametre.isEmpty())
+        m_dizin.kur(m_kaynak, m_b.s.arama.alanlar);
+    suz();
+    // Ticks stay only on rows still there.
+    if (m_b.secim)
+        m_b.secim->yalnizca(aramaSatirKimlikleri(m_kaynak));
+}
+
+void OfisSayfaAramasi::suz()
+{
+    QList<const Filtre *> yereller;
+    for (const Filtre &f : m_b.s.filtreler) {
+        if (f.yerel && m_b.filtreler->secim(f.ad) != kTumu)
+            yereller.append(&f);
+    }
+    if (m_aranan.isEmpty() && yereller.isEmpty()) {
+        m_b.kartlar->model()->setRows(m_kaynak);
+        return;
+    }
+    // The rows that match, by their place: none is copied.
+    QList<qsizetype> secilen;
+    for (qsizetype i = 0; i < m_kaynak.size(); ++i) {
+        const Json &r = m_kaynak.at(i);
+        if (m_dizin.uyar(i, m_aranan)
+            && std::all_of(yereller.begin(), yereller.end(), [&](const Filtre *f) { return f->yerel(r, m_b.filtreler->secim(f->ad)); }))
+            secilen.append(i);
+    }
+    m_b.kartlar->model()->setRows(m_kaynak, std::move(secilen));
 }

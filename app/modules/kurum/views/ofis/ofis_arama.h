@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 class DebouncedSearch;
+struct OfisSayfaBaglami;
 
 // The page's search field over its `Ofis::Arama`: it says the text to search
 // 300 ms (or as declared) after typing pauses, or on Enter and on clearing.
@@ -45,4 +46,35 @@ public:
 
 private:
     QStringList m_metinler;
+};
+
+// A page's search (`Sayfa::arama`) and the rows it shows: the shown list as
+// loaded (or worked out), indexed once, narrowed by the search text and the
+// local filters into the page's model.
+class OfisSayfaAramasi
+{
+public:
+    explicit OfisSayfaAramasi(OfisSayfaBaglami &b)
+        : m_b(b)
+    {}
+
+    // The search field in its margins.
+    QWidget *kur(QWidget *parent);
+    OfisArama *alan() const { return m_arama; }
+    // The shown list changed: its search text is made once, then `suz`.
+    void satirlariKoy();
+    // The loaded rows narrowed by the search text and the local filters.
+    void suz();
+    const QString &gosterilen() const { return m_gosterilen; }
+    const QList<Json> &kaynak() const { return m_kaynak; }
+    const QString &aranan() const { return m_aranan; }
+
+private:
+    OfisSayfaBaglami &m_b;
+    OfisArama *m_arama = nullptr;
+    OfisAramaDizini m_dizin;
+    QString m_aranan; // lower-cased
+    QString m_gosterilen;
+    int m_grupSekmesi = -1; // the tab whose grouping the cards follow
+    QList<Json> m_kaynak;   // the shown list as loaded
 };

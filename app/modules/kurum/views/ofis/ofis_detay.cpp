@@ -1,6 +1,12 @@
 #include "ofis_detay.h"
 
+#include "ofis_sayfa_formlari.h"
+#include "ofis_sayfa_view.h"
+
+#include "core/guarded.h"
 #include "core/rx.h"
+#include "modules/kurum/controllers/ofis/kurum_liste_controller.h"
+#include "modules/kurum/controllers/ofis/ofis_bildirim.h"
 #include "modules/ortak/controllers/foto_hazirlama.h"
 #include "theme/app_theme.h"
 #include "widgets/blog_image.h"
@@ -12,6 +18,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -380,6 +387,92 @@ DetaySayfasi *canliDetay(QWidget *window, std::function<Ofis::Detay()> detay,
         QObject::connect(degisim, &RxSignal::changed, sheet, [sheet, detay] { sheet->goster(detay()); });
     sheet->ac();
     return sheet;
+}
+
+namespace {
+
+// A detail with a read of its own follows that read by the row's id; a
+// reply for another row is not its own.
+void satirDetayiOkumasi(DetayIcerigi *icerik, const std::shared_ptr<KurumListeController> &c, const Ofis::Detay &detay,
+                        const Json &satir, qint64 id)
+{
+    const std::weak_ptr<KurumListeController> zayif = c;
+    const Json parametre = id;
+    const auto guncelle = [icerik, zayif, detay, satir, parametre] {
+        auto c = zayif.lock();
+        if (!c || c->istekParametresi(detay.okuma) != parametre)
+            return;
+        if (c->isteniyor(detay.okuma))
+            icerik->okunuyor();
+        else if (const QString h = c->okumaHatasi(detay.okuma); !h.isEmpty())
+            icerik->okunamadi(h);
+        else
+            icerik->goster(detay.okundu ? detay.okundu(satir, c->okunan(detay.okuma)) : detay);
+    };
+    QObject::connect(c.get(), &KurumListeController::istekDurumu, icerik, [guncelle, ad = detay.okuma](const QString &l) {
+        if (l == ad)
+            guncelle();
+    });
+    const auto iste = [zayif, ad = detay.okuma, parametre] {
+        if (auto c = zayif.lock())
+            Guarded::start(Guarded::discardResult(c->iste(ad, parametre)));
+    };
+    QObject::connect(icerik, &DetayIcerigi::tekrarIstendi, icerik, iste);
+    for (const RxSignal *d : detay.degisimler)
+        QObject::connect(d, &RxSignal::changed, icerik, guncelle);
+    iste();
+}
+
+} // namespace
+
+void satirDetayiAc(OfisSayfaView *sayfa, const std::shared_ptr<KurumListeController> &c, const Json &satir)
+{
+    if (!sayfa->sayfa().detay)
+        return;
+    QWidget *window = sayfa->window();
+    // One detail at a time: another row's replaces the one shown.
+    for (auto *acik : window->findChildren<DetaySayfasi *>())
+        acik->close();
+    for (auto *acik : window->findChildren<DetayPenceresi *>())
+        acik->close();
+    const std::weak_ptr<KurumListeController> zayif = c;
+    const Ofis::Sayfa *s = &sayfa->sayfa();
+    QPointer<OfisSayfaView> self(sayfa);
+    const Ofis::Detay detay = s->detay(satir);
+    const auto eylem = [self, zayif, s, satir](const Ofis::DetayEylemi &e) {
+        auto c = zayif.lock();
+        if (!c || !self)
+            return;
+        if (!e.bilgi.isEmpty())
+            OfisBildirim::goster(c->bildirimStili(), OfisBildirim::Tur::bilgi, e.bilgi);
+        else if (const auto it = s->satirEylemleri.constFind(e.ad); it != s->satirEylemleri.constEnd() && !c->gidiyor(satir))
+            OfisSayfaFormlari::satirEylemiBaslat(self->window(), c, *it, satir, s->bildirimUstte);
+    };
+    DetaySayfasi *sheet = nullptr;
+    DetayPenceresi *pencere = nullptr;
+    DetayIcerigi *icerik;
+    if (detay.pencere) {
+        pencere = new DetayPenceresi(window, detay, eylem);
+        icerik = pencere->icerik();
+    } else {
+        sheet = new DetaySayfasi(window, detay, eylem);
+        icerik = sheet->icerik();
+    }
+    const qint64 id = Ofis::satirId(satir);
+    if (!detay.okuma.isEmpty() && id > 0) {
+        satirDetayiOkumasi(icerik, c, detay, satir, id);
+    } else {
+        for (const RxSignal *d : detay.degisimler) {
+            QObject::connect(d, &RxSignal::changed, icerik, [icerik, self, satir] {
+                if (self && self->sayfa().detay)
+                    icerik->goster(self->sayfa().detay(satir));
+            });
+        }
+    }
+    if (pencere)
+        pencere->open();
+    else
+        sheet->ac();
 }
 
 } // namespace OfisParcalari

@@ -6,7 +6,10 @@
 #include <QDialog>
 
 #include <functional>
+#include <memory>
 
+class KurumListeController;
+class OfisSayfaView;
 class QScrollArea;
 class QVBoxLayout;
 class RxSignal;
@@ -81,5 +84,10 @@ private:
 // whenever one of `degisimler` changes while it is open (a live summary).
 DetaySayfasi *canliDetay(QWidget *window, std::function<Ofis::Detay()> detay,
                          const QList<const RxSignal *> &degisimler);
+
+// The detail of `satir` declared by `sayfa`'s page (`Sayfa::detay`), in
+// place of any shown: it follows its read or its changes while open, and
+// runs its actions as the row's.
+void satirDetayiAc(OfisSayfaView *sayfa, const std::shared_ptr<KurumListeController> &c, const Json &satir);
 
 } // namespace OfisParcalari

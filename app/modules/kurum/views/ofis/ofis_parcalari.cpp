@@ -2,7 +2,9 @@
 
 #include "core/user_notifier.h"
 #include "modules/kurum/controllers/ofis/kurum_liste_controller.h"
+#include "modules/kurum/views/kart/liste_parcalari.h"
 #include "theme/app_theme.h"
+#include "widgets/decorated_box.h"
 #include "widgets/icons/icons.h"
 #include "widgets/progress_spinner.h"
 #include "widgets/role_color_scheme.h"
@@ -10,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStyleOptionTab>
 #include <QStylePainter>
@@ -25,6 +28,43 @@ QString dosyaAlaniStili(const QString &secici, int yaricap, const QString &ek)
                           " %1:hover { background: %6; }")
         .arg(secici, AppTheme::css(AppTheme::cardColor()), AppTheme::css(withOpacity(renk, 0.45)),
              QString::number(yaricap), ek, AppTheme::css(withOpacity(renk, 0.06)));
+}
+
+QLabel *bolumBasligi(const QString &metin, QWidget *parent)
+{
+    auto *l = new QLabel(metin, parent);
+    l->setObjectName(QStringLiteral("bolumBasligi"));
+    l->setContentsMargins(16, 6, 16, 0);
+    l->setStyleSheet(QStringLiteral("font-size: 15px; font-weight: 800; color: %1;").arg(AppTheme::css(AppTheme::textDark())));
+    return l;
+}
+
+QWidget *bosYanSatir(QWidget *parent, int height, QScrollArea **scroll)
+{
+    auto *row = new QWidget;
+    *scroll = ListeParcalari::yanKaydirma(row, height, parent);
+    return row;
+}
+
+std::pair<QWidget *, DecoratedBox *> kenarliKutu(QWidget *parent, const BoxDecoration &gorunum, const QString &ad)
+{
+    auto *dis = new QWidget(parent);
+    auto *disCol = new QVBoxLayout(dis);
+    disCol->setContentsMargins(16, 0, 16, 0);
+    auto *kutu = new DecoratedBox(gorunum, dis);
+    kutu->setObjectName(ad);
+    disCol->addWidget(kutu);
+    return {dis, kutu};
+}
+
+QProgressBar *inceCubuk(QWidget *parent, const QString &ad)
+{
+    auto *bar = new QProgressBar(parent);
+    bar->setObjectName(ad);
+    bar->setRange(0, 1000);
+    bar->setTextVisible(false);
+    bar->setFixedHeight(6);
+    return bar;
 }
 
 QWidget *yukleniyor(QWidget *parent)

@@ -8,9 +8,13 @@
 
 #include <utility>
 
+class DecoratedBox;
 class QLabel;
+class QProgressBar;
 class QPushButton;
+class QScrollArea;
 class QTabBar;
+struct BoxDecoration;
 
 // Pieces the record page and the controller page share.
 namespace OfisParcalari {
@@ -39,5 +43,14 @@ QPushButton *yuzenButon(const Ofis::YuzenButon &b);
 // declares a question (`YuzenButon::soru`); nothing runs once the page or
 // its controller is gone.
 void yuzenIsi(const Ofis::YuzenButon &b, KurumListeController &c, QWidget *sayfa);
+// A section's title in the page's margins.
+QLabel *bolumBasligi(const QString &metin, QWidget *parent);
+// A sideways row in `parent` (its scroll area in `*scroll`), put in place
+// while still empty.
+QWidget *bosYanSatir(QWidget *parent, int height, QScrollArea **scroll);
+// A box in the page's side margins: the holder and the box.
+std::pair<QWidget *, DecoratedBox *> kenarliKutu(QWidget *parent, const BoxDecoration &gorunum, const QString &ad);
+// A thin bar of a share in thousandths, without text.
+QProgressBar *inceCubuk(QWidget *parent, const QString &ad);
 
 } // namespace OfisParcalari

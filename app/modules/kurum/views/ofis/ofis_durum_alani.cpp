@@ -1,0 +1,151 @@
+#include "ofis_durum_alani.h"
+
+#include "ofis_arama.h"
+#include "ofis_bolumler.h"
+#include "ofis_kart_listesi.h"
+#include "ofis_kart_model.h"
+#include "ofis_parcalari.h"
+#include "ofis_sayfa_baglami.h"
+#include "ofis_sayfa_kartlari.h"
+#include "ofis_sayfa_view.h"
+#include "ofis_tablo.h"
+
+#include "modules/kurum/controllers/ofis/kurum_liste_controller.h"
+#include "theme/app_theme.h"
+#include "widgets/empty_state.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QStackedWidget>
+
+#include <algorithm>
+
+using namespace Ofis;
+
+void OfisDurumAlani::kur(QWidget *ust, QVBoxLayout *ustCol, bool kolon, bool kayan)
+{
+    const Sayfa &s = m_b.s;
+    // Only this area shows the spinner, the empty text or the failure.
+    m_alan = new QStackedWidget(ust);
+    m_alan->setObjectName(QStringLiteral("listeAlani"));
+    if (s.alanKenari > 0)
+        m_alan->setContentsMargins(s.alanKenari, 0, s.alanKenari, 0);
+    if (s.alanBoyu > 0) {
+        m_alan->setFixedHeight(s.alanBoyu);
+        ustCol->addWidget(m_alan);
+    } else {
+        ustCol->addWidget(m_alan, 1);
+    }
+    m_yukleniyor = OfisParcalari::yukleniyor(m_alan);
+    m_alan->addWidget(m_yukleniyor);
+    if (!s.tablo.liste.isEmpty()) {
+        m_tablo = new OfisTablo(s.tablo, m_b.k(), m_alan);
+        m_alan->addWidget(m_tablo);
+    }
+    if (kolon) {
+        m_bolumler = m_b.bolumler->kolonKur(m_alan);
+        m_alan->addWidget(m_bolumler);
+    } else {
+        OfisKartListesi *liste = m_b.kartlar->anaListeKur(m_alan);
+        liste->setIcerigeUyar(kayan);
+        m_alan->addWidget(liste);
+    }
+    boslariKur();
+    m_hata = EmptyState::failure(QString(), [this] { m_b.sayfa.yenile(); }, m_alan);
+    m_alan->addWidget(m_hata);
+}
+
+QWidget *OfisDurumAlani::kartlar() const
+{
+    return m_b.kartlar->liste();
+}
+
+void OfisDurumAlani::boslariKur()
+{
+    const Sayfa &s = m_b.s;
+    const bool bosMetniVar = !s.bosMetin.isEmpty() || s.bosMetni || !s.arama.eslesmeYok.isEmpty() || std::any_of(s.sekmeler.begin(), s.sekmeler.end(), [](const Sekme &t) {
+        return !t.bosMetin.isEmpty();
+    });
+    if (bosMetniVar) {
+        m_bos = new EmptyState(s.bosMetin, s.bosIkon, m_alan);
+        m_bos->setObjectName(QStringLiteral("bosDurum"));
+        m_alan->addWidget(m_bos);
+        if (!s.bosDugmesi.etiket.isEmpty()) {
+            const QString form = s.bosDugmesi.form;
+            m_bos->setAction(s.bosDugmesi.etiket, s.bosDugmesi.ikon, [this, form] { m_b.sayfa.formAc(form); });
+        }
+    }
+    for (int i = 0; m_bos && i < s.sekmeler.size(); ++i) {
+        const Sekme &t = s.sekmeler[i];
+        if (t.bosDugmesi.isEmpty() && t.bosIkonu.isNull())
+            continue;
+        auto *bos = new EmptyState(t.bosMetin, t.bosIkonu.isNull() ? t.ikon : t.bosIkonu, m_alan);
+        bos->setObjectName(QStringLiteral("bosDurum_%1").arg(i));
+        if (!t.bosDugmesi.isEmpty())
+            bos->setAction(t.bosDugmesi, t.bosDugmesiIkonu, [this, form = t.bosFormu, bilgi = t.bosBilgisi] {
+                m_b.sayfa.eylemCalistir({.form = form, .bilgi = bilgi});
+            });
+        m_alan->addWidget(bos);
+        m_sekmeBoslari.insert(i, bos);
+    }
+}
+
+void OfisDurumAlani::goster(qsizetype n, qsizetype toplam, int sekme, QWidget *govde, const QString &ad)
+{
+    // The failure of the page, or of the list shown while it has no rows.
+    const QString hata = !m_b.s.yukle && !m_b.c->hata().isEmpty() ? m_b.c->hata()
+                         : toplam == 0 && !ad.isEmpty()               ? m_b.c->okumaHatasi(ad)
+                                                                      : QString();
+    const bool yukleniyor = m_b.s.yukleniyor ? m_b.s.yukleniyor(m_b.k()) : m_b.c->yukleniyor();
+    // Rows the search text narrowed away say so, where the page has words for it.
+    const bool eslesmedi = n == 0 && !m_b.arama->kaynak().isEmpty() && !m_b.arama->aranan().isEmpty() && !m_b.s.arama.eslesmeYok.isEmpty();
+    const QString bosMetin = eslesmedi ? m_b.s.arama.eslesmeYok
+                             : sekme >= 0 && !m_b.s.sekmeler[sekme].bosMetin.isEmpty()
+                                 ? m_b.s.sekmeler[sekme].bosMetin
+                             : m_b.s.bosMetni ? m_b.s.bosMetni(m_b.k())
+                                                : m_b.s.bosMetin;
+    if (!hata.isEmpty()) {
+        m_hata->setMessage(hata);
+        m_alan->setCurrentWidget(m_hata);
+    } else if (govde) {
+        m_alan->setCurrentWidget(govde);
+    } else if (m_tablo) {
+        const bool bos = m_b.c->liste(m_b.s.tablo.liste)().isEmpty();
+        m_alan->setCurrentWidget(bos && yukleniyor ? m_yukleniyor : m_tablo);
+    } else if (m_bos && m_b.s.kartsiz && m_b.s.kartsiz(m_b.k())) {
+        m_bos->setMessage(bosMetin);
+        m_alan->setCurrentWidget(m_bos);
+    } else if (m_bolumler) {
+        m_alan->setCurrentWidget(toplam == 0 && yukleniyor ? m_yukleniyor : m_bolumler);
+    } else if (n > 0) {
+        m_alan->setCurrentWidget(kartlar());
+    } else if (yukleniyor) {
+        m_alan->setCurrentWidget(m_yukleniyor);
+    } else if (m_bos && !bosMetin.isEmpty()) {
+        // A tab with a button of its own under its empty text shows its own.
+        EmptyState *bos = m_sekmeBoslari.value(sekme, m_bos);
+        bos->setMessage(bosMetin);
+        m_alan->setCurrentWidget(bos);
+    } else {
+        m_alan->setCurrentWidget(kartlar());
+    }
+
+}
+
+void OfisDurumAlani::kesildiNotu()
+{
+    // A list longer than a page shows says so above its cards.
+    const bool kesik = kartlar() && m_alan->currentWidget() == kartlar() && m_b.kartlar->model()->kesildi();
+    if (kesik && !m_kesildi) {
+        auto *kolon = qobject_cast<QBoxLayout *>(m_alan->parentWidget()->layout());
+        if (!kolon)
+            return;
+        m_kesildi = new QLabel(Ofis::kesildiMetni(), m_alan->parentWidget());
+        m_kesildi->setObjectName(QStringLiteral("kesildiNotu"));
+        m_kesildi->setStyleSheet(QStringLiteral("color: %1; font-size: 13px; font-weight: 600; padding: 4px 16px;")
+                                     .arg(AppTheme::css(AppTheme::textGray())));
+        kolon->insertWidget(kolon->indexOf(m_alan), m_kesildi);
+    }
+    if (m_kesildi)
+        m_kesildi->setVisible(kesik);
+}

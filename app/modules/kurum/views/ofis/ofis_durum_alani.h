@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QHash>
+
+class EmptyState;
+class OfisTablo;
+class QLabel;
+class QStackedWidget;
+class QVBoxLayout;
+class QWidget;
+struct OfisSayfaBaglami;
+
+// The page's list area and its states: the spinner while loading, the
+// cards (or sections, or a table, or a tab's body), the empty text with its
+// button (a tab's own where declared), the failure with "Tekrar Dene", and
+// the note over a list shown cut.
+class OfisDurumAlani
+{
+public:
+    explicit OfisDurumAlani(OfisSayfaBaglami &b)
+        : m_b(b)
+    {}
+
+    // The area at the end of `ustCol`, with the cards (or, in the column
+    // layout, the sections) in it; `kayan`: in a scrolling column.
+    void kur(QWidget *ust, QVBoxLayout *ustCol, bool kolon, bool kayan);
+    QStackedWidget *alan() const { return m_alan; }
+    // The state shown for `n` cards and `toplam` rows shown in all (bars
+    // counted), tab `sekme`'s `govde` where it has one, list `ad` shown.
+    void goster(qsizetype n, qsizetype toplam, int sekme, QWidget *govde, const QString &ad);
+    // A list longer than a page shows says so above its cards.
+    void kesildiNotu();
+
+private:
+    void boslariKur();
+    QWidget *kartlar() const;
+
+    OfisSayfaBaglami &m_b;
+    QStackedWidget *m_alan = nullptr; // spinner, cards, empty text, failure
+    QWidget *m_yukleniyor = nullptr;
+    QWidget *m_bolumler = nullptr; // the column layout's sections
+    OfisTablo *m_tablo = nullptr;  // a declared table in place of the cards
+    EmptyState *m_bos = nullptr;
+    QHash<int, EmptyState *> m_sekmeBoslari; // tabs with a button or an icon of their own when empty
+    EmptyState *m_hata = nullptr;
+    QLabel *m_kesildi = nullptr; // above the cards of a list shown cut
+};

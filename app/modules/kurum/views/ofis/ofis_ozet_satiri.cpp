@@ -1,0 +1,317 @@
+#include "ofis_ozet_satiri.h"
+
+#include "ofis_parcalari.h"
+#include "ofis_sayfa_baglami.h"
+#include "ofis_sayfa_view.h"
+
+#include "core/guarded.h"
+#include "core/turkish_format.h"
+#include "modules/kurum/controllers/ofis/kurum_liste_controller.h"
+#include "theme/app_theme.h"
+#include "theme/renkler.h"
+#include "widgets/decorated_box.h"
+#include "widgets/empty_state.h"
+#include "widgets/icons/icons.h"
+#include "widgets/role_color_scheme.h"
+#include "widgets/stat_card.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Ofis;
+using OfisParcalari::bosYanSatir;
+using OfisParcalari::inceCubuk;
+using OfisParcalari::kenarliKutu;
+
+// A summary card that can be clicked (a count card that toggles a filter).
+class OfisOzetSatiri::Kart : public StatCard
+{
+public:
+    Kart(const OzetKart &k, std::function<void()> tik, QWidget *parent)
+        : StatCard(QStringLiteral("0"), k.etiket, k.ikon, k.renk, parent,
+                   k.satirDuzeni ? StatCard::Layout::row : StatCard::Layout::stacked)
+        , m_tik(std::move(tik))
+        , m_renk(k.renk)
+    {
+        setValueInCardColor(true);
+        if (k.renkli) {
+            QColor zemin = k.renk;
+            zemin.setAlphaF(0.1);
+            setDecoration(BoxDecoration{zemin, 14, k.renk, 1, {}});
+        }
+        if (m_tik)
+            setCursor(Qt::PointingHandCursor);
+    }
+    // A card that toggles a filter: filled in its colour with white texts
+    // while its value is the chosen one, else on a light tint edged in it.
+    void setSecili(bool secili)
+    {
+        if (m_secili == std::optional<bool>(secili))
+            return;
+        m_secili = secili;
+        setProperty("secili", secili);
+        setDecoration(BoxDecoration{secili ? QBrush(m_renk) : QBrush(withOpacity(m_renk, 0.10)), 14, m_renk, 1, {}});
+        if (auto *v = findChild<QLabel *>(QStringLiteral("statValue")))
+            v->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(secili ? QColor(Qt::white) : m_renk)));
+        if (auto *l = findChild<QLabel *>(QStringLiteral("statLabel")))
+            l->setStyleSheet(QStringLiteral("color: %1;").arg(
+                AppTheme::css(secili ? withOpacity(Qt::white, 0.85) : AppTheme::textGray())));
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (m_tik && rect().contains(event->position().toPoint()))
+            m_tik();
+        StatCard::mouseReleaseEvent(event);
+    }
+
+private:
+    std::function<void()> m_tik;
+    QColor m_renk;
+    std::optional<bool> m_secili;
+};
+
+struct OfisOzetSatiri::Satir
+{
+    QScrollArea *scroll = nullptr;
+    QWidget *row = nullptr;
+    QGridLayout *izgara = nullptr;
+    QHBoxLayout *layout = nullptr;
+    QHBoxLayout *kartlar = nullptr; // the layout, or the band's
+    bool gradyan = false;
+    QList<QWidget *> izgaraKartlari;
+};
+
+QWidget *OfisOzetSatiri::kur(QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    auto *boxCol = new QVBoxLayout(box);
+    boxCol->setContentsMargins(0, 0, 0, 0);
+    boxCol->setSpacing(4);
+    Satir r = satirKur(box, boxCol);
+    QStringList okumalar;
+    kartlariKur(r, okumalar);
+    if (r.izgara) {
+        delete r.layout;
+        m_b.guncelleyici([izgara = r.izgara, izgaraKartlari = r.izgaraKartlari, sutun = m_b.s.ozetSutunu] {
+            int i = 0;
+            for (QWidget *card : izgaraKartlari) {
+                izgara->removeWidget(card);
+                if (!card->isHidden()) {
+                    izgara->addWidget(card, i / sutun, i % sutun);
+                    ++i;
+                }
+            }
+        });
+    }
+    hataKur(box, boxCol, okumalar);
+    if (!m_b.s.ozetBasligi.baslik.isEmpty())
+        basligaKoy(box, r.row, r.scroll);
+    if (std::any_of(m_b.s.ozet.begin(), m_b.s.ozet.end(), [](const OzetKart &k) { return bool(k.gorunur); })) {
+        // Cards that each may hide: the row goes with the last of them.
+        const QList<Kart *> kartlarim = r.row->findChildren<Kart *>();
+        m_b.guncelleyici([box, kartlarim] {
+            box->setVisible(std::any_of(kartlarim.begin(), kartlarim.end(), [](Kart *k) { return !k->isHidden(); }));
+        });
+    }
+    return box;
+}
+
+OfisOzetSatiri::Satir OfisOzetSatiri::satirKur(QWidget *box, QVBoxLayout *boxCol)
+{
+    // A grid of the shown cards in turn, or one sideways row.
+    const int sutun = m_b.s.ozetSutunu;
+    Satir r;
+    if (sutun > 0) {
+        r.row = new QWidget(box);
+        r.row->setObjectName(QStringLiteral("ozetIzgarasi"));
+        boxCol->addWidget(r.row);
+        r.izgara = new QGridLayout(r.row);
+        r.izgara->setContentsMargins(16, 0, 16, 0);
+        r.izgara->setSpacing(12);
+        for (int i = 0; i < sutun; ++i)
+            r.izgara->setColumnStretch(i, 1);
+    } else {
+        r.row = bosYanSatir(box, 118, &r.scroll);
+        boxCol->addWidget(r.scroll);
+    }
+    r.layout = r.izgara ? new QHBoxLayout : new QHBoxLayout(r.row);
+    r.layout->setContentsMargins(16, 0, 16, 0);
+    r.layout->setSpacing(10);
+    r.kartlar = r.layout;
+    r.gradyan = m_b.s.ozetGradyani.isValid() && !r.izgara;
+    if ((m_b.s.ozetBandi.isValid() || r.gradyan) && !r.izgara) {
+        auto *bant = new QWidget(r.row);
+        bant->setObjectName(QStringLiteral("ozetBandi"));
+        bant->setAttribute(Qt::WA_StyledBackground);
+        bant->setStyleSheet(
+            r.gradyan ? QStringLiteral("#ozetBandi { border-radius: 14px; background: qlineargradient(x1: 0, y1: 0,"
+                                       " x2: 1, y2: 1, stop: 0 %1, stop: 1 %2); }")
+                            .arg(AppTheme::css(m_b.s.ozetGradyani.lighter(135)), AppTheme::css(m_b.s.ozetGradyani))
+                      : QStringLiteral("#ozetBandi { background: %1; border-radius: 14px; }")
+                            .arg(AppTheme::css(withOpacity(m_b.s.ozetBandi, 0.10))));
+        r.layout->addWidget(bant, 1);
+        r.kartlar = new QHBoxLayout(bant);
+        r.kartlar->setContentsMargins(r.gradyan ? 10 : 6, 6, r.gradyan ? 10 : 6, 6);
+        r.kartlar->setSpacing(r.gradyan ? 10 : 0);
+    }
+    return r;
+}
+
+void OfisOzetSatiri::kartlariKur(Satir &r, QStringList &okumalar)
+{
+    for (const OzetKart &k : m_b.s.ozet) {
+        std::function<void()> tik;
+        if (!k.filtre.isEmpty())
+            tik = [this, k] {
+                m_b.sayfa.filtreSec(k.filtre, m_b.sayfa.secim(k.filtre) == k.filtreDegeri ? kTumu : k.filtreDegeri);
+            };
+        auto *card = new Kart(k, tik, r.row);
+        card->setObjectName(QStringLiteral("ozet_") + k.etiket);
+        card->setMinimumWidth(92);
+        if (r.gradyan) {
+            card->setColor(Qt::white);
+            card->setDecoration(BoxDecoration{withOpacity(Qt::white, 0.15), 12, {}, 0, {}});
+            if (auto *etiket = card->findChild<QLabel *>(QStringLiteral("statLabel")))
+                etiket->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(withOpacity(Qt::white, 0.7))));
+        } else if (r.kartlar != r.layout) {
+            card->setDecoration(BoxDecoration{Qt::transparent, 0, {}, 0, {}});
+        }
+        if (r.izgara)
+            r.izgaraKartlari.append(card);
+        else
+            r.kartlar->addWidget(card, 1);
+        const QString kaynak = k.liste.isEmpty() ? k.harita : k.liste;
+        if (!okumalar.contains(kaynak))
+            okumalar.append(kaynak);
+        kartiIzle(card, k, kaynak);
+    }
+}
+
+void OfisOzetSatiri::kartiIzle(Kart *card, const OzetKart &k, const QString &kaynak)
+{
+    m_b.guncelleyici([this, card, k, kaynak] {
+        if (k.gorunur)
+            card->setVisible(k.gorunur(m_b.k()));
+        if (!k.filtre.isEmpty())
+            card->setSecili(m_b.sayfa.secim(k.filtre) == k.filtreDegeri);
+        if (!m_b.c->okumaHatasi(kaynak).isEmpty()) {
+            card->setValue(QStringLiteral("–"));
+            return;
+        }
+        if (k.renkHesap)
+            card->setColor(k.renkHesap(m_b.k()));
+        if (k.rozet) {
+            const QString r = k.rozet(m_b.k()).value_or(QString());
+            const bool artis = r.startsWith(u'+');
+            card->setBadge(r, artis ? Renkler::finansYesilRozet : Renkler::finansKirmiziRozet,
+                           artis ? Renkler::finansYesil : Renkler::finansKirmizi);
+        }
+        if (k.hesap) {
+            card->setValue(k.hesap(m_b.k()));
+        } else if (!k.liste.isEmpty()) {
+            card->setValue(ozetDegeri(k, m_b.c->liste(k.liste)()));
+        } else if (!k.tam.isEmpty()) {
+            card->setValue(QString::number(m_b.c->tam(k.tam)()));
+        } else if (!k.reel.isEmpty()) {
+            const double v = m_b.c->reel(k.reel)();
+            card->setValue(k.bicim ? k.bicim(v) : TurkishFormat::plainText(Json(v)));
+        } else if (k.bicim) {
+            card->setValue(k.bicim(json::toDouble(yolUyesi(m_b.c->harita(k.harita)(), k.yol))));
+        } else {
+            card->setValue(yolDegeri(m_b.c->harita(k.harita)(), k.yol));
+        }
+    });
+}
+
+void OfisOzetSatiri::hataKur(QWidget *box, QVBoxLayout *boxCol, const QStringList &okumalar)
+{
+    auto *hata = new QWidget(box);
+    hata->setObjectName(QStringLiteral("ozetHatasi"));
+    auto *hataRow = new QHBoxLayout(hata);
+    hataRow->setContentsMargins(16, 0, 16, 0);
+    auto *metin = new QLabel(hata);
+    metin->setWordWrap(true);
+    metin->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(AppTheme::css(Renkler::kirmizi800)));
+    hataRow->addWidget(metin, 1);
+    const std::weak_ptr<KurumListeController> zayif = m_b.c;
+    hataRow->addWidget(EmptyState::retryButton([zayif] {
+        if (auto c = zayif.lock())
+            Guarded::start(c->yukle(true));
+    }, hata));
+    boxCol->addWidget(hata);
+    hata->hide();
+    m_b.guncelleyici([this, hata, metin, okumalar] {
+        QString h;
+        for (const QString &o : okumalar) {
+            if (h.isEmpty())
+                h = m_b.c->okumaHatasi(o);
+        }
+        // The page's own failure state says it when every read failed.
+        if (!m_b.c->hata().isEmpty())
+            h.clear();
+        metin->setText(h);
+        hata->setVisible(!h.isEmpty());
+    });
+}
+
+void OfisOzetSatiri::basligaKoy(QWidget *box, QWidget *row, QScrollArea *scroll)
+{
+    const OzetBasligi &b = m_b.s.ozetBasligi;
+    const QColor renk = b.renk.isValid() ? b.renk : RoleColorScheme::of(UserRole::kurum).primary;
+    const auto kutular = kenarliKutu(box, BoxDecoration{AppTheme::cardColor(), 14, AppTheme::dividerColor(), 1, {}},
+                                     QStringLiteral("ozetBasligiKarti"));
+    QWidget *wrap = kutular.first;
+    DecoratedBox *kart = kutular.second;
+    auto *col = new QVBoxLayout(kart);
+    col->setContentsMargins(12, 10, 12, 10);
+    col->setSpacing(8);
+    auto *ustSatir = new QHBoxLayout;
+    ustSatir->setSpacing(6);
+    auto *ikon = new QLabel(kart);
+    ikon->setPixmap(Icons::pixmap(b.ikon, 18, renk, kart->devicePixelRatioF()));
+    auto *baslik = new QLabel(b.baslik, kart);
+    baslik->setObjectName(QStringLiteral("ozetBasligi"));
+    baslik->setStyleSheet(QStringLiteral("font-size: 14px; font-weight: 800; color: %1;").arg(AppTheme::css(AppTheme::textDark())));
+    auto *sag = new QLabel(kart);
+    sag->setObjectName(QStringLiteral("ozetBasligiSag"));
+    sag->setStyleSheet(QStringLiteral("font-size: 13px; font-weight: 700; color: %1;").arg(AppTheme::css(renk)));
+    ustSatir->addWidget(ikon);
+    ustSatir->addWidget(baslik);
+    ustSatir->addStretch(1);
+    ustSatir->addWidget(sag);
+    col->addLayout(ustSatir);
+    QProgressBar *bar = nullptr;
+    if (b.oran) {
+        bar = inceCubuk(kart, QStringLiteral("ozetBasligiOrani"));
+        bar->setStyleSheet(QStringLiteral("QProgressBar { background: %1; border: none; border-radius: 3px; }"
+                                          " QProgressBar::chunk { background: %2; border-radius: 3px; }")
+                               .arg(AppTheme::css(withOpacity(renk, 0.14)), AppTheme::css(renk)));
+        col->addWidget(bar);
+    }
+    // The figures move into the card, edge to edge with its text.
+    QWidget *figurler = scroll ? static_cast<QWidget *>(scroll) : row;
+    if (auto *l = row->layout())
+        l->setContentsMargins(0, 0, 0, 0);
+    figurler->setParent(kart);
+    col->addWidget(figurler);
+    auto *boxCol = static_cast<QVBoxLayout *>(box->layout());
+    boxCol->insertWidget(0, wrap);
+    m_b.guncelleyici([this, sag, bar] {
+        const OzetBasligi &o = m_b.s.ozetBasligi;
+        sag->setText(o.sag ? o.sag(m_b.k()) : QString());
+        if (bar) {
+            const double v = std::clamp(o.oran(m_b.k()), 0.0, 1.0);
+            bar->setValue(std::isfinite(v) ? int(std::lround(v * 1000)) : 0);
+        }
+    });
+}
