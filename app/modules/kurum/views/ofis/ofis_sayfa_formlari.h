@@ -2,6 +2,9 @@
 
 #include "ofis_form_paneli.h"
 
+#include "modules/kurum/models/ofis/ofis_satir_eylemi.h"
+#include "modules/kurum/models/ofis/ofis_sayfa_formu.h"
+
 #include <memory>
 
 class KurumListeController;
