@@ -25,7 +25,7 @@ namespace {
 
 // The choices of the fields over a loaded list, from the controller's rows.
 // A field's choices from the controller's rows of its list, after those it declares.
-QList<Secenek> listeSecenekleriOf(const Alan &a, KurumListeController &c)
+QList<Secenek> sayfaListeSecenekleriOf(const Alan &a, KurumListeController &c)
 {
     QList<Secenek> liste = a.secenekMetni ? a.secenekler : QList<Secenek>();
     for (const Json &r : c.liste(a.secenekListesi)()) {
@@ -37,18 +37,18 @@ QList<Secenek> listeSecenekleriOf(const Alan &a, KurumListeController &c)
     return liste;
 }
 
-void listeSecenekleri(Form &form, const std::shared_ptr<KurumListeController> &c)
+void sayfaListeSecenekleri(Form &form, const std::shared_ptr<KurumListeController> &c)
 {
     for (Alan &a : form.alanlar) {
         if (a.secenekListesi.isEmpty())
             continue;
-        a.secenekKaynagi = [liste = listeSecenekleriOf(a, *c)] { return liste; };
+        a.secenekKaynagi = [liste = sayfaListeSecenekleriOf(a, *c)] { return liste; };
     }
 }
 
 // A form dialog over `pencere` that closes itself; only a success closes it.
 // Choices made from a row with `secenekMetni` follow their list while it is open.
-void formDialoguAc(Form form, OfisFormDialog::Gonderen gonderen, QWidget *pencere,
+void sayfaFormDialoguAc(Form form, OfisFormDialog::Gonderen gonderen, QWidget *pencere,
                    const std::shared_ptr<KurumListeController> &c = {})
 {
     if (form.baslikMetni)
@@ -69,7 +69,7 @@ void formDialoguAc(Form form, OfisFormDialog::Gonderen gonderen, QWidget *pencer
     for (const Alan &a : std::as_const(izlenen)) {
         c->liste(a.secenekListesi).subscribe(dialog, [dialog, zayif, a] {
             if (const auto k = zayif.lock())
-                dialog->panel()->setSecenekler(a.anahtar, listeSecenekleriOf(a, *k));
+                dialog->panel()->setSecenekler(a.anahtar, sayfaListeSecenekleriOf(a, *k));
         });
     }
     dialog->open();
@@ -95,9 +95,9 @@ void OfisSayfaFormlari::satirEylemiBaslat(QWidget *pencere, const std::shared_pt
     Form form = *e.form;
     form.satir = satir;
     form.uyariUstte = uyariUstte;
-    listeSecenekleri(form, c);
+    sayfaListeSecenekleri(form, c);
     const std::weak_ptr<KurumListeController> zayif = c;
-    formDialoguAc(
+    sayfaFormDialoguAc(
         std::move(form),
         [zayif, e, satir](Json alanlar) -> QCoro::Task<bool> {
             auto c = zayif.lock();
@@ -131,7 +131,7 @@ void OfisSayfaFormlari::formAc(const QString &ad)
     if (!f.ekle && !f.gonderim.istek && !kendiGonderen)
         return;
     f.form.uyariUstte = m_b.s.bildirimUstte;
-    listeSecenekleri(f.form, m_b.c);
+    sayfaListeSecenekleri(f.form, m_b.c);
     if (f.baglamdan) {
         f.form.acilis = [once = f.form.acilis, baglamdan = f.baglamdan, b = m_b.c->baglam()](Girdi &g, const Json &satir) {
             if (once)
@@ -143,7 +143,7 @@ void OfisSayfaFormlari::formAc(const QString &ad)
         OfisBildirim::uyari(ret, f.form.uyariUstte ? OfisBildirim::Yer::ust : OfisBildirim::Yer::alt);
         return;
     }
-    formDialoguAc(f.form, formGonderen(f), m_b.sayfa.window(), m_b.c);
+    sayfaFormDialoguAc(f.form, formGonderen(f), m_b.sayfa.window(), m_b.c);
 }
 
 OfisFormPaneli::Gonderen OfisSayfaFormlari::formGonderen(const SayfaFormu &f) const
@@ -167,7 +167,7 @@ QWidget *OfisSayfaFormlari::sayfaFormuKur(QWidget *parent)
 QWidget *OfisSayfaFormlari::formKartiKur(SayfaFormu f, QWidget *parent)
 {
     f.form.uyariUstte = m_b.s.bildirimUstte;
-    listeSecenekleri(f.form, m_b.c);
+    sayfaListeSecenekleri(f.form, m_b.c);
     const QStringList bagliAnahtarlar = baglariKur(f);
     auto *kart = new DecoratedBox(KurumDesign::accentCard(), parent);
     kart->setObjectName(QStringLiteral("sayfaFormu"));

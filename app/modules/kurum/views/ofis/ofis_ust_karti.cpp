@@ -104,7 +104,7 @@ void ustKartBoya(QWidget *card, const IconGlyph &ikon, const QString &baslik, co
 }
 
 // Made in `parent` with its children, so nothing is styled again on the way.
-QLabel *ustKart(QWidget *parent, const UstKart &u)
+QLabel *ustKartYap(QWidget *parent, const UstKart &u)
 {
     auto *card = new QWidget(parent);
     card->setObjectName(QStringLiteral("ustKart"));
@@ -168,7 +168,7 @@ QLabel *ustKart(QWidget *parent, const UstKart &u)
 
 // Under the header card's texts: its bar and the text at its right end;
 // white on a gradient card.
-std::pair<QProgressBar *, QLabel *> oranCubugu(QWidget *card, bool beyaz)
+std::pair<QProgressBar *, QLabel *> ustKartOranCubugu(QWidget *card, bool beyaz)
 {
     const QColor renk = beyaz ? QColor(Qt::white) : RoleColorScheme::of(UserRole::kurum).primary;
     auto *bar = new QProgressBar(card);
@@ -196,7 +196,7 @@ std::pair<QProgressBar *, QLabel *> oranCubugu(QWidget *card, bool beyaz)
 
 QLabel *OfisParcalari::ustKartKur(QWidget *parent, const UstKart &u)
 {
-    return ustKart(parent, u);
+    return ustKartYap(parent, u);
 }
 
 bool OfisUstKarti::var() const
@@ -211,11 +211,11 @@ void OfisUstKarti::kur(QWidget *ust, QVBoxLayout *ustCol, const QList<QWidget *>
     auto *wrap = new QHBoxLayout;
     wrap->setContentsMargins(16, 0, 16, 0);
     ustCol->addLayout(wrap);
-    m_alt = ustKart(ust, s.ust);
+    m_alt = ustKartYap(ust, s.ust);
     QWidget *kart = m_alt->parentWidget();
     wrap->addWidget(kart);
     if (s.ust.oran)
-        std::tie(m_oran, m_oranMetni) = oranCubugu(kart, s.ust.renk.isValid() || bool(s.ust.gorunum));
+        std::tie(m_oran, m_oranMetni) = ustKartOranCubugu(kart, s.ust.renk.isValid() || bool(s.ust.gorunum));
     const QColor ikonRengi = s.ust.renk.isValid() ? QColor(Qt::white) : RoleColorScheme::of(UserRole::kurum).primary;
     for (int i = 0; i < eylemler.size(); ++i) {
         auto *b = static_cast<QToolButton *>(eylemler[i]);
