@@ -33,18 +33,6 @@ function(module_of relative out)
   set(${out} "${module}" PARENT_SCOPE)
 endfunction()
 
-# Pages of the counsellor module the student and parent portals still open
-# until they move to modules/ortak: they reach the counsellor's session for
-# their default role. No other include crosses from one role to another.
-set(borrowed_pages
-  modules/danisman/controllers/danisman_ilan_controller.h
-  modules/danisman/controllers/danisman_profile_controller.h
-  modules/danisman/views/pages/ayarlar_view.h
-  modules/danisman/views/pages/danisman_ders_programi_view.h
-  modules/danisman/views/pages/danismanlar/danismanlar_view.h
-  modules/danisman/views/pages/harita/danisman_harita_view.h
-  modules/danisman/views/pages/ilanlar/ilanlar_view.h)
-
 function(layer_of relative out_rank out_name out_inner)
   string(REGEX MATCH "^[^/]+" top "${relative}")
   set(rank 10)
@@ -148,8 +136,7 @@ foreach(source IN LISTS sources)
       continue()
     endif()
     module_of("${target}" target_module)
-    if(source_rank EQUAL 8 AND target_rank EQUAL 8 AND NOT source_module STREQUAL target_module
-       AND NOT (target IN_LIST borrowed_pages AND source_module MATCHES "^(ogrenci|veli)$"))
+    if(source_rank EQUAL 8 AND target_rank EQUAL 8 AND NOT source_module STREQUAL target_module)
       string(APPEND violations "\n  app/${source} includes ${target} (modules/${source_module} and modules/${target_module} are side by side; shared parts go to modules/ortak)")
     endif()
   endforeach()

@@ -1,10 +1,10 @@
 // Timings of the timetable builder with a week of 70 blocks: repaints while
 // a block is dragged over the days and moved, the PDF and the preview's
 // first page.
-#include "modules/danisman/services/ders_programi_pdf.h"
-#include "modules/danisman/views/pages/danisman_ders_programi_view.h"
-#include "modules/danisman/views/pages/ders_programi_hafta.h"
-#include "modules/danisman/views/pages/ders_programi_pdf_preview.h"
+#include "modules/ortak/services/ders_programi_pdf.h"
+#include "modules/ortak/views/ders_programi/danisman_ders_programi_view.h"
+#include "modules/ortak/views/ders_programi/ders_programi_hafta.h"
+#include "modules/ortak/views/ders_programi/ders_programi_pdf_preview.h"
 #include "sayfalar/dudi/pdf_bytes_view.h"
 #include "widgets/icons/app_fonts.h"
 

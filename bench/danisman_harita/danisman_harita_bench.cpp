@@ -7,8 +7,8 @@
 
 #include "core/di.h"
 #include "core/navigation/ui_animations.h"
-#include "modules/danisman/controllers/danisman_profile_controller.h"
-#include "modules/danisman/views/pages/harita/danisman_harita_view.h"
+#include "modules/ortak/controllers/danisman_profile_controller.h"
+#include "modules/ortak/views/danisman/harita/danisman_harita_view.h"
 #include "widgets/icons/app_fonts.h"
 #include "widgets/map/map_tile_loader.h"
 #include "widgets/map/tile_map_view.h"

@@ -1,7 +1,7 @@
 #include "danisman_auth_fixture.h"
 #include "support/test_main.h"
 
-#include "modules/danisman/controllers/danisman_ilan_controller.h"
+#include "modules/ortak/controllers/danisman_ilan_controller.h"
 
 #include <QSignalSpy>
 

@@ -2,7 +2,7 @@
 #include "support/recording_platform.h"
 #include "support/test_main.h"
 
-#include "modules/danisman/controllers/danisman_profile_controller.h"
+#include "modules/ortak/controllers/danisman_profile_controller.h"
 
 #include <QBuffer>
 #include <QImage>

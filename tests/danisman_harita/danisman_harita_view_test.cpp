@@ -4,11 +4,11 @@
 
 #include "core/navigation/app_navigator.h"
 #include "core/navigation/ui_animations.h"
-#include "modules/danisman/controllers/danisman_profile_controller.h"
-#include "modules/danisman/views/pages/harita/danisman_harita_view.h"
-#include "modules/danisman/views/pages/harita/harita_detay_karti.h"
-#include "modules/danisman/views/pages/harita/harita_kurallari.h"
-#include "modules/danisman/views/pages/harita/harita_ogeleri.h"
+#include "modules/ortak/controllers/danisman_profile_controller.h"
+#include "modules/ortak/views/danisman/harita/danisman_harita_view.h"
+#include "modules/ortak/views/danisman/harita/harita_detay_karti.h"
+#include "modules/ortak/views/danisman/harita/harita_kurallari.h"
+#include "modules/ortak/views/danisman/harita/harita_ogeleri.h"
 #include "widgets/map/map_tiles.h"
 #include "widgets/map/tile_map_view.h"
 

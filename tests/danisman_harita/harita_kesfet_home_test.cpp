@@ -6,7 +6,7 @@
 #include "core/navigation/ui_animations.h"
 #include "modules/danisman/controllers/danisman_auth_controller.h"
 #include "modules/danisman/views/danisman_home_view.h"
-#include "modules/danisman/views/pages/harita/danisman_harita_view.h"
+#include "modules/ortak/views/danisman/harita/danisman_harita_view.h"
 #include "modules/danisman/views/pages/kesfet/kesfet_view.h"
 #include "routes/app_pages.h"
 #include "widgets/app_shell.h"

@@ -1,6 +1,6 @@
 #include "support/test_main.h"
 
-#include "modules/danisman/models/danisman_ilan_model.h"
+#include "modules/ortak/models/danisman_ilan_model.h"
 
 class DanismanIlanModelTest : public QObject
 {

@@ -5,10 +5,10 @@
 
 #include "core/navigation/ui_animations.h"
 #include "modules/danisman/controllers/danisman_mesaj_controller.h"
-#include "modules/danisman/controllers/danisman_profile_controller.h"
+#include "modules/ortak/controllers/danisman_profile_controller.h"
 #include "modules/ortak/views/danisman/danisman_ui.h"
-#include "modules/danisman/views/pages/danismanlar/danisman_kart_delegate.h"
-#include "modules/danisman/views/pages/danismanlar/danismanlar_view.h"
+#include "modules/ortak/views/danisman/danismanlar/danisman_kart_delegate.h"
+#include "modules/ortak/views/danisman/danismanlar/danismanlar_view.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "support/test_main.h"
 #include "support/unwritable_preferences.h"
 
-#include "modules/danisman/services/ders_programi_durumu.h"
+#include "modules/ortak/services/ders_programi_durumu.h"
 
 namespace {
 DersProgramiDanisman danisman(qint64 id = 7)

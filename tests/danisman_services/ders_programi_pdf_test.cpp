@@ -2,7 +2,7 @@
 #include "program_fixture.h"
 #include "support/test_main.h"
 
-#include "modules/danisman/services/ders_programi_pdf.h"
+#include "modules/ortak/services/ders_programi_pdf.h"
 #include "services/pdf/pdf_error.h"
 
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #include "support/test_main.h"
 
-#include "modules/danisman/services/duzey_katalog.h"
+#include "modules/ortak/services/duzey_katalog.h"
 
 class DuzeyKatalogTest : public QObject
 {

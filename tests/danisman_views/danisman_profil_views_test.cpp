@@ -9,7 +9,7 @@
 #include "core/navigation/app_navigator.h"
 #include "core/navigation/ui_animations.h"
 #include "modules/danisman/controllers/danisman_auth_controller.h"
-#include "modules/danisman/controllers/danisman_profile_controller.h"
+#include "modules/ortak/controllers/danisman_profile_controller.h"
 #include "modules/danisman/views/pages/profil/danisman_mobile_profile.h"
 #include "modules/danisman/views/pages/profil/danisman_profil_dialoglari.h"
 #include "modules/danisman/views/pages/profil/danisman_profil_duzenle_view.h"

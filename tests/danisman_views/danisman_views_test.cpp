@@ -18,7 +18,7 @@
 #include "modules/danisman/views/dashboard/danisman_dashboard_view.h"
 #include "modules/danisman/views/dashboard/randevu_table.h"
 #include "modules/danisman/views/drawers/danisman_notifications_drawer.h"
-#include "modules/danisman/views/pages/ayarlar_view.h"
+#include "modules/ortak/views/ayarlar_view.h"
 #include "modules/danisman/views/pages/degerlendirmeler_view.h"
 #include "modules/danisman/views/pages/istatistikler_view.h"
 #include "modules/ortak/views/akademi/akademi_yonetim_view.h"

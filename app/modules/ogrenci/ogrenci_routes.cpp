@@ -1,7 +1,7 @@
 #include "ogrenci_routes.h"
 
 #include "modules/ortak/views/danisman/detay/danisman_detay_view.h"
-#include "modules/danisman/views/pages/harita/danisman_harita_view.h"
+#include "modules/ortak/views/danisman/harita/danisman_harita_view.h"
 #include "modules/ortak/views/mesajlar_view.h"
 #include "modules/ortak/views/ai/kurum_ai_view.h"
 #include "modules/ogrenci/bindings/ogrenci_binding.h"

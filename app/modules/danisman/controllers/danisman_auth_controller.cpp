@@ -3,7 +3,7 @@
 #include "core/di.h"
 #include "danisman_dashboard_controller.h"
 #include "danisman_mesaj_controller.h"
-#include "danisman_profile_controller.h"
+#include "modules/ortak/controllers/danisman_profile_controller.h"
 #include "services/api_services/danisman_api_service.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "core/paths.h"
 #include "core/preferences.h"
 #include "core/turkish_text.h"
-#include "ders_programi_pdf.h"
+#include "modules/ortak/services/ders_programi_pdf.h"
 #include "platform/file_copy.h"
 #include "psikolojik_test_service.h"
 

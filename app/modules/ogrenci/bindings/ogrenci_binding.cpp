@@ -2,8 +2,8 @@
 
 #include "core/di.h"
 #include "core/settings/ayarlar_controller.h"
-#include "modules/danisman/controllers/danisman_ilan_controller.h"
-#include "modules/danisman/controllers/danisman_profile_controller.h"
+#include "modules/ortak/controllers/danisman_ilan_controller.h"
+#include "modules/ortak/controllers/danisman_profile_controller.h"
 #include "modules/ogrenci/controllers/ogrenci_auth_controller.h"
 
 namespace {

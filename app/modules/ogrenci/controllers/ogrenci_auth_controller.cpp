@@ -1,7 +1,7 @@
 #include "ogrenci_auth_controller.h"
 
-#include "modules/danisman/controllers/danisman_ilan_controller.h"
-#include "modules/danisman/controllers/danisman_profile_controller.h"
+#include "modules/ortak/controllers/danisman_ilan_controller.h"
+#include "modules/ortak/controllers/danisman_profile_controller.h"
 
 #include "core/di.h"
 #include "services/api_services/ogrenci_api_service.h"

@@ -2,7 +2,7 @@
 
 #include "core/guarded.h"
 #include "dashboard/veli_dashboard_view.h"
-#include "modules/danisman/views/pages/ilanlar/ilanlar_view.h"
+#include "modules/ortak/views/danisman/ilanlar/ilanlar_view.h"
 #include "modules/ortak/views/mesajlar_view.h"
 #include "modules/ortak/views/ai/kurum_ai_view.h"
 #include "modules/ortak/views/kurum_modulu/kurum_belge_gonder_view.h"

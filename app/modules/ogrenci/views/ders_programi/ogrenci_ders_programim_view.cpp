@@ -4,7 +4,7 @@
 #include "core/navigation/app_navigator.h"
 #include "modules/ortak/views/ders_programi/ders_programi_parcalari.h"
 #include "ders_tamamlama_dialog.h"
-#include "modules/danisman/views/pages/danisman_ders_programi_view.h"
+#include "modules/ortak/views/ders_programi/danisman_ders_programi_view.h"
 #include "modules/ogrenci/controllers/ogrenci_auth_controller.h"
 #include "modules/ortak/models/ogrenci_dashboard_kurallari.h"
 #include "modules/ortak/views/ogrenci_ui.h"

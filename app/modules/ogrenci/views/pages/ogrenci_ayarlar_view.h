@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modules/danisman/views/pages/ayarlar_view.h"
+#include "modules/ortak/views/ayarlar_view.h"
 
 // The student's settings (home tab 8, and "/ogrenci/ayarlar" standalone):
 // the shared settings page with the student's account rows, study reminder,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modules/danisman/views/pages/ayarlar_view.h"
+#include "modules/ortak/views/ayarlar_view.h"
 
 class VeliBildirimTercihleri;
 

@@ -1,9 +1,9 @@
 #include "ilan_olustur_dialog.h"
 
-#include "ilan_gorunum.h"
+#include "modules/ortak/views/danisman/ilanlar/ilan_gorunum.h"
 
 #include "core/guarded.h"
-#include "modules/danisman/controllers/danisman_ilan_controller.h"
+#include "modules/ortak/controllers/danisman_ilan_controller.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 #include "widgets/busy_button.h"

@@ -1,13 +1,13 @@
 #include "ilanlarim_view.h"
 
-#include "ilan_filtresi.h"
-#include "ilan_liste_govdesi.h"
+#include "modules/ortak/views/danisman/ilanlar/ilan_filtresi.h"
+#include "modules/ortak/views/danisman/ilanlar/ilan_liste_govdesi.h"
 #include "ilan_olustur_dialog.h"
-#include "ilan_sayfa_parcalari.h"
+#include "modules/ortak/views/danisman/ilanlar/ilan_sayfa_parcalari.h"
 
 #include "core/guarded.h"
 #include "core/user_role.h"
-#include "modules/danisman/controllers/danisman_ilan_controller.h"
+#include "modules/ortak/controllers/danisman_ilan_controller.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 #include "widgets/app_shell.h"

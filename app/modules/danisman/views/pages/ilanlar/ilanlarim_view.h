@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ilan_olustur_dialog.h"
-#include "ilan_sayfa_parcalari.h"
-#include "modules/danisman/views/pages/filtre_sheet.h"
+#include "modules/ortak/views/danisman/ilanlar/ilan_sayfa_parcalari.h"
+#include "modules/ortak/views/danisman/filtre_sheet.h"
 #include <QPointer>
 #include <QWidget>
 

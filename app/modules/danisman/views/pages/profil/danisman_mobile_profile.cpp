@@ -3,7 +3,7 @@
 #include "core/navigation/ui_animations.h"
 #include "danisman_profil_view.h"
 #include "modules/danisman/controllers/danisman_auth_controller.h"
-#include "modules/danisman/controllers/danisman_profile_controller.h"
+#include "modules/ortak/controllers/danisman_profile_controller.h"
 #include "modules/ortak/views/danisman/danisman_page.h"
 #include "modules/ortak/views/danisman/danisman_ui.h"
 #include "profil_ui.h"

@@ -2,7 +2,7 @@
 // university, extra data and languages, documents and expertise areas.
 #include "danisman_profil_duzenle_view.h"
 
-#include "modules/danisman/controllers/danisman_profile_controller.h"
+#include "modules/ortak/controllers/danisman_profile_controller.h"
 #include "modules/ortak/views/danisman/danisman_page.h"
 #include "modules/ortak/views/danisman/danisman_ui.h"
 #include "modules/ortak/views/ortak_gorsel.h"

@@ -2,7 +2,7 @@
 
 #include "danisman_profil_dialoglari.h"
 #include "modules/danisman/controllers/danisman_auth_controller.h"
-#include "modules/danisman/controllers/danisman_profile_controller.h"
+#include "modules/ortak/controllers/danisman_profile_controller.h"
 #include "modules/ortak/views/danisman/danisman_page.h"
 #include "modules/ortak/views/danisman/danisman_ui.h"
 #include "modules/danisman/views/widgets/konum_secici_dialog.h"

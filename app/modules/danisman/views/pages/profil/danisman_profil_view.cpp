@@ -8,7 +8,7 @@
 #include "danisman_mobile_profile.h"
 #include "danisman_profil_dialoglari.h"
 #include "modules/danisman/controllers/danisman_auth_controller.h"
-#include "modules/danisman/controllers/danisman_profile_controller.h"
+#include "modules/ortak/controllers/danisman_profile_controller.h"
 #include "modules/ortak/views/danisman/danisman_page.h"
 #include "modules/ortak/views/danisman/danisman_ui.h"
 #include "profil_ui.h"

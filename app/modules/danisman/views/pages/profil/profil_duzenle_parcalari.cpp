@@ -1,6 +1,6 @@
 #include "profil_duzenle_parcalari.h"
 
-#include "modules/danisman/controllers/danisman_profile_controller.h"
+#include "modules/ortak/controllers/danisman_profile_controller.h"
 #include "modules/ortak/views/danisman/danisman_page.h"
 #include "modules/ortak/views/danisman/danisman_ui.h"
 #include "theme/app_colors.h"

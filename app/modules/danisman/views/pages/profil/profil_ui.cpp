@@ -1,6 +1,6 @@
 #include "profil_ui.h"
 
-#include "modules/danisman/models/danisman_uzmanlik_model.h"
+#include "modules/ortak/models/danisman_uzmanlik_model.h"
 #include "modules/ortak/views/danisman/danisman_page.h"
 #include "modules/ortak/views/danisman/danisman_ui.h"
 #include "theme/app_colors.h"

@@ -3,7 +3,7 @@
 #include "ilan_filtresi.h"
 #include "ilan_sayfa_parcalari.h"
 #include "modules/ortak/views/danisman/danisman_sayfa_rolu.h"
-#include "modules/danisman/views/pages/filtre_sheet.h"
+#include "modules/ortak/views/danisman/filtre_sheet.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -3,7 +3,7 @@
 #include "core/controller.h"
 #include "core/rx.h"
 #include "modules/ortak/models/danisman_model.h"
-#include "modules/danisman/models/danisman_uzmanlik_model.h"
+#include "modules/ortak/models/danisman_uzmanlik_model.h"
 #include "services/upload_check.h"
 
 #include <QCoroTask>
@@ -18,7 +18,6 @@
 #include <optional>
 
 class Countdown;
-class DanismanAuthController;
 
 // The signed-in counsellor's own profile (form, expertise areas with their
 // certificates, photo and document uploads, e-mail verification, map

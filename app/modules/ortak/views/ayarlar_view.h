@@ -61,6 +61,7 @@ public:
         QList<Satir> digerSatirlar;
     };
 
+    // The signed-in counsellor's settings (defined by the counsellor's module).
     explicit AyarlarView(bool standalone, QWidget *parent = nullptr);
     AyarlarView(bool standalone, Rol rol, QWidget *parent = nullptr);
 

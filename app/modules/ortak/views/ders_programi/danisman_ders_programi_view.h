@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modules/danisman/services/ders_programi_durumu.h"
+#include "modules/ortak/services/ders_programi_durumu.h"
 
 #include <QMetaType>
 #include <QPointer>
@@ -31,7 +31,8 @@ public:
                                       QWidget *parent = nullptr);
     ~DanismanDersProgramiView() override;
 
-    // The signed-in counsellor as the session holds it.
+    // The signed-in counsellor as the session holds it (defined by the
+    // counsellor's module).
     static DersProgramiDurumu::DanismanKaynagi varsayilanDanisman();
 
     DersProgramiDurumu &durum() { return *m_durum; }

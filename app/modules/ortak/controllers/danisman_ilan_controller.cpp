@@ -1,7 +1,7 @@
 #include "danisman_ilan_controller.h"
 
 #include "core/di.h"
-#include "danisman_auth_controller.h"
+#include "modules/ortak/controllers/danisman_oturumu.h"
 #include "modules/ortak/controllers/danisman_snackbar.h"
 #include "services/api_services/api_records.h"
 #include "services/api_services/danisman_api_service.h"
@@ -53,13 +53,13 @@ void DanismanIlanController::onInit()
     fetchIlanlar();
     // A task left to run must suspend at least once; without a counsellor
     // this one would end at once.
-    if (DanismanAuthController::bul()->currentUser())
+    if (DanismanOturumu::kayit())
         fetchIlanlarim();
 }
 
 bool DanismanIlanController::isDanismanOnayli() const
 {
-    const auto &user = DanismanAuthController::bul()->currentUser();
+    const auto user = DanismanOturumu::kayit();
     return user && user->onayDurumu == u"onaylandi";
 }
 
@@ -99,7 +99,7 @@ QCoro::Task<> DanismanIlanController::fetchIlanlar(std::optional<QString> arama,
 
 QCoro::Task<> DanismanIlanController::fetchIlanlarim()
 {
-    const auto user = DanismanAuthController::bul()->currentUser();
+    const auto user = DanismanOturumu::kayit();
     if (!user)
         co_return;
     auto self = sharedAs<DanismanIlanController>();
@@ -147,7 +147,7 @@ void DanismanIlanController::showCreateIlanDialog()
         return;
     }
     clearForm();
-    if (const auto &user = DanismanAuthController::bul()->currentUser();
+    if (const auto user = DanismanOturumu::kayit();
         user && !user->sehir.isEmpty())
         sehirController = user->sehir;
     Q_EMIT createDialogRequested();
@@ -167,7 +167,7 @@ void DanismanIlanController::clearForm()
 
 QCoro::Task<bool> DanismanIlanController::createIlan()
 {
-    const auto user = DanismanAuthController::bul()->currentUser();
+    const auto user = DanismanOturumu::kayit();
     if (!user || isCreating())
         co_return false;
     createError = QString();
@@ -233,7 +233,7 @@ void DanismanIlanController::clearBusy(qint64 id)
 
 QCoro::Task<> DanismanIlanController::updateIlanDurumu(qint64 id, QString durum)
 {
-    const auto user = DanismanAuthController::bul()->currentUser();
+    const auto user = DanismanOturumu::kayit();
     if (!user || !markBusy(id))
         co_return;
     auto self = sharedAs<DanismanIlanController>();
@@ -250,7 +250,7 @@ QCoro::Task<> DanismanIlanController::updateIlanDurumu(qint64 id, QString durum)
 
 QCoro::Task<> DanismanIlanController::deleteIlan(qint64 id)
 {
-    const auto user = DanismanAuthController::bul()->currentUser();
+    const auto user = DanismanOturumu::kayit();
     if (!user || !markBusy(id))
         co_return;
     auto self = sharedAs<DanismanIlanController>();

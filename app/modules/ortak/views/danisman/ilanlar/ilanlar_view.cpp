@@ -6,8 +6,8 @@
 
 #include "core/guarded.h"
 #include "core/navigation/app_navigator.h"
-#include "modules/danisman/controllers/danisman_ilan_controller.h"
-#include "modules/danisman/views/widgets/arama_kutusu.h"
+#include "modules/ortak/controllers/danisman_ilan_controller.h"
+#include "modules/ortak/views/danisman/arama_kutusu.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 

@@ -6,13 +6,11 @@
 #include "core/guarded.h"
 #include "core/navigation/app_navigator.h"
 #include "core/navigation/ui_animations.h"
-#include "modules/danisman/controllers/danisman_auth_controller.h"
-#include "modules/danisman/controllers/danisman_mesaj_controller.h"
-#include "modules/danisman/controllers/danisman_profile_controller.h"
+#include "modules/ortak/controllers/danisman_profile_controller.h"
 #include "modules/ortak/views/danisman/danisman_iletisim_eylemi.h"
 #include "modules/ortak/views/danisman/danisman_ui.h"
-#include "modules/danisman/views/widgets/arama_kutusu.h"
-#include "modules/danisman/views/widgets/kart_iskeleti.h"
+#include "modules/ortak/views/danisman/arama_kutusu.h"
+#include "modules/ortak/views/danisman/kart_iskeleti.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 #include "widgets/debounced_search.h"
@@ -532,19 +530,7 @@ void DanismanlarView::openMessage(int row)
         m_rol.mesajAc(d);
         return;
     }
-    auto mesaj = Di::instance().findOrPut<DanismanMesajController>(
-        [] { return makeController<DanismanMesajController>(); });
-    auto auth = DanismanAuthController::bul();
-    const qint64 me = auth->currentUser() ? auth->currentUser()->id : 0;
-    if (me == d.id)
-        return;
-    mesaj->openSohbet(d.adSoyad, d.fotoUrl, d.id, d.isOnline);
-    if (AppBreakpoints::isMobile(this)) {
-        if (AppNavigator *nav = AppNavigator::active())
-            nav->push(QStringLiteral("/danisman/mesajlar"));
-    } else {
-        auth->changeTab(7);
-    }
+    danismanMesajiAc(d, this);
 }
 
 void DanismanlarView::resizeCards(const QList<qint64> &ids)

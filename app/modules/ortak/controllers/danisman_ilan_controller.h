@@ -2,7 +2,7 @@
 
 #include "core/controller.h"
 #include "core/rx.h"
-#include "modules/danisman/models/danisman_ilan_model.h"
+#include "modules/ortak/models/danisman_ilan_model.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -12,7 +12,6 @@
 #include <memory>
 #include <optional>
 
-class DanismanAuthController;
 
 // All service listings (searched and narrowed by kind on the service) and
 // the signed-in counsellor's own listings, which an approved counsellor

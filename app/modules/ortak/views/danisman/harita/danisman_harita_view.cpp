@@ -5,7 +5,7 @@
 #include "harita_detay_karti.h"
 #include "harita_kurallari.h"
 #include "harita_ogeleri.h"
-#include "modules/danisman/controllers/danisman_profile_controller.h"
+#include "modules/ortak/controllers/danisman_profile_controller.h"
 #include "modules/ortak/views/danisman/danisman_page.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"

@@ -2,7 +2,7 @@
 
 #include "danisman_dizin_filtresi.h"
 #include "modules/ortak/views/danisman/danisman_sayfa_rolu.h"
-#include "modules/danisman/views/pages/filtre_sheet.h"
+#include "modules/ortak/views/danisman/filtre_sheet.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -70,6 +70,9 @@ private:
     void refreshFilterLook();
     void onCardClicked(int row, int alan);
     void openMessage(int row);
+    // The signed-in counsellor's own conversation with `d`, opened from
+    // `from` (defined by the counsellor's module).
+    static void danismanMesajiAc(const DanismanModel &d, QWidget *from);
     void tickEntrance();
     void resizeCards(const QList<qint64> &ids);
     void updateMargins();

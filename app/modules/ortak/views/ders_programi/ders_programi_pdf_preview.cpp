@@ -4,7 +4,7 @@
 #include "core/paths.h"
 #include "core/user_notifier.h"
 #include "modules/ortak/views/danisman/danisman_ui.h"
-#include "modules/danisman/services/ders_programi_pdf.h"
+#include "modules/ortak/services/ders_programi_pdf.h"
 #include "platform/file_dialogs.h"
 #include "platform/print_service.h"
 #include "platform/share_service.h"

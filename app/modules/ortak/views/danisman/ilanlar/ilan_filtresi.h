@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modules/danisman/models/danisman_ilan_model.h"
+#include "modules/ortak/models/danisman_ilan_model.h"
 
 #include <QList>
 #include <QString>

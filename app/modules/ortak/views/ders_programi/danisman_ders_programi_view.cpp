@@ -8,8 +8,7 @@
 #include "ders_programi_kart_delegate.h"
 #include "ders_programi_palet.h"
 #include "ders_programi_pdf_preview.h"
-#include "modules/danisman/controllers/danisman_auth_controller.h"
-#include "modules/danisman/services/ders_programi_pdf.h"
+#include "modules/ortak/services/ders_programi_pdf.h"
 #include "sayfalar/shared/views/atlas_ui.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
@@ -44,18 +43,6 @@ Dialog *openDialog(Dialog *dialog)
     return dialog;
 }
 } // namespace
-
-DersProgramiDurumu::DanismanKaynagi DanismanDersProgramiView::varsayilanDanisman()
-{
-    std::weak_ptr<DanismanAuthController> auth = DanismanAuthController::bul();
-    return [auth]() -> std::optional<DersProgramiDanisman> {
-        const auto controller = auth.lock();
-        if (!controller || !controller->currentUser())
-            return std::nullopt;
-        const DanismanModel &user = *controller->currentUser();
-        return DersProgramiDanisman{user.id, user.adSoyad, user.kurumId};
-    };
-}
 
 DanismanDersProgramiView::DanismanDersProgramiView(bool cerceveli,
                                                    DersProgramiDurumu::DanismanKaynagi danisman,

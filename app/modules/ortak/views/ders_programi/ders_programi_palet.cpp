@@ -2,8 +2,8 @@
 
 #include "modules/ortak/views/danisman/danisman_ui.h"
 #include "ders_programi_hafta.h"
-#include "modules/danisman/services/ders_programi_durumu.h"
-#include "modules/danisman/services/duzey_katalog.h"
+#include "modules/ortak/services/ders_programi_durumu.h"
+#include "modules/ortak/services/duzey_katalog.h"
 #include "sayfalar/shared/views/atlas_ui.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"

@@ -1,7 +1,7 @@
 #include "ders_programi_hafta.h"
 
 #include "modules/ortak/views/danisman/danisman_ui.h"
-#include "modules/danisman/services/ders_programi_durumu.h"
+#include "modules/ortak/services/ders_programi_durumu.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 #include "widgets/flow_layout.h"

@@ -5,7 +5,6 @@
 #include "core/settings/ayarlar_controller.h"
 #include "core/shell_navigator/nv_nav.h"
 #include "modules/ortak/views/danisman/danisman_page.h"
-#include "modules/danisman/controllers/danisman_auth_controller.h"
 #include "theme/app_theme.h"
 #include "theme/theme_controller.h"
 #include "widgets/overlay/confirm_dialog.h"
@@ -54,35 +53,11 @@ std::shared_ptr<AyarlarController> AyarlarView::ayarlar()
 }
 
 namespace {
-// The signed-in counsellor's settings.
-AyarlarView::Rol danismanRolu()
-{
-    AyarlarView::Rol rol;
-    rol.profilAc = [] {
-        if (AppNavigator *navigator = AppNavigator::active())
-            navigator->push(QStringLiteral("/danisman/profil-duzenle"));
-    };
-    rol.iletisim = [] {
-        const auto auth = Di::instance().find<DanismanAuthController>();
-        const std::optional<DanismanModel> user = auth ? auth->currentUser() : std::nullopt;
-        return user ? std::pair{user->telefon, user->email} : std::pair<QString, QString>{};
-    };
-    rol.cikis = [] {
-        if (auto auth = Di::instance().find<DanismanAuthController>())
-            auth->logout();
-    };
-    return rol;
-}
-
-QString orDash(const QString &text)
+QString ayarDegeriYaDaTire(const QString &text)
 {
     return text.isEmpty() ? QStringLiteral("-") : text;
 }
 } // namespace
-
-AyarlarView::AyarlarView(bool standalone, QWidget *parent)
-    : AyarlarView(standalone, danismanRolu(), parent)
-{}
 
 AyarlarView::AyarlarView(bool standalone, Rol rol, QWidget *parent)
     : QWidget(parent)
@@ -106,8 +81,8 @@ AyarlarView::AyarlarView(bool standalone, Rol rol, QWidget *parent)
 
     const auto [phoneText, emailText]
         = m_rol.iletisim ? m_rol.iletisim() : std::pair<QString, QString>{};
-    const QString phone = orDash(phoneText);
-    const QString email = orDash(emailText);
+    const QString phone = ayarDegeriYaDaTire(phoneText);
+    const QString email = ayarDegeriYaDaTire(emailText);
     AyarlarController *a = m_ayarlar.get();
 
     const auto go = [](const QString &route) {
@@ -274,7 +249,7 @@ AyarlarView::AyarlarView(bool standalone, Rol rol, QWidget *parent)
                                               box);
             name->setObjectName(QStringLiteral("hesapAdi"));
             texts->addWidget(name);
-            QLabel *since = DanismanPage::text(QStringLiteral("Kayıt: ") + orDash(account->second),
+            QLabel *since = DanismanPage::text(QStringLiteral("Kayıt: ") + ayarDegeriYaDaTire(account->second),
                                                12,
                                                400,
                                                AppTheme::colors().textMuted,

@@ -3,7 +3,7 @@
 #include "ilan_sayfa_parcalari.h"
 
 #include "core/navigation/ui_animations.h"
-#include "modules/danisman/views/widgets/kart_iskeleti.h"
+#include "modules/ortak/views/danisman/kart_iskeleti.h"
 #include "theme/app_theme.h"
 #include "widgets/network_image_cache.h"
 #include "widgets/responsive/widget_breakpoints.h"

@@ -4,7 +4,7 @@
 #include "core/countdown.h"
 #include "core/di.h"
 #include "core/settings_keys.h"
-#include "danisman_auth_controller.h"
+#include "modules/ortak/controllers/danisman_oturumu.h"
 #include "modules/ortak/controllers/danisman_snackbar.h"
 #include "platform/file_dialogs.h"
 #include "platform/geolocation.h"
@@ -133,7 +133,7 @@ void DanismanProfileController::onInit()
 
 std::optional<DanismanModel> DanismanProfileController::user() const
 {
-    return DanismanAuthController::bul()->currentUser();
+    return DanismanOturumu::kayit();
 }
 
 QList<DanismanUzmanlikModel> DanismanProfileController::bekleyenUzmanliklar() const
@@ -245,7 +245,7 @@ QCoro::Task<> DanismanProfileController::refreshUserData()
     auto self = sharedAs<DanismanProfileController>();
     const ApiResponse r = co_await DanismanApiService::getDanisman(u->id);
     if (r.success && r.payload().is_object()) {
-        DanismanAuthController::bul()->currentUser = DanismanModel::fromJson(r.payload());
+        DanismanOturumu::guncelle(DanismanModel::fromJson(r.payload()));
         loadUserData();
     }
 }

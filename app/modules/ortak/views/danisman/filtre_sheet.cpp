@@ -1,6 +1,6 @@
 #include "filtre_sheet.h"
 
-#include "ilanlar/ilan_sayfa_parcalari.h"
+#include "modules/ortak/views/danisman/ilanlar/ilan_sayfa_parcalari.h"
 
 #include "theme/app_colors.h"
 #include "theme/app_theme.h"

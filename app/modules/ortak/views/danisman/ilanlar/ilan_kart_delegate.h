@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ilan_gorunum.h"
-#include "modules/danisman/models/danisman_ilan_model.h"
+#include "modules/ortak/models/danisman_ilan_model.h"
 
 #include "widgets/record_list_model.h"
 
