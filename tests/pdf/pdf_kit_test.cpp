@@ -12,6 +12,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPdfDocument>
@@ -66,6 +67,19 @@ public:
 private:
     QByteArray m_old;
 };
+
+// The process's anonymous resident memory (not mapped from files), in KiB.
+qint64 anonymousKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("RssAnon:"))
+            return line.mid(8).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
 
 // A footer "Sayfa n / m", 20 points high.
 void setPageFooter(PdfDocument &doc, const QFont &font)
@@ -463,6 +477,20 @@ private Q_SLOTS:
         const QFont font = PdfFonts::font(Face::notoBold, 12);
         QCOMPARE(font.pointSizeF(), 12.0);
         QCOMPARE(font.styleName(), QStringLiteral("Bold"));
+    }
+
+    // A face is mapped from its file, not copied into the process: the
+    // emoji face (11 MB, used by no other test here) adds far less than its
+    // size to the process's own memory.
+    void fontIsMappedNotCopied()
+    {
+        const QString file = QStringLiteral("fonts/NotoColorEmoji.ttf");
+        const qint64 size = QFileInfo(QDir(qEnvironmentVariable("NUVELA_ASSETS_DIR")).filePath(file)).size();
+        QVERIFY(size > 8'000'000);
+        const qint64 before = anonymousKiB();
+        QCOMPARE(PdfFonts::family(QStringLiteral("assets/") + file), QStringLiteral("Noto Color Emoji"));
+        const qint64 grown = (anonymousKiB() - before) * 1024;
+        QVERIFY2(grown < size / 4, qPrintable(QString::number(grown)));
     }
 
     void savingCountsUpTakenNames()

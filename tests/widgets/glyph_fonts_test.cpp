@@ -1,14 +1,17 @@
 #include "support/test_main.h"
+#include "widgets/icons/app_fonts.h"
 #include "widgets/icons/icons.h"
 
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QGlyphRun>
 #include <QIcon>
 #include <QPixmap>
 #include <QRawFont>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <QTextLayout>
 
@@ -95,6 +98,27 @@ private Q_SLOTS:
         const QList<quint32> atCode
             = runs.first().rawFont().glyphIndexesForString(QString::fromUcs4(&c, 1));
         QCOMPARE(runs.first().glyphIndexes().first(), atCode.value(0));
+    }
+
+    // The fonts the system packages bring (the build copies the same files)
+    // are used from there, not registered again; Font Awesome, which no
+    // package brings, is registered. All fifteen are there for the pages.
+    void systemFontsAreNotRegisteredAgain()
+    {
+        QCOMPARE(AppFonts::registerAll(), 15);
+        QSet<QString> registered;
+        for (int id = 0; id < 256; ++id) {
+            for (const QString &family : QFontDatabase::applicationFontFamilies(id))
+                registered << family;
+        }
+        QVERIFY(registered.contains(QStringLiteral("Font Awesome 6 Free")));
+        QVERIFY(registered.contains(QStringLiteral("Font Awesome 6 Brands")));
+        const QStringList families = QFontDatabase::families();
+        for (const char *system : {"Roboto", "Noto Sans", "Noto Color Emoji", "Material Icons",
+                                   "DejaVu Sans", "DejaVu Sans Mono"}) {
+            QVERIFY2(!registered.contains(QLatin1String(system)), system);
+            QVERIFY2(families.contains(QLatin1String(system)), system);
+        }
     }
 
     // A glyph asked for at no size (a collapsed button, a 0 px icon size) is

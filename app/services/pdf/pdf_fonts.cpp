@@ -61,11 +61,14 @@ QString PdfFonts::family(const QString &asset)
     if (const auto it = loaded().constFind(path); it != loaded().constEnd())
         return it.value();
 
+    // Opened only to say why it cannot be read: the face is registered by
+    // file, so its pages are mapped when drawn and embedded, never copied.
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw PdfError(
             QStringLiteral("Yazı tipi yüklenemedi: %1 (%2)").arg(path, file.errorString()));
-    const int id = QFontDatabase::addApplicationFontFromData(file.readAll());
+    file.close();
+    const int id = QFontDatabase::addApplicationFont(path);
     const QStringList families
         = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
     if (families.isEmpty())

@@ -3,8 +3,9 @@
 #include <QFont>
 #include <QString>
 
-// TrueType faces of the program's assets for PDF documents. A face is read
-// from <assets>/fonts once per asset path and process; a file that is missing
+// TrueType faces of the program's assets for PDF documents. A face is
+// registered by file (mapped, not copied) once per asset path and process,
+// and embedded from there; a file that is missing
 // or unreadable is a PdfError, never a silent fall-back to a font without the
 // Turkish letters. Thread-safe.
 class PdfFonts
