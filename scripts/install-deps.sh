@@ -13,6 +13,8 @@ packages=(
   qt6-pdf-dev qt6-charts-dev qt6-multimedia-dev qt6-positioning-dev
   qt6-httpserver-dev qt6-websockets-dev qt6-svg-dev qt6-image-formats-plugins
   qcoro-qt6-dev qtkeychain-qt6-dev nlohmann-json3-dev libqpdf-dev
+  # the system font list (which bundled fonts the system already has)
+  libfontconfig-dev
   # decoders for voice and video messages (Qt's media back end)
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   # Qt's own texts in Turkish
