@@ -246,6 +246,109 @@ static Okunan ret(const Alan &a, const QString &metin)
     return {std::nullopt, metin, a.retBasligi.isEmpty() ? QStringLiteral("Uyarı") : a.retBasligi};
 }
 
+// A number field's value, as `formAlaniOku` puts it.
+static Okunan formSayisiOku(const Alan &a, const QString &deger, Json &govde)
+{
+    const std::string key = a.anahtar.toStdString();
+    switch (a.tur) {
+    case AlanTuru::tamSayi: {
+        const std::optional<qint64> n = tamSayiOku(deger);
+        if (!n)
+            return {std::nullopt, a.ad() + QStringLiteral(" bir tam sayı olmalıdır")};
+        if (a.enAz && double(*n) < *a.enAz)
+            return {std::nullopt, a.ad() + QStringLiteral(" en az ") + enAzMetni(a) + QStringLiteral(" olmalıdır")};
+        govde[key] = *n;
+        break;
+    }
+    case AlanTuru::tutar: {
+        const std::optional<double> d = tutarOku(deger);
+        if (!d)
+            return ret(a, a.retMetni.isEmpty() ? a.ad() + QStringLiteral(" okunamadı: \"") + deger
+                                                      + QStringLiteral("\" bir tutar değil")
+                                                : a.retMetni);
+        if (a.enAz && *d < *a.enAz)
+            return ret(a, a.retMetni.isEmpty() ? a.ad() + QStringLiteral(" en az ") + enAzMetni(a)
+                                                      + QStringLiteral(" olmalıdır")
+                                                : a.retMetni);
+        govde[key] = *d;
+        break;
+    }
+    case AlanTuru::kaydirac: {
+        bool ok = false;
+        const double d = deger.toDouble(&ok);
+        if (!ok)
+            return ret(a, a.ad() + QStringLiteral(" okunamadı"));
+        const double v = kaydiracMetni(a, d).toDouble();
+        if (a.basamak <= 0)
+            govde[key] = qint64(std::llround(v));
+        else
+            govde[key] = v;
+        break;
+    }
+    default:
+        break;
+    }
+    return {Json(), {}};
+}
+
+// One filled field's value put into `govde` under its key; a refusal comes
+// back as `oku` returns it, a success with an empty body.
+static Okunan formAlaniOku(const Form &form, const Alan &a, const Girdi &girdi, const QString &deger, Json &govde)
+{
+    const std::string key = a.anahtar.toStdString();
+    switch (a.tur) {
+    case AlanTuru::metin:
+    case AlanTuru::satirlar:
+    case AlanTuru::parola:
+        if (const QString kural = metinKurali(a, deger); !kural.isEmpty())
+            return {std::nullopt, kural};
+        govde[key] = deger.toStdString();
+        break;
+    case AlanTuru::secim:
+        govde[key] = deger.toStdString();
+        break;
+    case AlanTuru::tarih: {
+        const std::optional<QDate> tarih = gunOf(deger);
+        const QTime saat = a.saatli && deger.size() > 10
+                               ? QTime::fromString(deger.mid(11), QStringLiteral("HH:mm"))
+                               : QTime(0, 0);
+        if (!tarih || !saat.isValid())
+            return {std::nullopt, a.ad() + QStringLiteral(" geçerli bir tarih değil")};
+        if (const QString kural = tarihKurali(form, a, girdi, *tarih); !kural.isEmpty())
+            return {std::nullopt, kural};
+        govde[key] = deger.toStdString();
+        break;
+    }
+    case AlanTuru::saat:
+        if (!QTime::fromString(deger, QStringLiteral("HH:mm")).isValid())
+            return {std::nullopt, a.ad() + QStringLiteral(" geçerli bir saat değil")};
+        govde[key] = deger.toStdString();
+        break;
+    case AlanTuru::anahtar:
+        govde[key] = deger == u"1";
+        break;
+    case AlanTuru::isaretler: {
+        Json kodlar = Json::array();
+        for (const QString &kod : deger.split(u',', Qt::SkipEmptyParts)) {
+            if (const std::optional<qint64> n = tamSayiOku(kod))
+                kodlar.push_back(*n);
+        }
+        govde[key] = std::move(kodlar);
+        break;
+    }
+    case AlanTuru::tamSayi:
+    case AlanTuru::tutar:
+    case AlanTuru::kaydirac:
+        return formSayisiOku(a, deger, govde);
+    case AlanTuru::dosya:
+        if (!QFileInfo(deger).isFile())
+            return ret(a, a.ad() + QStringLiteral(" bulunamadı: ") + QFileInfo(deger).fileName());
+        govde[key] = deger.toStdString();
+        break;
+    }
+    return {Json(), {}};
+}
+
 Okunan oku(const Form &form, const Girdi &girdi, const Girdi &acilan)
 {
     Json govde = Json::object();
@@ -270,86 +373,8 @@ Okunan oku(const Form &form, const Girdi &girdi, const Girdi &acilan)
                 govde[key] = "";
             continue;
         }
-        switch (a.tur) {
-        case AlanTuru::metin:
-        case AlanTuru::satirlar:
-        case AlanTuru::parola:
-            if (const QString kural = metinKurali(a, deger); !kural.isEmpty())
-                return {std::nullopt, kural};
-            govde[key] = deger.toStdString();
-            break;
-        case AlanTuru::secim:
-            govde[key] = deger.toStdString();
-            break;
-        case AlanTuru::tamSayi: {
-            const std::optional<qint64> n = tamSayiOku(deger);
-            if (!n)
-                return {std::nullopt, a.ad() + QStringLiteral(" bir tam sayı olmalıdır")};
-            if (a.enAz && double(*n) < *a.enAz)
-                return {std::nullopt, a.ad() + QStringLiteral(" en az ") + enAzMetni(a) + QStringLiteral(" olmalıdır")};
-            govde[key] = *n;
-            break;
-        }
-        case AlanTuru::tutar: {
-            const std::optional<double> d = tutarOku(deger);
-            if (!d)
-                return ret(a, a.retMetni.isEmpty() ? a.ad() + QStringLiteral(" okunamadı: \"") + deger
-                                                          + QStringLiteral("\" bir tutar değil")
-                                                    : a.retMetni);
-            if (a.enAz && *d < *a.enAz)
-                return ret(a, a.retMetni.isEmpty() ? a.ad() + QStringLiteral(" en az ") + enAzMetni(a)
-                                                          + QStringLiteral(" olmalıdır")
-                                                    : a.retMetni);
-            govde[key] = *d;
-            break;
-        }
-        case AlanTuru::tarih: {
-            const std::optional<QDate> tarih = gunOf(deger);
-            const QTime saat = a.saatli && deger.size() > 10
-                                   ? QTime::fromString(deger.mid(11), QStringLiteral("HH:mm"))
-                                   : QTime(0, 0);
-            if (!tarih || !saat.isValid())
-                return {std::nullopt, a.ad() + QStringLiteral(" geçerli bir tarih değil")};
-            if (const QString kural = tarihKurali(form, a, girdi, *tarih); !kural.isEmpty())
-                return {std::nullopt, kural};
-            govde[key] = deger.toStdString();
-            break;
-        }
-        case AlanTuru::saat:
-            if (!QTime::fromString(deger, QStringLiteral("HH:mm")).isValid())
-                return {std::nullopt, a.ad() + QStringLiteral(" geçerli bir saat değil")};
-            govde[key] = deger.toStdString();
-            break;
-        case AlanTuru::anahtar:
-            govde[key] = deger == u"1";
-            break;
-        case AlanTuru::isaretler: {
-            Json kodlar = Json::array();
-            for (const QString &kod : deger.split(u',', Qt::SkipEmptyParts)) {
-                if (const std::optional<qint64> n = tamSayiOku(kod))
-                    kodlar.push_back(*n);
-            }
-            govde[key] = std::move(kodlar);
-            break;
-        }
-        case AlanTuru::kaydirac: {
-            bool ok = false;
-            const double d = deger.toDouble(&ok);
-            if (!ok)
-                return ret(a, a.ad() + QStringLiteral(" okunamadı"));
-            const double v = kaydiracMetni(a, d).toDouble();
-            if (a.basamak <= 0)
-                govde[key] = qint64(std::llround(v));
-            else
-                govde[key] = v;
-            break;
-        }
-        case AlanTuru::dosya:
-            if (!QFileInfo(deger).isFile())
-                return ret(a, a.ad() + QStringLiteral(" bulunamadı: ") + QFileInfo(deger).fileName());
-            govde[key] = deger.toStdString();
-            break;
-        }
+        if (Okunan r = formAlaniOku(form, a, girdi, deger, govde); !r.govde)
+            return r;
     }
     if (form.denetle) {
         if (const QString uyari = form.denetle(girdi); !uyari.isEmpty())

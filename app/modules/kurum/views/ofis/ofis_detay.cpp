@@ -123,14 +123,7 @@ void DetayIcerigi::goster(const Ofis::Detay &detay)
 
 void DetayIcerigi::kur(const Ofis::Detay &detay)
 {
-    // Later: the content may be rebuilt from inside one of its own buttons.
-    if (QLayout *eski = layout()) {
-        for (QWidget *w : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete eski;
-    }
+    eskiyiKaldir();
     auto *dis = new QVBoxLayout(this);
     dis->setContentsMargins(0, 0, 0, 0);
     dis->setSpacing(12);
@@ -144,6 +137,34 @@ void DetayIcerigi::kur(const Ofis::Detay &detay)
     auto *col = new QVBoxLayout(govde);
     col->setContentsMargins(24, detay.resim.isEmpty() ? 14 : 0, 24, 20);
     col->setSpacing(8);
+    basligiKur(col, detay);
+    satirlariKur(col, detay);
+    cipleriKur(col, detay);
+    m_durum = new QVBoxLayout;
+    m_durum->setContentsMargins(0, 0, 0, 0);
+    col->addLayout(m_durum);
+    eylemleriKur(col, detay);
+    // Shown now with its parts, not on the layout's queued show, and laid
+    // out again with them: the sheet measures the new content as soon as it
+    // is told it changed.
+    govde->show();
+    col->invalidate();
+}
+
+void DetayIcerigi::eskiyiKaldir()
+{
+    // Later: the content may be rebuilt from inside one of its own buttons.
+    if (QLayout *eski = layout()) {
+        for (QWidget *w : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete eski;
+    }
+}
+
+void DetayIcerigi::basligiKur(QVBoxLayout *col, const Ofis::Detay &detay)
+{
     if (!detay.isaret.metin.isEmpty() || !detay.isaretYani.isEmpty()) {
         auto *row = new QHBoxLayout;
         if (!detay.isaret.metin.isEmpty())
@@ -185,6 +206,10 @@ void DetayIcerigi::kur(const Ofis::Detay &detay)
                                : QStringLiteral("font-size: 14px; color: %1;").arg(AppTheme::css(AppTheme::textGray())));
         col->addWidget(sub);
     }
+}
+
+void DetayIcerigi::satirlariKur(QVBoxLayout *col, const Ofis::Detay &detay)
+{
     if (!detay.satirlar.isEmpty())
         col->addSpacing(6);
     for (qsizetype i = 0; i < detay.satirlar.size(); ++i) {
@@ -212,6 +237,10 @@ void DetayIcerigi::kur(const Ofis::Detay &detay)
         row->addWidget(text, 1);
         col->addLayout(row);
     }
+}
+
+void DetayIcerigi::cipleriKur(QVBoxLayout *col, const Ofis::Detay &detay)
+{
     if (!detay.cipBasligi.isEmpty() || !detay.cipler.isEmpty()) {
         col->addSpacing(6);
         if (!detay.cipBasligi.isEmpty()) {
@@ -238,9 +267,10 @@ void DetayIcerigi::kur(const Ofis::Detay &detay)
             col->addWidget(alan);
         }
     }
-    m_durum = new QVBoxLayout;
-    m_durum->setContentsMargins(0, 0, 0, 0);
-    col->addLayout(m_durum);
+}
+
+void DetayIcerigi::eylemleriKur(QVBoxLayout *col, const Ofis::Detay &detay)
+{
     if (!detay.eylemler.isEmpty()) {
         col->addSpacing(12);
         auto *buttons = new QHBoxLayout;
@@ -252,11 +282,6 @@ void DetayIcerigi::kur(const Ofis::Detay &detay)
         }
         col->addLayout(buttons);
     }
-    // Shown now with its parts, not on the layout's queued show, and laid
-    // out again with them: the sheet measures the new content as soon as it
-    // is told it changed.
-    govde->show();
-    col->invalidate();
 }
 
 void DetayIcerigi::okunuyor()

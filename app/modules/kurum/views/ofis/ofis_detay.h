@@ -39,6 +39,11 @@ Q_SIGNALS:
 
 private:
     void kur(const Ofis::Detay &detay);
+    void eskiyiKaldir();
+    void basligiKur(QVBoxLayout *col, const Ofis::Detay &detay);
+    void satirlariKur(QVBoxLayout *col, const Ofis::Detay &detay);
+    void cipleriKur(QVBoxLayout *col, const Ofis::Detay &detay);
+    void eylemleriKur(QVBoxLayout *col, const Ofis::Detay &detay);
     // The read's state under the detail: a spinner, a failure, or nothing.
     void durumKoy(QWidget *durum);
 

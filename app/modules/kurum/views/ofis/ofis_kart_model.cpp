@@ -203,20 +203,8 @@ void OfisKartModel::yeniden()
         m_olculer.clear();
         m_olcuListesi = m_siraliFn ? QList<Json>() : m_rows;
     }
-    if (ayniListe) {
-        for (const OfisKartSatiri &o : records()) {
-            if (o.veri && (o.kart || o.yukseklik >= 0))
-                m_olculer.insert(o.veri, {o.kart, o.genislik, o.yukseklik});
-        }
-        for (OfisKartSatiri &s : yeni) {
-            const auto it = s.veri ? m_olculer.constFind(s.veri) : m_olculer.constEnd();
-            if (it == m_olculer.constEnd())
-                continue;
-            s.kart = it->kart;
-            s.genislik = it->genislik;
-            s.yukseklik = it->yukseklik;
-        }
-    }
+    if (ayniListe)
+        olculeriGeriVer(yeni);
     QList<std::pair<const Json *, int>> veriler(yeni.size());
     for (qsizetype i = 0; i < yeni.size(); ++i)
         veriler[i] = {yeni[i].veri, yeni[i].yer};
@@ -252,6 +240,23 @@ void OfisKartModel::yeniden()
         Q_EMIT layoutChanged({}, QAbstractItemModel::NoLayoutChangeHint);
     }
     Q_EMIT yenilendi();
+}
+
+// The same list again: each row takes the card and height its address had.
+void OfisKartModel::olculeriGeriVer(QList<OfisKartSatiri> &yeni)
+{
+    for (const OfisKartSatiri &o : records()) {
+        if (o.veri && (o.kart || o.yukseklik >= 0))
+            m_olculer.insert(o.veri, {o.kart, o.genislik, o.yukseklik});
+    }
+    for (OfisKartSatiri &s : yeni) {
+        const auto it = s.veri ? m_olculer.constFind(s.veri) : m_olculer.constEnd();
+        if (it == m_olculer.constEnd())
+            continue;
+        s.kart = it->kart;
+        s.genislik = it->genislik;
+        s.yukseklik = it->yukseklik;
+    }
 }
 
 void OfisKartModel::yenile()

@@ -110,6 +110,7 @@ private:
     // The rows to show for m_rows: as they come, or under their group headers.
     QList<OfisKartSatiri> satirlar() const;
     void yeniden();
+    void olculeriGeriVer(QList<OfisKartSatiri> &yeni);
 
     KartFn m_kartFn;
     SiraliKartFn m_siraliFn;

@@ -78,6 +78,38 @@ OfisListeDialog::OfisListeDialog(std::shared_ptr<KurumListeController> c, Ofis::
     col->setContentsMargins(0, 0, 0, 12);
     col->setSpacing(10);
 
+    ustKur(col, birincil);
+    ustDugmeleriKur(col, birincil);
+    sayfa.cerceve = false;
+    const QString liste = sayfa.liste;
+    const std::shared_ptr<KurumListeController> kaynak = c;
+    m_liste = liste;
+    m_kaynak = kaynak;
+    QHBoxLayout *secimSatiri = nullptr;
+    if (m_duzen.secimMetni) {
+        // The bar of the ticks over the list, its page's own bar left out.
+        sayfa.secimCubugu = false;
+        secimSatiri = secimSatiriKur(col);
+    }
+    m_sayfa = new OfisSayfaView(std::move(c), std::move(sayfa), this);
+    if (secimSatiri)
+        secimDugmeleriKur(secimSatiri, birincil, kaynak, liste);
+    isaretleriBagla(kaynak, liste);
+    // The dialog draws the background.
+    m_sayfa->setStyleSheet(QStringLiteral("#ofisSayfasi { background: transparent; }"));
+    col->addWidget(m_sayfa, 1);
+    altSatirKur(col, birincil);
+    int pencere = parent ? parent->window()->width() : m_duzen.genislik + 32;
+    const int w = OfisFormDialog::genislik(m_duzen.genislik, pencere);
+    const int pencereBoyu = parent ? parent->window()->height() : m_duzen.enFazlaYukseklik;
+    resize(w, std::max(200, std::min(m_duzen.enFazlaYukseklik, pencereBoyu - 32)));
+    setMaximumHeight(m_duzen.enFazlaYukseklik);
+    if (m_duzen.disaTiklayincaKapanir)
+        qApp->installEventFilter(this);
+}
+
+void OfisListeDialog::ustKur(QVBoxLayout *col, const QColor &birincil)
+{
     auto *baslik = new QLabel(m_duzen.baslik);
     baslik->setObjectName(QStringLiteral("listeBasligi"));
     baslik->setWordWrap(true);
@@ -127,7 +159,10 @@ OfisListeDialog::OfisListeDialog(std::shared_ptr<KurumListeController> c, Ofis::
         ustSatir->addWidget(kapat);
     }
     col->addWidget(ust);
+}
 
+void OfisListeDialog::ustDugmeleriKur(QVBoxLayout *col, const QColor &birincil)
+{
     for (const Dugme &b : std::as_const(m_duzen.ustDugmeler)) {
         auto *dugme = new QPushButton(Icons::icon(b.ikon, birincil), b.etiket, this);
         dugme->setObjectName(QStringLiteral("ustDugme_") + b.etiket);
@@ -147,54 +182,54 @@ OfisListeDialog::OfisListeDialog(std::shared_ptr<KurumListeController> c, Ofis::
         satir->addWidget(dugme);
         col->addLayout(satir);
     }
+}
 
-    sayfa.cerceve = false;
-    const QString liste = sayfa.liste;
-    const std::shared_ptr<KurumListeController> kaynak = c;
-    m_liste = liste;
-    m_kaynak = kaynak;
-    QHBoxLayout *secimSatiri = nullptr;
-    if (m_duzen.secimMetni) {
-        // The bar of the ticks over the list, its page's own bar left out.
-        sayfa.secimCubugu = false;
-        secimSatiri = new QHBoxLayout;
-        secimSatiri->setContentsMargins(20, 0, 16, 0);
-        m_secimYazisi = new QLabel(this);
-        m_secimYazisi->setObjectName(QStringLiteral("secimYazisi"));
-        m_secimYazisi->setStyleSheet(QStringLiteral("font-size: 13px; font-weight: 600; color: %1;")
-                                         .arg(AppTheme::css(AppTheme::textDark())));
-        secimSatiri->addWidget(m_secimYazisi, 1);
-        col->addLayout(secimSatiri);
+QHBoxLayout *OfisListeDialog::secimSatiriKur(QVBoxLayout *col)
+{
+    auto *secimSatiri = new QHBoxLayout;
+    secimSatiri->setContentsMargins(20, 0, 16, 0);
+    m_secimYazisi = new QLabel(this);
+    m_secimYazisi->setObjectName(QStringLiteral("secimYazisi"));
+    m_secimYazisi->setStyleSheet(QStringLiteral("font-size: 13px; font-weight: 600; color: %1;")
+                                     .arg(AppTheme::css(AppTheme::textDark())));
+    secimSatiri->addWidget(m_secimYazisi, 1);
+    col->addLayout(secimSatiri);
+    return secimSatiri;
+}
+
+void OfisListeDialog::secimDugmeleriKur(QHBoxLayout *secimSatiri, const QColor &birincil,
+                                        const std::shared_ptr<KurumListeController> &kaynak, const QString &liste)
+{
+    OfisSecim *secim = m_sayfa->isaretliler();
+    for (const auto &[etiket, hepsi] : {std::pair{m_duzen.hepsi, true}, std::pair{m_duzen.hicbiri, false}}) {
+        auto *b = new QPushButton(etiket, this);
+        b->setObjectName(hepsi ? QStringLiteral("secimHepsi") : QStringLiteral("secimHicbiri"));
+        b->setFlat(true);
+        b->setAutoDefault(false);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setStyleSheet(QStringLiteral("QPushButton { color: %1; font-weight: 600; border: none; padding: 4px 10px; }")
+                             .arg(AppTheme::css(birincil)));
+        connect(b, &QPushButton::clicked, this, [this, secim, hepsi = hepsi] {
+            if (!secim)
+                return;
+            if (!hepsi) {
+                secim->temizle();
+                return;
+            }
+            QList<qint64> ids;
+            for (const Json &r : m_kaynak->liste(m_liste)())
+                ids.append(Ofis::satirId(r));
+            secim->hepsiniSec(ids);
+        });
+        secimSatiri->addWidget(b);
     }
-    m_sayfa = new OfisSayfaView(std::move(c), std::move(sayfa), this);
-    if (secimSatiri) {
-        OfisSecim *secim = m_sayfa->isaretliler();
-        for (const auto &[etiket, hepsi] : {std::pair{m_duzen.hepsi, true}, std::pair{m_duzen.hicbiri, false}}) {
-            auto *b = new QPushButton(etiket, this);
-            b->setObjectName(hepsi ? QStringLiteral("secimHepsi") : QStringLiteral("secimHicbiri"));
-            b->setFlat(true);
-            b->setAutoDefault(false);
-            b->setCursor(Qt::PointingHandCursor);
-            b->setStyleSheet(QStringLiteral("QPushButton { color: %1; font-weight: 600; border: none; padding: 4px 10px; }")
-                                 .arg(AppTheme::css(birincil)));
-            connect(b, &QPushButton::clicked, this, [this, secim, hepsi = hepsi] {
-                if (!secim)
-                    return;
-                if (!hepsi) {
-                    secim->temizle();
-                    return;
-                }
-                QList<qint64> ids;
-                for (const Json &r : m_kaynak->liste(m_liste)())
-                    ids.append(Ofis::satirId(r));
-                secim->hepsiniSec(ids);
-            });
-            secimSatiri->addWidget(b);
-        }
-        if (secim)
-            connect(secim, &OfisSecim::degisti, this, &OfisListeDialog::guncelle);
-        kaynak->liste(liste).subscribe(this, [this] { guncelle(); });
-    }
+    if (secim)
+        connect(secim, &OfisSecim::degisti, this, &OfisListeDialog::guncelle);
+    kaynak->liste(liste).subscribe(this, [this] { guncelle(); });
+}
+
+void OfisListeDialog::isaretleriBagla(const std::shared_ptr<KurumListeController> &kaynak, const QString &liste)
+{
     if (OfisSecim *secim = m_sayfa->isaretliler(); secim && !m_duzen.tikGonder && m_duzen.isaretli) {
         kaynak->liste(liste).subscribe(this, [this, kaynak, liste] { isaretleriKoy(kaynak->liste(liste)()); });
         isaretleriKoy(kaynak->liste(liste)());
@@ -209,10 +244,10 @@ OfisListeDialog::OfisListeDialog(std::shared_ptr<KurumListeController> c, Ofis::
             isaretleriKoy(kaynak->liste(liste)());
         }
     }
-    // The dialog draws the background.
-    m_sayfa->setStyleSheet(QStringLiteral("#ofisSayfasi { background: transparent; }"));
-    col->addWidget(m_sayfa, 1);
+}
 
+void OfisListeDialog::altSatirKur(QVBoxLayout *col, const QColor &birincil)
+{
     auto *altSatir = new QHBoxLayout;
     altSatir->setContentsMargins(16, 0, 16, 0);
     altSatir->addStretch(1);
@@ -257,14 +292,6 @@ OfisListeDialog::OfisListeDialog(std::shared_ptr<KurumListeController> c, Ofis::
         col->addLayout(altSatir);
     else
         delete altSatir;
-
-    int pencere = parent ? parent->window()->width() : m_duzen.genislik + 32;
-    const int w = OfisFormDialog::genislik(m_duzen.genislik, pencere);
-    const int pencereBoyu = parent ? parent->window()->height() : m_duzen.enFazlaYukseklik;
-    resize(w, std::max(200, std::min(m_duzen.enFazlaYukseklik, pencereBoyu - 32)));
-    setMaximumHeight(m_duzen.enFazlaYukseklik);
-    if (m_duzen.disaTiklayincaKapanir)
-        qApp->installEventFilter(this);
 }
 
 bool OfisListeDialog::eventFilter(QObject *o, QEvent *e)

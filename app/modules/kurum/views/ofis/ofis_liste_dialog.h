@@ -7,7 +7,9 @@
 #include <memory>
 
 class BusyButton;
+class QHBoxLayout;
 class QLabel;
+class QVBoxLayout;
 class KurumListeController;
 class OfisSayfaView;
 
@@ -90,6 +92,13 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    void ustKur(QVBoxLayout *col, const QColor &birincil);
+    void ustDugmeleriKur(QVBoxLayout *col, const QColor &birincil);
+    QHBoxLayout *secimSatiriKur(QVBoxLayout *col);
+    void secimDugmeleriKur(QHBoxLayout *secimSatiri, const QColor &birincil,
+                           const std::shared_ptr<KurumListeController> &kaynak, const QString &liste);
+    void isaretleriBagla(const std::shared_ptr<KurumListeController> &kaynak, const QString &liste);
+    void altSatirKur(QVBoxLayout *col, const QColor &birincil);
     void onayla();
     void guncelle();
     // The ticks of the rows as they arrived, without sending.

@@ -41,6 +41,30 @@ QToolButton *sekmeGirdisi(const Ofis::ModulSekmesi &s, QWidget *parent, int ikon
     b->setIconSize(QSize(ikonBoyu, ikonBoyu));
     return b;
 }
+
+// The header card's sheet: its gradient and the white parts on it.
+QString modulBasligiStili(const Ofis::Modul &modul)
+{
+    return QStringLiteral("#modulBasligi { border-radius: 18px; background: qlineargradient(x1:0, y1:0, x2:1, y2:1,"
+                          " stop:0 %1, stop:1 %2); }"
+                          "#modulPlakasi { background: %3; border-radius: 12px; }"
+                          "#modulBaslik { font-size: 18px; font-weight: 900; color: white; }"
+                          "#modulAlt { font-size: 12px; color: %4; }"
+                          "#modulBasligi [modulRozeti=\"true\"] { background: %3; color: white;"
+                          " border-radius: 12px; padding: 4px 10px; }"
+                          "#modulBasligi QLabel[modulRozetMetni=\"true\"] { color: white; }"
+                          "#modulBasligi QToolButton { border: none; background: transparent; border-radius: 8px;"
+                          " padding: 6px; }"
+                          "#modulBasligi QToolButton:hover { background: %3; }"
+                          "#kimlikAdi { font-size: 20px; font-weight: 800; color: white; }"
+                          "#kimlikCipi { font-size: 12px; font-weight: 700; color: white; background: %3;"
+                          " border-radius: 10px; padding: 3px 10px; }"
+                          "#kimlikKarti { background: %3; border-radius: 12px; }"
+                          "#kimlikKartiBasligi { font-size: 11px; color: %4; }"
+                          "#kimlikKartiDegeri { font-size: 17px; font-weight: 800; color: white; }")
+        .arg(AppTheme::css(modul.renk), AppTheme::css(modul.koyuRenk),
+             AppTheme::css(withOpacity(Qt::white, 0.2)), AppTheme::css(withOpacity(Qt::white, 0.85)));
+}
 } // namespace
 
 OfisModulView::OfisModulView(Ofis::Modul modul, Rx<int> &secili, std::function<void(int)> sec,
@@ -85,86 +109,14 @@ QWidget *OfisModulView::baslikKur()
     auto *card = new QFrame(this);
     card->setObjectName(QStringLiteral("modulBasligi"));
     // Set before its children are made, so each is styled once.
-    card->setStyleSheet(
-        QStringLiteral("#modulBasligi { border-radius: 18px; background: qlineargradient(x1:0, y1:0, x2:1, y2:1,"
-                       " stop:0 %1, stop:1 %2); }"
-                       "#modulPlakasi { background: %3; border-radius: 12px; }"
-                       "#modulBaslik { font-size: 18px; font-weight: 900; color: white; }"
-                       "#modulAlt { font-size: 12px; color: %4; }"
-                       "#modulBasligi [modulRozeti=\"true\"] { background: %3; color: white;"
-                       " border-radius: 12px; padding: 4px 10px; }"
-                       "#modulBasligi QLabel[modulRozetMetni=\"true\"] { color: white; }"
-                       "#modulBasligi QToolButton { border: none; background: transparent; border-radius: 8px;"
-                       " padding: 6px; }"
-                       "#modulBasligi QToolButton:hover { background: %3; }"
-                       "#kimlikAdi { font-size: 20px; font-weight: 800; color: white; }"
-                       "#kimlikCipi { font-size: 12px; font-weight: 700; color: white; background: %3;"
-                       " border-radius: 10px; padding: 3px 10px; }"
-                       "#kimlikKarti { background: %3; border-radius: 12px; }"
-                       "#kimlikKartiBasligi { font-size: 11px; color: %4; }"
-                       "#kimlikKartiDegeri { font-size: 17px; font-weight: 800; color: white; }")
-            .arg(AppTheme::css(m_modul.renk), AppTheme::css(m_modul.koyuRenk),
-                 AppTheme::css(withOpacity(Qt::white, 0.2)), AppTheme::css(withOpacity(Qt::white, 0.85))));
+    card->setStyleSheet(modulBasligiStili(m_modul));
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(16, 14, 12, 14);
     row->setSpacing(12);
-    if (m_modul.kimlik) {
+    if (m_modul.kimlik)
         kimlikKur(card, row);
-    } else {
-    auto *plate = new QLabel(card);
-    plate->setObjectName(QStringLiteral("modulPlakasi"));
-    plate->setFixedSize(44, 44);
-    plate->setAlignment(Qt::AlignCenter);
-    plate->setPixmap(Icons::pixmap(m_modul.ikon, 24, Qt::white, devicePixelRatioF()));
-    row->addWidget(plate);
-    auto *texts = new QVBoxLayout;
-    texts->setSpacing(2);
-    auto *title = new QLabel(m_modul.baslik, card);
-    title->setObjectName(QStringLiteral("modulBaslik"));
-    m_alt = new QLabel(card);
-    m_alt->setObjectName(QStringLiteral("modulAlt"));
-    texts->addWidget(title);
-    texts->addWidget(m_alt);
-    row->addLayout(texts, 1);
-    if (!m_modul.altBaslik.isEmpty())
-        m_alt->setText(m_modul.altBaslik);
-    m_alt->setWordWrap(true);
-    if (!m_modul.rozetler.isEmpty()) {
-        auto *pills = new QWidget(card);
-        auto *flow = new FlowLayout(pills, 6, 6);
-        flow->setContentsMargins(0, 0, 0, 0);
-        for (const Ofis::ModulRozeti &r : m_modul.rozetler) {
-            QLabel *l = nullptr;
-            if (r.ikon.isNull()) {
-                l = new QLabel(pills);
-                l->setProperty("modulRozeti", true);
-                flow->addWidget(l);
-            } else {
-                // The icon beside the text, on one pill.
-                auto *pill = new QFrame(pills);
-                pill->setProperty("modulRozeti", true);
-                auto *icerik = new QHBoxLayout(pill);
-                icerik->setContentsMargins(0, 0, 0, 0);
-                icerik->setSpacing(5);
-                auto *ikon = new QLabel(pill);
-                ikon->setObjectName(r.ad + QStringLiteral("Ikonu"));
-                ikon->setPixmap(Icons::pixmap(r.ikon, 14, Qt::white, devicePixelRatioF()));
-                icerik->addWidget(ikon);
-                l = new QLabel(pill);
-                l->setProperty("modulRozetMetni", true);
-                icerik->addWidget(l);
-                flow->addWidget(pill);
-            }
-            l->setObjectName(r.ad);
-            l->setTextFormat(Qt::RichText);
-            const auto koy = [l, metin = r.metin] { l->setText(metin ? metin() : QString()); };
-            for (const RxSignal *s : r.tazele)
-                connect(s, &RxSignal::changed, l, koy);
-            koy();
-        }
-        row->addWidget(pills, 0, Qt::AlignRight | Qt::AlignVCenter);
-        }
-    }
+    else
+        plakaKur(card, row);
     for (const Ofis::ModulEylemi &e : m_modul.eylemler) {
         auto *b = new QToolButton(card);
         b->setIcon(Icons::icon(e.ikon, Qt::white));
@@ -248,6 +200,67 @@ void OfisModulView::kimlikKur(QWidget *card, QHBoxLayout *row)
     m_kucukKartlar->setSpacing(10);
     row->addLayout(m_kucukKartlar);
     setKimlik(k);
+}
+
+void OfisModulView::plakaKur(QWidget *card, QHBoxLayout *row)
+{
+    auto *plate = new QLabel(card);
+    plate->setObjectName(QStringLiteral("modulPlakasi"));
+    plate->setFixedSize(44, 44);
+    plate->setAlignment(Qt::AlignCenter);
+    plate->setPixmap(Icons::pixmap(m_modul.ikon, 24, Qt::white, devicePixelRatioF()));
+    row->addWidget(plate);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    auto *title = new QLabel(m_modul.baslik, card);
+    title->setObjectName(QStringLiteral("modulBaslik"));
+    m_alt = new QLabel(card);
+    m_alt->setObjectName(QStringLiteral("modulAlt"));
+    texts->addWidget(title);
+    texts->addWidget(m_alt);
+    row->addLayout(texts, 1);
+    if (!m_modul.altBaslik.isEmpty())
+        m_alt->setText(m_modul.altBaslik);
+    m_alt->setWordWrap(true);
+    if (!m_modul.rozetler.isEmpty())
+        rozetleriKur(card, row);
+}
+
+void OfisModulView::rozetleriKur(QWidget *card, QHBoxLayout *row)
+{
+    auto *pills = new QWidget(card);
+    auto *flow = new FlowLayout(pills, 6, 6);
+    flow->setContentsMargins(0, 0, 0, 0);
+    for (const Ofis::ModulRozeti &r : m_modul.rozetler) {
+        QLabel *l = nullptr;
+        if (r.ikon.isNull()) {
+            l = new QLabel(pills);
+            l->setProperty("modulRozeti", true);
+            flow->addWidget(l);
+        } else {
+            // The icon beside the text, on one pill.
+            auto *pill = new QFrame(pills);
+            pill->setProperty("modulRozeti", true);
+            auto *icerik = new QHBoxLayout(pill);
+            icerik->setContentsMargins(0, 0, 0, 0);
+            icerik->setSpacing(5);
+            auto *ikon = new QLabel(pill);
+            ikon->setObjectName(r.ad + QStringLiteral("Ikonu"));
+            ikon->setPixmap(Icons::pixmap(r.ikon, 14, Qt::white, devicePixelRatioF()));
+            icerik->addWidget(ikon);
+            l = new QLabel(pill);
+            l->setProperty("modulRozetMetni", true);
+            icerik->addWidget(l);
+            flow->addWidget(pill);
+        }
+        l->setObjectName(r.ad);
+        l->setTextFormat(Qt::RichText);
+        const auto koy = [l, metin = r.metin] { l->setText(metin ? metin() : QString()); };
+        for (const RxSignal *s : r.tazele)
+            connect(s, &RxSignal::changed, l, koy);
+        koy();
+    }
+    row->addWidget(pills, 0, Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void OfisModulView::fotoyaBasildi()

@@ -58,6 +58,8 @@ private:
     QWidget *baslikKur();
     // The record's photo, texts and small cards in the header's row.
     void kimlikKur(QWidget *card, QHBoxLayout *row);
+    void plakaKur(QWidget *card, QHBoxLayout *row);
+    void rozetleriKur(QWidget *card, QHBoxLayout *row);
     QWidget *rayKur();
     QWidget *ciplerKur();
     // Rail or chips by the window's width.

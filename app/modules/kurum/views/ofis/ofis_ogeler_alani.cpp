@@ -90,7 +90,6 @@ void OfisOgelerAlani::kartKur(quint64 id)
     const OgeDurumu::Oge *o = m_durum.bul(id);
     if (!o)
         return;
-    const Ofis::Ogeler &t = m_durum.tanim();
     auto *kart = new QFrame(this);
     kart->setObjectName(QStringLiteral("oge"));
     kart->setStyleSheet(QStringLiteral("QFrame#oge { border: 1px solid %1; border-radius: 10px; background: %2; }")
@@ -98,6 +97,26 @@ void OfisOgelerAlani::kartKur(quint64 id)
     auto *v = new QVBoxLayout(kart);
     v->setContentsMargins(12, 10, 12, 12);
     v->setSpacing(6);
+    QLabel *baslik = ogeBasligiKur(kart, v, id);
+    ogeAlanlariKur(kart, v, id);
+    if (m_durum.tanim().turAnahtari.empty()) {
+        m_kartlar.insert(id, kart);
+        m_basliklar.insert(id, baslik);
+        m_liste->addWidget(kart);
+        numarala();
+        return;
+    }
+    QWidget *altlar = ogeTuruKur(kart, v, id);
+    m_kartlar.insert(id, kart);
+    m_altAlanlari.insert(id, altlar);
+    m_basliklar.insert(id, baslik);
+    m_liste->addWidget(kart);
+    altlariKur(id);
+    numarala();
+}
+
+QLabel *OfisOgelerAlani::ogeBasligiKur(QWidget *kart, QVBoxLayout *v, quint64 id)
+{
     auto *bas = new QHBoxLayout;
     auto *baslik = new QLabel(kart);
     baslik->setObjectName(QStringLiteral("ogeBasligi"));
@@ -107,7 +126,13 @@ void OfisOgelerAlani::kartKur(quint64 id)
     connect(sil, &QToolButton::clicked, this, [this, id] { this->sil(id); });
     bas->addWidget(sil);
     v->addLayout(bas);
+    return baslik;
+}
 
+void OfisOgelerAlani::ogeAlanlariKur(QWidget *kart, QVBoxLayout *v, quint64 id)
+{
+    const OgeDurumu::Oge *o = m_durum.bul(id);
+    const Ofis::Ogeler &t = m_durum.tanim();
     auto *metinEtiketi = new QLabel(t.metinEtiketi, kart);
     metinEtiketi->setObjectName(QStringLiteral("alanEtiketi"));
     v->addWidget(metinEtiketi);
@@ -116,7 +141,6 @@ void OfisOgelerAlani::kartKur(quint64 id)
     metinEtiketi->setBuddy(metin);
     connect(metin, &QLineEdit::textChanged, this, [this, id](const QString &s) { m_durum.metinYaz(id, s); });
     v->addWidget(metin);
-
     if (!t.alanlar.isEmpty()) {
         auto *sira = new QHBoxLayout;
         sira->setSpacing(8);
@@ -137,15 +161,12 @@ void OfisOgelerAlani::kartKur(quint64 id)
         }
         v->addLayout(sira);
     }
+}
 
-    if (t.turAnahtari.empty()) {
-        m_kartlar.insert(id, kart);
-        m_basliklar.insert(id, baslik);
-        m_liste->addWidget(kart);
-        numarala();
-        return;
-    }
-
+QWidget *OfisOgelerAlani::ogeTuruKur(QWidget *kart, QVBoxLayout *v, quint64 id)
+{
+    const OgeDurumu::Oge *o = m_durum.bul(id);
+    const Ofis::Ogeler &t = m_durum.tanim();
     auto *turEtiketi = new QLabel(t.turEtiketi, kart);
     turEtiketi->setObjectName(QStringLiteral("alanEtiketi"));
     v->addWidget(turEtiketi);
@@ -163,20 +184,13 @@ void OfisOgelerAlani::kartKur(quint64 id)
         altlariKur(id);
     });
     v->addWidget(tur);
-
     auto *altlar = new QWidget(kart);
     altlar->setObjectName(QStringLiteral("ogeAltlari"));
     new QVBoxLayout(altlar);
     altlar->layout()->setContentsMargins(0, 4, 0, 0);
     altlar->layout()->setSpacing(6);
     v->addWidget(altlar);
-
-    m_kartlar.insert(id, kart);
-    m_altAlanlari.insert(id, altlar);
-    m_basliklar.insert(id, baslik);
-    m_liste->addWidget(kart);
-    altlariKur(id);
-    numarala();
+    return altlar;
 }
 
 void OfisOgelerAlani::altlariKur(quint64 id)

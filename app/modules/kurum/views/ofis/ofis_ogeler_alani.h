@@ -26,6 +26,9 @@ public:
 
 private:
     void kartKur(quint64 id);
+    QLabel *ogeBasligiKur(QWidget *kart, QVBoxLayout *v, quint64 id);
+    void ogeAlanlariKur(QWidget *kart, QVBoxLayout *v, quint64 id);
+    QWidget *ogeTuruKur(QWidget *kart, QVBoxLayout *v, quint64 id);
     // The item's texts drawn again (added, removed, shown or hidden by its kind).
     void altlariKur(quint64 id);
     void numarala();

@@ -175,7 +175,20 @@ OfisSiraPaneli::OfisSiraPaneli(std::shared_ptr<KurumListeController> c, SiraPane
     auto *govde = new QVBoxLayout(m_govde);
     govde->setContentsMargins(0, 16, 0, 24);
     govde->setSpacing(12);
+    baslikSatiriKur(govde);
+    rakamlariKur(govde);
+    araclariKur(govde);
+    kartlariKur(govde);
+    m_c->liste(m_p.liste).subscribe(this, [this] { satirlarDegisti(); });
+    if (m_p.tazele) {
+        for (const RxSignal *s : m_p.tazele(*m_c))
+            connect(s, &RxSignal::changed, this, &OfisSiraPaneli::basligiYenile);
+    }
+    satirlarDegisti();
+}
 
+void OfisSiraPaneli::baslikSatiriKur(QVBoxLayout *govde)
+{
     auto *baslikSatiri = new QHBoxLayout;
     baslikSatiri->setContentsMargins(16, 0, 16, 0);
     auto *baslikKolonu = new QVBoxLayout;
@@ -199,7 +212,10 @@ OfisSiraPaneli::OfisSiraPaneli(std::shared_ptr<KurumListeController> c, SiraPane
         m_dugmeler.append(b);
     }
     govde->addLayout(baslikSatiri);
+}
 
+void OfisSiraPaneli::rakamlariKur(QVBoxLayout *govde)
+{
     if (!m_p.rakamKartlari.isEmpty()) {
         auto *rakamlar = new QWidget(m_govde);
         rakamlar->setObjectName(QStringLiteral("rakamlar"));
@@ -213,13 +229,15 @@ OfisSiraPaneli::OfisSiraPaneli(std::shared_ptr<KurumListeController> c, SiraPane
         }
         govde->addWidget(rakamlar);
     }
+}
 
+void OfisSiraPaneli::araclariKur(QVBoxLayout *govde)
+{
     if (!m_p.siralama.anahtarlar.isEmpty()) {
         m_siralama = new OfisSiralama(m_p.siralama, m_c, m_govde);
         m_siralama->setContentsMargins(16, 0, 16, 0);
         govde->addWidget(m_siralama);
     }
-
     if (!m_p.arama.ipucu.isEmpty()) {
         m_arama = new OfisArama(m_p.arama, m_govde);
         m_arama->setObjectName(QStringLiteral("siraArama"));
@@ -229,7 +247,6 @@ OfisSiraPaneli::OfisSiraPaneli(std::shared_ptr<KurumListeController> c, SiraPane
         });
         govde->addLayout(kenarli(m_arama));
     }
-
     if (m_p.podyumKarti) {
         OfisPodyum::Duzen podyum{.renk = m_p.podyumRengi, .kart = m_p.podyumKarti};
         std::copy(std::begin(m_p.podyumBoylari), std::end(m_p.podyumBoylari), podyum.boylar);
@@ -240,7 +257,10 @@ OfisSiraPaneli::OfisSiraPaneli(std::shared_ptr<KurumListeController> c, SiraPane
                 m_p.eylem(*m_c, m_podyum->satir(row), e, this);
         });
     }
+}
 
+void OfisSiraPaneli::kartlariKur(QVBoxLayout *govde)
+{
     m_model = new OfisKartModel([](const Json &) { return Kart{}; }, this);
     m_model->setSirali([this](const Json &r, int konum) {
         return m_p.kart ? m_p.kart(r, konum + m_ilkSira - 1) : Kart{};
@@ -255,13 +275,6 @@ OfisSiraPaneli::OfisSiraPaneli(std::shared_ptr<KurumListeController> c, SiraPane
     });
     govde->addWidget(m_kartlar);
     govde->addStretch(1);
-
-    m_c->liste(m_p.liste).subscribe(this, [this] { satirlarDegisti(); });
-    if (m_p.tazele) {
-        for (const RxSignal *s : m_p.tazele(*m_c))
-            connect(s, &RxSignal::changed, this, &OfisSiraPaneli::basligiYenile);
-    }
-    satirlarDegisti();
 }
 
 bool OfisSiraPaneli::bos() const

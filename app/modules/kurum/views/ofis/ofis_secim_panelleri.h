@@ -19,6 +19,7 @@ class OfisSiralama;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
+class QVBoxLayout;
 class StatCard;
 
 // A declared list pane (`Ofis::ListePaneli`) over its controller's list.
@@ -65,6 +66,10 @@ Q_SIGNALS:
     void bosDegisti();
 
 private:
+    void baslikSatiriKur(QVBoxLayout *govde);
+    void rakamlariKur(QVBoxLayout *govde);
+    void araclariKur(QVBoxLayout *govde);
+    void kartlariKur(QVBoxLayout *govde);
     void satirlarDegisti();
     void goster();
 
