@@ -11,6 +11,7 @@
 #include "modules/kurum/views/pages/finans/finans_utils.h"
 #include "modules/kurum/views/pages/kurum_defter_view.h"
 #include "modules/kurum/views/pages/kurum_finans_rapor_view.h"
+#include "modules/kurum/views/pages/kurum_harcama_view.h"
 #include "modules/kurum/controllers/kurum_finans_rapor_controller.h"
 #include "widgets/empty_state.h"
 
@@ -497,6 +498,55 @@ private Q_SLOTS:
         QVERIFY(veriYok);
         QCOMPARE(veriYok->isVisibleTo(&page), !kategoriler);
         resimler(page, QStringLiteral("finans_rapor_durum_") + QString::number(int(kategoriler)));
+    }
+
+    // At 500 px the four summary cards stand in two rows of two, and no
+    // figure is cut: its title, value and badge show whole or end in "…".
+    void summaryInTwoRowsOfTwo_data()
+    {
+        QTest::addColumn<bool>("rapor");
+        QTest::addColumn<QStringList>("kartlar");
+        QTest::newRow("Finansal Özet") << true
+                                       << QStringList{"Toplam Gelir", "Toplam Gider", "Maaş Gideri", "Bekleyen Ödeme"};
+        QTest::newRow("Harcamalar") << false << QStringList{"Bu Ay", "Kalan Bütçe", "Bekleyen Onay", "Yıllık Toplam"};
+    }
+    void summaryInTwoRowsOfTwo()
+    {
+        QFETCH(bool, rapor);
+        QFETCH(QStringList, kartlar);
+        std::unique_ptr<OfisSayfaView> page(rapor ? static_cast<OfisSayfaView *>(new KurumFinansRaporView)
+                                                  : new KurumHarcamaView);
+        page->resize(500, 1000);
+        QVERIFY(openPage(*page, [&] { return rapor ? KurumFinansRaporController::bul()->gelir() > 0 : yuklendi(*page); }));
+        settle(20);
+        QVERIFY(page->findChild<QWidget *>(QStringLiteral("ozetIzgarasi")));
+        QList<StatCard *> c;
+        for (const QString &k : kartlar) {
+            c.append(page->findChild<StatCard *>(QStringLiteral("ozet_") + k));
+            QVERIFY2(c.back() && c.back()->isVisibleTo(page.get()), qPrintable(k));
+        }
+        QCOMPARE(c[1]->y(), c[0]->y());
+        QCOMPARE(c[3]->y(), c[2]->y());
+        QVERIFY(c[2]->y() > c[0]->y());
+        QVERIFY(c[1]->x() > c[0]->x());
+        QCOMPARE(c[2]->x(), c[0]->x());
+        const auto butun = [](QLabel *l) {
+            return l->text().endsWith(u'…') || l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width();
+        };
+        for (int i = 0; i < c.size(); ++i) {
+            auto *baslik = c[i]->findChild<QLabel *>(QStringLiteral("statLabel"));
+            auto *deger = c[i]->findChild<QLabel *>(QStringLiteral("statValue"));
+            QVERIFY(baslik && deger);
+            QVERIFY2(baslik->text() == kartlar[i] || (baslik->text().endsWith(u'…') && kartlar[i].startsWith(baslik->text().chopped(1))),
+                     qPrintable(baslik->text()));
+            QVERIFY2(butun(baslik), qPrintable(baslik->text()));
+            QVERIFY2(butun(deger), qPrintable(deger->text()));
+            if (auto *rozet = c[i]->findChild<QLabel *>(QStringLiteral("statBadge")); rozet && rozet->isVisibleTo(c[i])) {
+                QVERIFY2(rozet->width() >= rozet->sizeHint().width(), qPrintable(rozet->text()));
+                QVERIFY2(butun(rozet), qPrintable(rozet->text()));
+            }
+        }
+        TestSupport::saveScreenshot(page.get(), rapor ? QStringLiteral("finans_rapor_ozet") : QStringLiteral("finans_harcama_ozet"), 500, 1000);
     }
 
     void screenshots()

@@ -2,6 +2,9 @@
 #include "support/screenshots.h"
 #include "support/test_main.h"
 
+#include "modules/kurum/views/ofis/ofis_parcalari.h"
+#include <QImage>
+
 #include "core/di.h"
 #include "modules/kurum/controllers/kurum_lgs_deneme_sinav_controller.h"
 #include "modules/kurum/views/deneme_sinavlari/kurum_deneme_sonuclari_view.h"
@@ -73,6 +76,12 @@ private Q_SLOTS:
         DenemeSonucPanelleri *p = page.panelleri();
         QCOMPARE(p->paneller()->yanYana(), width >= 1024);
         QCOMPARE(page.findChild<QLabel *>(QStringLiteral("ustKartAlt"))->text(), QStringLiteral("3 sınav kayıtlı"));
+        // The header's white texts read to its far end: no stop fades to white.
+        auto *ust = page.findChild<QWidget *>(QStringLiteral("ustKart"));
+        QVERIFY(ust);
+        const QImage ustResim = ust->grab().toImage();
+        const QColor uc = ustResim.pixelColor(ustResim.width() - 24, ustResim.height() - 6);
+        QVERIFY2(OfisParcalari::beyazKontrasti(uc) >= 2.9, qPrintable(uc.name()));
         QVERIFY(page.findChild<QWidget *>(QStringLiteral("sayfaFormu"))->isVisibleTo(&page));
         // five figures over the five rows
         QCOMPARE(p->istatistikler().size(), 5);

@@ -376,6 +376,27 @@ private Q_SLOTS:
         QTest::newRow("both shown") << true;
         QTest::newRow("second hidden") << false;
     }
+    // The end a header gradient runs to when the page names none keeps
+    // white texts readable: lighter where that reads, else darker.
+    void gradientEndReadsUnderWhite_data()
+    {
+        QTest::addColumn<QColor>("zemin");
+        QTest::addColumn<bool>("acilir");
+        QTest::newRow("LGS green") << QColor(0x99, 0xC4, 0x5B) << false;
+        QTest::newRow("institution primary") << RoleColorScheme::of(UserRole::kurum).primary << true;
+        QTest::newRow("amber") << Renkler::finansKehribar << false;
+        QTest::newRow("dark navy") << QColor(0x1B, 0x2A, 0x4B) << true;
+        QTest::newRow("near white") << QColor(0xF4, 0xF6, 0xF8) << false;
+    }
+    void gradientEndReadsUnderWhite()
+    {
+        QFETCH(QColor, zemin);
+        QFETCH(bool, acilir);
+        const QColor uc = OfisParcalari::gradyanUcu(zemin);
+        QVERIFY2(OfisParcalari::beyazKontrasti(uc) >= 3.0, qPrintable(uc.name()));
+        QCOMPARE(uc.lightness() > zemin.lightness(), acilir);
+    }
+
     void dropDownsSideBySide()
     {
         QFETCH(bool, ikinci);

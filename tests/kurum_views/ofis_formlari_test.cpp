@@ -13,12 +13,14 @@
 #include "modules/kurum/views/ofis/ofis_iki_panel.h"
 #include "modules/kurum/views/ofis/ofis_ogeler_alani.h"
 #include "modules/kurum/models/ofis/ofis_oge_durumu.h"
+#include "theme/app_theme.h"
 #include "widgets/busy_button.h"
 #include "widgets/date_picker.h"
 #include "widgets/icons/app_fonts.h"
 #include "widgets/time_picker.h"
 
 #include <QAbstractItemView>
+#include <QImage>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -32,11 +34,15 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <cstdlib>
 
 using namespace Ofis;
 
@@ -154,6 +160,22 @@ QList<QLineEdit *> altMetinleri(QWidget *kart)
             out << e;
     }
     return out;
+}
+// Pixels of `image` inside `area` that stand apart from `zemin`: the ink of
+// a text drawn there.
+int formMurekkebi(const QImage &image, const QRect &area, const QColor &zemin)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - zemin.red()) + std::abs(c.green() - zemin.green())
+                    + std::abs(c.blue() - zemin.blue())
+                > 90)
+                ++n;
+        }
+    }
+    return n;
 }
 } // namespace
 
@@ -942,6 +964,51 @@ private Q_SLOTS:
         QCOMPARE(sent.size(), 2);
     }
 
+    // The sheet's "İptal" is outlined and grey beside the filled confirm,
+    // its label whole inside it, at every width the sheet stands at.
+    void sheetCancelOutlinedAndWhole_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("500") << 500;
+        QTest::newRow("1400") << 1400;
+    }
+    void sheetCancelOutlinedAndWhole()
+    {
+        QFETCH(int, width);
+        const auto w = pencere(width);
+        const auto gonderen = [](Json) -> QCoro::Task<bool> { co_return false; };
+        QPointer<OfisFormTabakasi> tabaka = new OfisFormTabakasi(w.get(), etkinlikFormu(), gonderen);
+        tabaka->ac();
+        auto *iptal = tabaka->findChild<QPushButton *>(QStringLiteral("iptal"));
+        QVERIFY(iptal && iptal->isVisible());
+        QCoreApplication::processEvents();
+        QVERIFY(iptal->sizeHint().height() <= iptal->height());
+        QCOMPARE(iptal->height(), tabaka->panel()->onayDugmesi()->height());
+        QStyleOptionButton opt;
+        opt.initFrom(iptal);
+        opt.text = iptal->text();
+        const QRect icerik = iptal->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, iptal);
+        QVERIFY(iptal->fontMetrics().horizontalAdvance(iptal->text()) <= icerik.width());
+        QVERIFY(iptal->fontMetrics().height() <= icerik.height());
+        // No fill: the sheet's white beside the label; the label grey, not white.
+        QWidget *zemin = tabaka->BottomSheet::panel();
+        const QImage resim = zemin->grab(QRect(iptal->mapTo(zemin, QPoint()), iptal->size())).toImage();
+        const QColor kart = AppTheme::cardColor();
+        const QColor yan = resim.pixelColor(resim.width() / 8, resim.height() / 2);
+        QVERIFY2(formMurekkebi(resim, QRect(resim.width() / 8, resim.height() / 2, 1, 1), kart) == 0,
+                 qPrintable(yan.name()));
+        const QRect orta(resim.width() / 2 - 20, 6, 40, resim.height() - 12);
+        QVERIFY(formMurekkebi(resim, orta, kart) > 20);
+        QColor koyu = kart;
+        for (int y = orta.top(); y <= orta.bottom(); ++y)
+            for (int x = orta.left(); x <= orta.right(); ++x)
+                if (resim.pixelColor(x, y).lightness() < koyu.lightness())
+                    koyu = resim.pixelColor(x, y);
+        QVERIFY2(koyu.hsvSaturation() < 80, qPrintable(koyu.name()));
+        TestSupport::saveScreenshot(w.get(), QStringLiteral("ofis_form_tabakasi_iptal"), width, 800);
+        delete tabaka;
+    }
+
     // A character limit holds on a text of several lines too.
     void linesKeepTheirLimit()
     {
@@ -1099,6 +1166,10 @@ private Q_SLOTS:
         auto *name = form.findChild<QLineEdit *>(QStringLiteral("alan_ad"));
         QVERIFY(pick && name);
         QCOMPARE(pick->text(), QStringLiteral("PDF dosyası seçmek için tıklayın"));
+        // The hint reads on the box's white.
+        QCoreApplication::processEvents();
+        const QImage kutu = pick->grab().toImage();
+        QVERIFY(formMurekkebi(kutu, kutu.rect().adjusted(8, 8, -8, -8), AppTheme::cardColor()) > 50);
 
         QTest::mouseClick(form.onayDugmesi(), Qt::LeftButton);
         QCOMPARE(sonBildirim(), QStringLiteral("Uyarı|Lütfen bir PDF dosyası seçin"));

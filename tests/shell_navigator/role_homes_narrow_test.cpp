@@ -27,6 +27,7 @@
 #include "widgets/quick_action.h"
 #include "widgets/shell/role_home_shell.h"
 #include "widgets/shell/role_sidebar.h"
+#include "widgets/custom_bottom_nav.h"
 #include "widgets/shell/tap_target.h"
 
 #include <QAbstractButton>
@@ -247,6 +248,83 @@ private Q_SLOTS:
             home->resize(1400, 900);
             QTRY_COMPARE(shell->layout(), RoleHomeShell::Layout::wide);
         }
+        delete home;
+    }
+
+    // The institution's bar pages at 500 px, chosen from the drawer or open
+    // when the window narrows from 1400 px: the page of that entry under its
+    // title, and the bar marks its slot (the bar's order differs from the
+    // wide layout's numbers).
+    void kurumBarPagesShowTheirEntry_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("pageClass");
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<bool>("fromWide");
+        for (const bool fromWide : {false, true}) {
+            const char *how = fromWide ? "narrowed from 1400" : "drawer at 500";
+            QTest::addRow("Profil, %s", how) << QStringLiteral("Profil") << QStringLiteral("KurumProfilView") << 4 << fromWide;
+            QTest::addRow("Danışmanlar, %s", how)
+                << QStringLiteral("Danışmanlar") << QStringLiteral("KurumDanismanlarView") << 3 << fromWide;
+            QTest::addRow("Mesajlar, %s", how)
+                << QStringLiteral("Mesajlar") << QStringLiteral("KurumYonetim::KurumMesajlarView") << 2 << fromWide;
+        }
+    }
+    void kurumBarPagesShowTheirEntry()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, pageClass);
+        QFETCH(int, slot);
+        QFETCH(bool, fromWide);
+        AppNavigator nav(AppPages::pages());
+        nav.replaceAll(QStringLiteral("/kurum/home"));
+        QWidget *home = openRoleHome(QStringLiteral("kurum"));
+        home->layout()->setSizeConstraint(QLayout::SetNoConstraint);
+        home->resize(fromWide ? 1400 : 500, 900);
+        home->show();
+        auto *shell = home->findChild<RoleHomeShell *>();
+        QVERIFY(shell);
+        if (fromWide) {
+            QTRY_COMPARE(shell->layout(), RoleHomeShell::Layout::wide);
+            SidebarItem *item = static_cast<RoleSidebar *>(shell->sidebar())->item(label);
+            QVERIFY(item);
+            item->click();
+            QCoreApplication::processEvents();
+            home->resize(500, 900);
+        }
+        QTRY_COMPARE(shell->layout(), RoleHomeShell::Layout::narrow);
+        if (!fromWide) {
+            shell->openDrawer(DrawerHost::Side::start);
+            TapTarget *row = shell->openDrawerPanel() ? menuRow(shell->openDrawerPanel(), label) : nullptr;
+            QVERIFY(row);
+            row->click();
+            QCoreApplication::processEvents();
+            QVERIFY(!shell->openDrawerPanel());
+        }
+        QWidget *shown = shell->currentPage();
+        QVERIFY(shown);
+        const QList<QWidget *> inside = shown->findChildren<QWidget *>();
+        const bool holds = shown->inherits(qPrintable(pageClass))
+                           || std::any_of(inside.begin(), inside.end(), [&](QWidget *w) {
+                                  return w->inherits(qPrintable(pageClass)) && w->isVisibleTo(shown);
+                              });
+        QVERIFY2(holds, qPrintable(QStringLiteral("%1 shows %2").arg(label, shown->objectName())));
+        auto *header = shown->findChild<MobilePageHeader *>();
+        auto *title = header ? header->findChild<ElidedLabel *>() : nullptr;
+        QVERIFY(title);
+        QCOMPARE(title->text(), label);
+        QCOMPARE(shell->bottomNav()->currentIndex(), slot);
+        // The drawer marks the entry of the page shown.
+        shell->openDrawer(DrawerHost::Side::start);
+        QVERIFY(shell->openDrawerPanel());
+        QStringList marked;
+        for (const SidebarItem *item : shell->openDrawerPanel()->findChildren<SidebarItem *>()) {
+            if (item->isSelected())
+                marked << item->label();
+        }
+        QCOMPARE(marked, QStringList{label});
+        TestSupport::saveScreenshot(home, QStringLiteral("narrow_kurum_%1_%2").arg(slot).arg(fromWide ? QStringLiteral("daraltilmis") : QStringLiteral("cekmeceden")), 500, 900);
+        shell->closeDrawer();
         delete home;
     }
 

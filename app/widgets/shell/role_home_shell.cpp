@@ -168,14 +168,21 @@ void RoleHomeShell::closeDrawer()
 
 int RoleHomeShell::narrowSlot(int index) const
 {
-    const QList<NarrowPage> &slots = m_config.narrowPages;
-    if (index >= 0 && index < slots.size())
+    const auto inRange = [this](int slot) { return slot >= 0 && slot < m_config.narrowPages.size(); };
+    if (inRange(index))
         return index;
+    const int slot = narrowIndexOf(index);
+    return inRange(slot) ? slot : -1;
+}
+
+int RoleHomeShell::narrowIndexOf(int wideIndex) const
+{
+    const QList<NarrowPage> &slots = m_config.narrowPages;
     for (qsizetype slot = 0; slot < slots.size(); ++slot) {
-        if (slots.at(slot).index == index)
+        if (slots.at(slot).index == wideIndex)
             return int(slot);
     }
-    return -1;
+    return wideIndex;
 }
 
 const HomePageTable &RoleHomeShell::narrowTable() const
@@ -189,13 +196,8 @@ int RoleHomeShell::indexAcross(Layout to) const
     const QList<NarrowPage> &slots = m_config.narrowPages;
     if (m_layout == Layout::none || m_layout == to)
         return index;
-    if (to == Layout::narrow) {
-        for (qsizetype slot = 0; slot < slots.size(); ++slot) {
-            if (slots.at(slot).index == index)
-                return int(slot);
-        }
-        return index;
-    }
+    if (to == Layout::narrow)
+        return narrowIndexOf(index);
     return index >= 0 && index < slots.size() ? slots.at(index).index : index;
 }
 

@@ -129,6 +129,9 @@ public:
     // narrow layout numbers its own tabs), else a slot holding the page of
     // that index; -1 when the index has a page of its own there.
     int narrowSlot(int index) const;
+    // The narrow layout's index of the page the wide layout numbers
+    // `wideIndex`: the slot holding that page, else the index itself.
+    int narrowIndexOf(int wideIndex) const;
     // The current index as the layout `to` numbers the same page: the narrow
     // bar counts its slots, which may hold pages of other wide indices.
     int indexAcross(Layout to) const;

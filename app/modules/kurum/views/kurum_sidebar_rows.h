@@ -2,6 +2,8 @@
 
 #include "widgets/shell/role_sidebar.h"
 
+#include <functional>
+
 class KurumAuthController;
 
 // The institution sidebar's menu as data: nine captioned sections, the
@@ -9,7 +11,9 @@ class KurumAuthController;
 // home through changeTabDesktop, or opens a page of the route table that no
 // page index opens inside the home's shell.
 namespace KurumSidebarRows {
-QList<RoleSidebar::Row> rows(KurumAuthController &auth);
+// `sayfa` numbers a row's page as the layout showing the rows does (the
+// narrow layout's drawer counts its bar's slots); none: the wide index.
+QList<RoleSidebar::Row> rows(KurumAuthController &auth, const std::function<int(int)> &sayfa = {});
 // The row of a route-table page: opens `route` inside the active home's shell
 // (over the whole window when no shell is active); never marked selected.
 RoleSidebar::Row routeRow(const QString &label, const QString &route, const IconGlyph &icon);

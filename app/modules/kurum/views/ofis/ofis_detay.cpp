@@ -1,5 +1,6 @@
 #include "ofis_detay.h"
 
+#include "ofis_parcalari.h"
 #include "ofis_sayfa_formlari.h"
 #include "ofis_sayfa_view.h"
 
@@ -312,9 +313,7 @@ void DetayIcerigi::okunamadi(const QString &hata)
     tekrar->setObjectName(QStringLiteral("detayTekrar"));
     tekrar->setCursor(Qt::PointingHandCursor);
     tekrar->setMinimumHeight(38);
-    tekrar->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: %1; border: 1px solid %1;"
-                                         " border-radius: 10px; font-weight: 600; padding: 0 18px; }")
-                              .arg(AppTheme::css(renk)));
+    tekrar->setStyleSheet(OfisParcalari::cizgiliDugmeStili(renk, 18));
     connect(tekrar, &QPushButton::clicked, this, &DetayIcerigi::tekrarIstendi);
     col->addWidget(tekrar, 0, Qt::AlignHCenter);
     durumKoy(w);

@@ -1,4 +1,5 @@
 #include "ofis_form_tabakasi.h"
+#include "ofis_parcalari.h"
 
 #include "theme/app_colors.h"
 #include "theme/app_theme.h"
@@ -50,6 +51,9 @@ OfisFormTabakasi::OfisFormTabakasi(QWidget *window, Form form, OfisFormPaneli::G
     iptal->setObjectName(QStringLiteral("iptal"));
     iptal->setAutoDefault(false);
     iptal->setMinimumHeight(38);
+    iptal->setCursor(Qt::PointingHandCursor);
+    // Outlined and grey beside the filled confirm, as tall and as rounded.
+    iptal->setStyleSheet(OfisParcalari::cizgiliDugmeStili(AppTheme::textGray(), 16, AppTheme::dividerColor()));
     connect(iptal, &QPushButton::clicked, this, &OfisFormTabakasi::close);
     dugmeler->insertWidget(0, iptal, 1);
     dugmeler->setStretchFactor(m_panel->onayDugmesi(), 1);

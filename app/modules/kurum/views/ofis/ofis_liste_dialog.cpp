@@ -1,6 +1,7 @@
 #include "ofis_liste_dialog.h"
 
 #include "ofis_form_dialog.h"
+#include "ofis_parcalari.h"
 #include "ofis_sayfa_view.h"
 
 #include "core/guarded.h"
@@ -169,9 +170,7 @@ void OfisListeDialog::ustDugmeleriKur(QVBoxLayout *col, const QColor &birincil)
         dugme->setCursor(Qt::PointingHandCursor);
         dugme->setAutoDefault(false);
         dugme->setMinimumHeight(40);
-        dugme->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: %1; border: 1px solid %1;"
-                                            " border-radius: 10px; font-weight: 600; padding: 0 14px; }")
-                                 .arg(AppTheme::css(birincil)));
+        dugme->setStyleSheet(OfisParcalari::cizgiliDugmeStili(birincil, 14));
         const auto calistir = b.calistir;
         connect(dugme, &QPushButton::clicked, this, [this, calistir] {
             if (calistir)
@@ -266,9 +265,7 @@ void OfisListeDialog::altSatirKur(QVBoxLayout *col, const QColor &birincil)
         ikinci->setAutoDefault(false);
         ikinci->setCursor(Qt::PointingHandCursor);
         ikinci->setMinimumHeight(40);
-        ikinci->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: %1; border: 1px solid %1;"
-                                             " border-radius: 10px; font-weight: 600; padding: 0 14px; }")
-                                  .arg(AppTheme::css(renk)));
+        ikinci->setStyleSheet(OfisParcalari::cizgiliDugmeStili(renk, 14));
         connect(ikinci, &QPushButton::clicked, this, [this] {
             const auto calistir = m_duzen.ikinci.calistir;
             accept();

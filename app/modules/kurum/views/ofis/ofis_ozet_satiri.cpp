@@ -156,7 +156,7 @@ OfisOzetSatiri::Satir OfisOzetSatiri::satirKur(QWidget *box, QVBoxLayout *boxCol
         bant->setStyleSheet(
             r.gradyan ? QStringLiteral("#ozetBandi { border-radius: 14px; background: qlineargradient(x1: 0, y1: 0,"
                                        " x2: 1, y2: 1, stop: 0 %1, stop: 1 %2); }")
-                            .arg(AppTheme::css(m_b.s.ozetGradyani.lighter(135)), AppTheme::css(m_b.s.ozetGradyani))
+                            .arg(AppTheme::css(OfisParcalari::gradyanUcu(m_b.s.ozetGradyani)), AppTheme::css(m_b.s.ozetGradyani))
                       : QStringLiteral("#ozetBandi { background: %1; border-radius: 14px; }")
                             .arg(AppTheme::css(withOpacity(m_b.s.ozetBandi, 0.10))));
         r.layout->addWidget(bant, 1);

@@ -4,6 +4,7 @@
 #include "modules/kurum/controllers/ofis/kurum_liste_controller.h"
 #include "modules/kurum/views/kart/liste_parcalari.h"
 #include "theme/app_theme.h"
+#include "theme/system_overlay_style.h"
 #include "widgets/decorated_box.h"
 #include "widgets/icons/icons.h"
 #include "widgets/progress_spinner.h"
@@ -24,10 +25,34 @@ namespace OfisParcalari {
 QString dosyaAlaniStili(const QString &secici, int yaricap, const QString &ek)
 {
     const QColor renk = RoleColorScheme::of(UserRole::kurum).primary;
-    return QStringLiteral("%1 { background: %2; border: 2px dashed %3; border-radius: %4px; %5 }"
+    // Its hint in the page's grey: the app's buttons write white.
+    return QStringLiteral("%1 { background: %2; color: %7; border: 2px dashed %3; border-radius: %4px; %5 }"
                           " %1:hover { background: %6; }")
         .arg(secici, AppTheme::css(AppTheme::cardColor()), AppTheme::css(withOpacity(renk, 0.45)),
-             QString::number(yaricap), ek, AppTheme::css(withOpacity(renk, 0.06)));
+             QString::number(yaricap), ek, AppTheme::css(withOpacity(renk, 0.06)), AppTheme::css(AppTheme::textGray()));
+}
+
+QString cizgiliDugmeStili(const QColor &renk, int yanBosluk, const QColor &kenar)
+{
+    return QStringLiteral("QPushButton { background: transparent; color: %1; border: 1px solid %2;"
+                          " border-radius: 10px; font-weight: 600; padding: 0 %3px; }")
+        .arg(AppTheme::css(renk), AppTheme::css(kenar.isValid() ? kenar : renk), QString::number(yanBosluk));
+}
+
+double beyazKontrasti(const QColor &renk)
+{
+    return 1.05 / (relativeLuminance(renk) + 0.05);
+}
+
+QColor gradyanUcu(const QColor &zemin)
+{
+    constexpr double kOkunur = 3.0;
+    if (const QColor acik = zemin.lighter(135); beyazKontrasti(acik) >= kOkunur)
+        return acik;
+    QColor koyu = zemin;
+    for (int adim = 0; adim < 20 && beyazKontrasti(koyu) < kOkunur; ++adim)
+        koyu = koyu.darker(106);
+    return koyu;
 }
 
 QLabel *bolumBasligi(const QString &metin, QWidget *parent)

@@ -26,9 +26,18 @@ QLabel *ustKartKur(QWidget *parent, const Ofis::UstKart &u);
 // The centred spinner of a page whose rows are loading.
 QWidget *yukleniyor(QWidget *parent);
 // The look of a button that picks a file (a form's file field, an upload
-// area): white, edged in a dashed line of the role colour, tinted on hover;
+// area): white with grey text, edged in a dashed line of the role colour, tinted on hover;
 // `ek` is added to the button's own rule.
 QString dosyaAlaniStili(const QString &secici, int yaricap, const QString &ek = {});
+// The look of an outlined button: `renk` on no fill, edged in `kenar` (unset:
+// `renk`), rounded as the kit's filled buttons, `yanBosluk` px each side.
+QString cizgiliDugmeStili(const QColor &renk, int yanBosluk, const QColor &kenar = {});
+// The stop a gradient from `zemin` ends in when the page names none: a
+// lighter tone while white text keeps 3:1 contrast on it, else `zemin`
+// darkened as far as that contrast needs.
+QColor gradyanUcu(const QColor &zemin);
+// The contrast of white on `renk` (1 .. 21).
+double beyazKontrasti(const QColor &renk);
 // The page's tab bar. On the role band (app bar, or bare in the home):
 // white texts and a white line under the chosen tab; on the light page:
 // grey texts, the chosen one in the role colour.

@@ -61,7 +61,7 @@ private:
 };
 
 // The header card's icon, title and ground: the light card, or a gradient
-// from `zemin` (to `ikinci`, else a lighter one) with white texts.
+// from `zemin` (to `ikinci`, else the kit's readable end) with white texts.
 void ustKartBoya(QWidget *card, const IconGlyph &ikon, const QString &baslik, const QColor &zemin, const QColor &ikinci)
 {
     auto *plate = card->findChild<QLabel *>(QStringLiteral("ustKartPlakasi"));
@@ -97,7 +97,7 @@ void ustKartBoya(QWidget *card, const IconGlyph &ikon, const QString &baslik, co
                          "#ustKartBasligi { font-size: %6; color: %5; border: none; }"
                          "#ustKartBuyuk, #ustKartSagDeger { color: white; border: none; }"
                          "#ustKartAlt, #ustKartAltSag, #ustKartSagBaslik { font-size: 13px; color: %4; border: none; }")
-              .arg(AppTheme::css(zemin), AppTheme::css(ikinci.isValid() ? ikinci : zemin.lighter(135)),
+              .arg(AppTheme::css(zemin), AppTheme::css(ikinci.isValid() ? ikinci : OfisParcalari::gradyanUcu(zemin)),
                    AppTheme::css(withOpacity(Qt::white, 0.2)), AppTheme::css(withOpacity(Qt::white, 0.8)),
                    buyuklu ? AppTheme::css(withOpacity(Qt::white, 0.85)) : QStringLiteral("white"), baslikBoyu);
     card->setStyleSheet(stil);

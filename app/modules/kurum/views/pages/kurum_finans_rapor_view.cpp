@@ -117,6 +117,7 @@ Sayfa KurumFinansRaporView::sayfa(const std::shared_ptr<KurumFinansRaporControll
                          QStringLiteral("toplam_maas")),
               tutarKarti(QStringLiteral("Bekleyen Ödeme"), Renkler::finansKehribar, MaterialIcon::accessTime,
                          QStringLiteral("bekleyen_odeme"))};
+    d.ozetSutunu = 2;
     Bolum aylik{.baslik = QStringLiteral("Aylık Gelir-Gider Trendi"),
                 .bosMetin = QStringLiteral("Aylık veri yok\nBu yıl için aylık hareket bulunamadı.")};
     aylik.harita = kOzet;

@@ -324,6 +324,7 @@ Sayfa KurumHarcamaView::sayfa()
                            [](const KurumListeController &lc) {
                                return FinansUtils::formatTL(harcama(lc).yillikToplam());
                            })};
+    d.ozetSutunu = 2;
     d.gunAdimi = GunAdimi::ay;
     d.arama = {.ipucu = QStringLiteral("Açıklama veya fatura no…"), .parametre = KurumHarcamaController::kArama,
                .gecikme = 400};
