@@ -1,6 +1,8 @@
 // Hostile replies on the back-office pages: the vehicle page given 100,000
 // vehicles (about 21 MB, under the reply cap) and "Öğrenci Takip" given
-// 100,000 rows in each of its four lists (about 10 MB each). Measured: the
+// 100,000 rows in each of its four lists (about 10 MB each), and
+// "Envanter" given 100,000 items and 100,000 categories (its filter chips:
+// every category once). Measured: the
 // longest pass of the event loop from the page shown until its rows are in
 // and a second after, on a reload, on each tab, and when the page is
 // closed; and whether the list area says the list was cut. A pass may take
@@ -14,6 +16,7 @@
 #include "core/di.h"
 #include "core/navigation/ui_animations.h"
 #include "modules/kurum/views/pages/kurum_arac_view.h"
+#include "modules/kurum/views/pages/kurum_envanter_view.h"
 #include "modules/kurum/views/pages/kurum_ogrenci_takip_view.h"
 #include "services/cache_service.h"
 #include "theme/app_theme.h"
@@ -76,13 +79,25 @@ std::function<bool()> yuklendi(OfisSayfaView &page)
     };
 }
 
-double kapat(std::unique_ptr<OfisSayfaView> page)
+// The page closed, and the time that took said.
+void kapat(const char *ne, std::unique_ptr<OfisSayfaView> page)
 {
     QElapsedTimer t;
     t.start();
     page.reset();
     QCoreApplication::processEvents();
-    return double(t.nsecsElapsed()) / 1e6;
+    const double ms = double(t.nsecsElapsed()) / 1e6;
+    std::printf("%-58s %8.2f ms %s\n", ne, ms, ms <= kTur ? "ok" : "SLOW");
+    g_ok &= ms <= kTur;
+}
+
+template<class View>
+std::unique_ptr<OfisSayfaView> sayfaAc()
+{
+    std::unique_ptr<OfisSayfaView> page = std::make_unique<View>();
+    page->resize(1280, 900);
+    page->show();
+    return page;
 }
 
 Json takip(const char *alan, int dolgu)
@@ -95,6 +110,24 @@ Json takip(const char *alan, int dolgu)
                             {"ogrenci_adi", QStringLiteral("Öğrenci %1 Yılmaz").arg(i).toStdString()},
                             {"tarih", "2025-03-14"},
                             {"aciklama", not_}});
+    return rows;
+}
+
+// Inventory items, or (`kategori`) categories, `kSatir` of each.
+Json envanter(bool kategori)
+{
+    Json rows = Json::array();
+    for (int i = 1; i <= kSatir; ++i) {
+        if (kategori)
+            rows.push_back(Json{{"id", i}, {"ad", QStringLiteral("Kategori %1").arg(i).toStdString()}});
+        else
+            rows.push_back(Json{{"id", i},
+                                {"ad", QStringLiteral("Demirbaş %1").arg(i).toStdString()},
+                                {"kategori_adi", QStringLiteral("Kategori %1").arg(i).toStdString()},
+                                {"durum", "aktif"},
+                                {"birim_fiyat", 1250.5},
+                                {"adet", 2}});
+    }
     return rows;
 }
 } // namespace
@@ -129,6 +162,16 @@ int main(int argc, char **argv)
     service.respond(QStringLiteral("kurum/kurum/kurum_ogrenci_takip.php"), [&](const FakeService::Request &r) {
         return tablolar.value(r.queryValue(QStringLiteral("tablo")));
     });
+    const FakeService::Reply kalemler = FakeService::json(Json{{"success", true}, {"data", envanter(false)}});
+    const FakeService::Reply kategoriler = FakeService::json(Json{{"success", true}, {"data", envanter(true)}});
+    std::printf("inventory replies: %.1f MB items, %.1f MB categories\n", double(kalemler.body.size()) / 1e6,
+                double(kategoriler.body.size()) / 1e6);
+    service.respond(QStringLiteral("kurum/kurum/kurum_envanter.php"), [&](const FakeService::Request &r) {
+        const QString ne = r.queryValue(QStringLiteral("action"));
+        if (ne == u"istatistik")
+            return FakeService::json(Json{{"success", true}, {"genel", {{"toplam", kSatir}, {"aktif", kSatir}}}});
+        return ne == u"kategoriler" ? kategoriler : kalemler;
+    });
     OfisBench::kurumGir();
 
     {
@@ -140,24 +183,18 @@ int main(int argc, char **argv)
     }
     isinma = false;
     {
-        std::unique_ptr<OfisSayfaView> page = std::make_unique<KurumAracView>();
-        page->resize(1280, 900);
-        page->show();
+        std::unique_ptr<OfisSayfaView> page = sayfaAc<KurumAracView>();
         rapor("100,000 vehicles: page shown to its rows, and 1 s after", OfisBench::turlar(yuklendi(*page), 120000, 1000));
         notRaporu("100,000 vehicles: the list area", *page);
         auto *yenile = page->findChild<QAbstractButton *>(QStringLiteral("yenileDugmesi"));
         const auto bitti = yuklendi(*page);
         yenile->click();
         rapor("100,000 vehicles: a reload, and 1 s after", OfisBench::turlar(bitti, 120000, 1000));
-        const double ms = kapat(std::move(page));
-        std::printf("%-58s %8.2f ms %s\n", "100,000 vehicles: page closed", ms, ms <= kTur ? "ok" : "SLOW");
-        g_ok &= ms <= kTur;
+        kapat("100,000 vehicles: page closed", std::move(page));
     }
     settle(200);
     {
-        std::unique_ptr<OfisSayfaView> page = std::make_unique<KurumOgrenciTakipView>();
-        page->resize(1280, 900);
-        page->show();
+        std::unique_ptr<OfisSayfaView> page = sayfaAc<KurumOgrenciTakipView>();
         rapor("4 x 100,000 tracking rows: page shown to its rows, 1 s after",
               OfisBench::turlar(yuklendi(*page), 120000, 1000));
         notRaporu("4 x 100,000 tracking rows: the list area", *page);
@@ -167,9 +204,16 @@ int main(int argc, char **argv)
             const QByteArray ne = QStringLiteral("4 x 100,000 tracking rows: tab %1 shown, 0.5 s after").arg(i + 1).toUtf8();
             rapor(ne.constData(), OfisBench::turlar([] { return true; }, 120000, 500));
         }
-        const double ms = kapat(std::move(page));
-        std::printf("%-58s %8.2f ms %s\n", "4 x 100,000 tracking rows: page closed", ms, ms <= kTur ? "ok" : "SLOW");
-        g_ok &= ms <= kTur;
+        kapat("4 x 100,000 tracking rows: page closed", std::move(page));
+    }
+
+    settle(200);
+    {
+        std::unique_ptr<OfisSayfaView> page = sayfaAc<KurumEnvanterView>();
+        rapor("100,000 items, 100,000 categories: page shown to its rows, 1 s after",
+              OfisBench::turlar(yuklendi(*page), 120000, 1000));
+        notRaporu("100,000 items: the list area", *page);
+        kapat("100,000 items: page closed", std::move(page));
     }
 
     if (!g_ok)

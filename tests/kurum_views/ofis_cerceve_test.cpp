@@ -2105,6 +2105,54 @@ private Q_SLOTS:
         QCOMPARE(log, (QStringList{QStringLiteral("-"), QStringLiteral("9-B"), QStringLiteral("-")}));
     }
 
+    // Values of a loaded list come once each, in the list's order, after the
+    // declared ones: a code given before (declared or loaded) is skipped,
+    // as is a row without one; as chips and in a drop-down alike.
+    void loadedValuesOnceEachInTheirOrder_data()
+    {
+        QTest::addColumn<bool>("acilir");
+        QTest::newRow("chips") << false;
+        QTest::newRow("drop-down") << true;
+    }
+    void loadedValuesOnceEachInTheirOrder()
+    {
+        QFETCH(bool, acilir);
+        Sayfa d;
+        d.baslik = QStringLiteral("Kategoriler");
+        d.liste = QStringLiteral("kisiler");
+        d.okumalar = {okuma(QStringLiteral("kategoriler"),
+                            Json::array({Json{{"id", "3"}, {"ad", "Mobilya"}}, Json{{"id", "1"}, {"ad", "Bilgisayar"}},
+                                         Json{{"id", "3"}, {"ad", "Mobilya (2)"}}, Json{{"ad", "Kodsuz"}},
+                                         Json{{"id", "sabit"}, {"ad", "Yinelenen"}}, Json{{"id", "2"}},
+                                         Json{{"id", "1"}, {"ad", "Bilgisayar (2)"}}})),
+                      okuma(d.liste, kisiler())};
+        d.kart = &kart;
+        d.filtreler = {{.ad = QStringLiteral("kategori"),
+                        .degerler = {{kTumu, kTumu, {}}, {QStringLiteral("sabit"), QStringLiteral("Sabit"), {}}},
+                        .acilir = acilir, .degerListesi = QStringLiteral("kategoriler")}};
+        OfisSayfaView page(d);
+        QVERIFY(ac(page));
+        QStringList degerler;
+        if (acilir) {
+            auto *box = page.findChild<QComboBox *>(QStringLiteral("filtre_kategori"));
+            QVERIFY(box);
+            for (int i = 0; i < box->count(); ++i)
+                degerler << box->itemText(i) + u'=' + box->itemData(i).toString();
+        } else {
+            QList<AtlasChip *> cipler;
+            for (AtlasChip *c : page.findChildren<AtlasChip *>()) {
+                if (c->objectName().startsWith(QStringLiteral("filtre_kategori_")) && c->isVisible())
+                    cipler << c;
+            }
+            std::sort(cipler.begin(), cipler.end(), [](AtlasChip *a, AtlasChip *b) { return a->x() < b->x(); });
+            for (AtlasChip *c : std::as_const(cipler))
+                degerler << c->text() + u'=' + c->objectName().mid(16);
+        }
+        QCOMPARE(degerler, (QStringList{QStringLiteral("Tümü=Tümü"), QStringLiteral("Sabit=sabit"),
+                                        QStringLiteral("Mobilya=3"), QStringLiteral("Bilgisayar=1"),
+                                        QStringLiteral("2=2")}));
+    }
+
     // A drop-down shown only while its list has rows, whose value a reload
     // dropped gives way to the first; a row action run on the page state
     // (the row chosen in the filter), offered on the card; a menu entry

@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QSet>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -173,10 +174,15 @@ QList<FiltreDegeri> OfisFiltreler::degerler(const Filtre &f) const
     QList<FiltreDegeri> out = f.degerler;
     if (f.degerListesi.isEmpty())
         return out;
+    // The codes already given, so that a long list is read once.
+    QSet<QString> verilen;
+    for (const FiltreDegeri &v : std::as_const(out))
+        verilen.insert(v.kod);
     for (const Json &r : m_b.c->liste(f.degerListesi)()) {
         const QString kod = json::stringAt(r, f.kodAnahtari);
-        if (kod.isEmpty() || std::any_of(out.begin(), out.end(), [&](const FiltreDegeri &v) { return v.kod == kod; }))
+        if (kod.isEmpty() || verilen.contains(kod))
             continue;
+        verilen.insert(kod);
         out.append({kod, f.degerEtiketi ? f.degerEtiketi(r) : json::stringAt(r, f.etiketAnahtari, kod), {}});
     }
     return out;
