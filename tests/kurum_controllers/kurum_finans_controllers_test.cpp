@@ -437,7 +437,9 @@ private Q_SLOTS:
         QTest::newRow("over budget") << Json{{"toplam_harcama", 1250}, {"butce", 1000}, {"gecen_ay", 1000}} << -250.0 << 125.0 << "+%25";
         QTest::newRow("no budget") << Json{{"toplam_harcama", "920"}, {"butce", 0}, {"gecen_ay", "1000"}} << -920.0 << 0.0 << "%-8";
         QTest::newRow("no last month") << Json{{"toplam_harcama", 10}} << -10.0 << 0.0 << "";
-        QTest::newRow("tiny fall") << Json{{"toplam_harcama", 997}, {"gecen_ay", 1000}} << -997.0 << 0.0 << "%0";
+        QTest::newRow("tiny fall keeps its minus") << Json{{"toplam_harcama", 997}, {"gecen_ay", 1000}} << -997.0 << 0.0 << "%-0";
+        QTest::newRow("tiny rise") << Json{{"toplam_harcama", 1003}, {"gecen_ay", 1000}} << -1003.0 << 0.0 << "+%0";
+        QTest::newRow("half a fall rounds away") << Json{{"toplam_harcama", 995}, {"gecen_ay", 1000}} << -995.0 << 0.0 << "%-1";
     }
     void spendingFigures()
     {

@@ -336,8 +336,9 @@ private Q_SLOTS:
         QTest::addColumn<Json>("row");
         QTest::addColumn<bool>("late");
         QTest::newRow("a past date") << Json{{"son_teslim_tarihi", "2020-01-01"}} << true;
-        QTest::newRow("today counts from midnight")
-            << Json{{"son_teslim_tarihi", "2025-03-14"}} << true;
+        QTest::newRow("yesterday") << Json{{"son_teslim_tarihi", "2025-03-13"}} << true;
+        QTest::newRow("today is due until its end")
+            << Json{{"son_teslim_tarihi", "2025-03-14"}} << false;
         QTest::newRow("tomorrow") << Json{{"son_teslim_tarihi", "2025-03-15"}} << false;
         QTest::newRow("earlier today")
             << Json{{"son_teslim_tarihi", "2025-03-14 09:00:00"}} << true;

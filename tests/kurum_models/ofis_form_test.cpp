@@ -57,7 +57,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("defaultJson");
+        QTest::addColumn<QString>("defaultJson"); // empty: none declared
         QTest::addColumn<bool>("trim");
         QTest::addColumn<QString>("sent");
         QTest::addColumn<QString>("warning");
@@ -65,40 +65,43 @@ private Q_SLOTS:
                   tutar = int(AlanTuru::tutar), tarih = int(AlanTuru::tarih),
                   saat = int(AlanTuru::saat), anahtar = int(AlanTuru::anahtar),
                   secim = int(AlanTuru::secim), satirlar = int(AlanTuru::satirlar);
-        QTest::newRow("text as typed") << metin << "  34 ABC 12 " << "null" << false
+        QTest::newRow("text as typed") << metin << "  34 ABC 12 " << "" << false
                                        << R"({"k":"  34 ABC 12 "})" << "";
-        QTest::newRow("text trimmed") << metin << "  Gezi " << "null" << true << R"({"k":"Gezi"})"
+        QTest::newRow("text trimmed") << metin << "  Gezi " << "" << true << R"({"k":"Gezi"})"
                                       << "";
         QTest::newRow("empty text takes default")
             << metin << "" << R"("kayit_belgesi")" << true << R"({"k":"kayit_belgesi"})" << "";
-        QTest::newRow("empty text without default") << metin << "" << "null" << false
+        QTest::newRow("empty text without default") << metin << "" << "" << false
                                                     << R"({"k":""})" << "";
-        QTest::newRow("lines keep breaks") << satirlar << "a\nb" << "null" << true
+        QTest::newRow("empty text with a null default") << metin << "" << "null" << false << R"({"k":null})" << "";
+        QTest::newRow("empty time with a null default") << saat << "" << "null" << false << R"({"k":null})" << "";
+        QTest::newRow("no choice with a null default") << secim << "" << "null" << false << R"({"k":null})" << "";
+        QTest::newRow("lines keep breaks") << satirlar << "a\nb" << "" << true
                                            << R"({"k":"a\nb"})" << "";
-        QTest::newRow("whole number") << tam << "2019" << "null" << false << R"({"k":2019})" << "";
-        QTest::newRow("empty whole number is null") << tam << "" << "null" << false
+        QTest::newRow("whole number") << tam << "2019" << "" << false << R"({"k":2019})" << "";
+        QTest::newRow("empty whole number is null") << tam << "" << "" << false
                                                     << R"({"k":null})" << "";
         QTest::newRow("empty whole number takes default") << tam << " " << "40" << false
                                                           << R"({"k":40})" << "";
         QTest::newRow("whole number with letters refused")
-            << tam << "20a" << "null" << false << "" << "Yıl bir tam sayı olmalıdır";
-        QTest::newRow("turkish amount") << tutar << "12.500,50" << "null" << false
+            << tam << "20a" << "" << false << "" << "Yıl bir tam sayı olmalıdır";
+        QTest::newRow("turkish amount") << tutar << "12.500,50" << "" << false
                                         << R"({"k":12500.5})" << "";
         QTest::newRow("unreadable amount refused, never 0")
             << tutar << "12 lira" << "0" << false << ""
             << "Yıl okunamadı: \"12 lira\" bir tutar değil";
-        QTest::newRow("date") << tarih << "2025-03-05" << "null" << false
+        QTest::newRow("date") << tarih << "2025-03-05" << "" << false
                               << R"({"k":"2025-03-05"})" << "";
-        QTest::newRow("no such date") << tarih << "2025-02-30" << "null" << false << ""
+        QTest::newRow("no such date") << tarih << "2025-02-30" << "" << false << ""
                                       << "Yıl geçerli bir tarih değil";
-        QTest::newRow("empty date") << tarih << "" << "null" << false << R"({"k":""})" << "";
-        QTest::newRow("time") << saat << "09:30" << "null" << false << R"({"k":"09:30"})" << "";
-        QTest::newRow("bad time") << saat << "25:00" << "null" << false << ""
+        QTest::newRow("empty date") << tarih << "" << "" << false << R"({"k":""})" << "";
+        QTest::newRow("time") << saat << "09:30" << "" << false << R"({"k":"09:30"})" << "";
+        QTest::newRow("bad time") << saat << "25:00" << "" << false << ""
                                   << "Yıl geçerli bir saat değil";
-        QTest::newRow("switch on") << anahtar << "1" << "null" << false << R"({"k":true})" << "";
-        QTest::newRow("switch off") << anahtar << "" << "null" << false << R"({"k":false})"
+        QTest::newRow("switch on") << anahtar << "1" << "" << false << R"({"k":true})" << "";
+        QTest::newRow("switch off") << anahtar << "" << "" << false << R"({"k":false})"
                                     << "";
-        QTest::newRow("choice code") << secim << "minibus" << "null" << false
+        QTest::newRow("choice code") << secim << "minibus" << "" << false
                                      << R"({"k":"minibus"})" << "";
     }
     void kinds()
@@ -114,7 +117,8 @@ private Q_SLOTS:
         a.anahtar = QStringLiteral("k");
         a.etiket = QStringLiteral("Yıl *");
         a.kirp = trim;
-        a.varsayilan = json::parse(defaultJson);
+        if (!defaultJson.isEmpty())
+            a.varsayilan = json::parse(defaultJson);
         const Okunan o = oku(tekAlan(a), {{QStringLiteral("k"), typed}});
         QCOMPARE(o.uyari, warning);
         QCOMPARE(o.govde ? json::dumpString(*o.govde) : QString(), sent);
@@ -275,20 +279,25 @@ private Q_SLOTS:
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("end");
         QTest::addColumn<QString>("last");
+        QTest::addColumn<QString>("ownText"); // the field's text for an end before the start
         QTest::addColumn<QString>("warning");
-        QTest::newRow("after the start") << "2025-04-10" << "2025-04-12" << "" << "";
-        QTest::newRow("on the start day") << "2025-04-10 09:00" << "2025-04-10" << "" << "";
+        const QString kendi = QStringLiteral("Bitiş tarihi başlangıçtan önce olamaz");
+        QTest::newRow("after the start") << "2025-04-10" << "2025-04-12" << "" << "" << "";
+        QTest::newRow("on the start day") << "2025-04-10 09:00" << "2025-04-10" << "" << "" << "";
         QTest::newRow("before the start")
-            << "2025-04-10" << "2025-04-09" << "" << "Bitiş, Başlangıç ile aynı gün ya da sonrası olmalıdır";
-        QTest::newRow("no start, no bound") << "" << "2020-01-01" << "" << "";
+            << "2025-04-10" << "2025-04-09" << "" << "" << "Bitiş, Başlangıç ile aynı gün ya da sonrası olmalıdır";
+        QTest::newRow("before the start, the field's own text") << "2025-04-10" << "2025-04-09" << "" << kendi << kendi;
+        QTest::newRow("own text, on the start day") << "2025-04-10" << "2025-04-10" << "" << kendi << "";
+        QTest::newRow("no start, no bound") << "" << "2020-01-01" << "" << "" << "";
         QTest::newRow("after the upper bound")
-            << "" << "2025-05-02" << "2025-05-01" << "Bitiş, Son Gün ile aynı gün ya da öncesi olmalıdır";
+            << "" << "2025-05-02" << "2025-05-01" << kendi << "Bitiş, Son Gün ile aynı gün ya da öncesi olmalıdır";
     }
     void dateBoundedByAnotherField()
     {
         QFETCH(QString, start);
         QFETCH(QString, end);
         QFETCH(QString, last);
+        QFETCH(QString, ownText);
         QFETCH(QString, warning);
         Form f;
         f.alanlar = {
@@ -296,7 +305,7 @@ private Q_SLOTS:
              .saatli = true},
             {.tur = AlanTuru::tarih, .anahtar = QStringLiteral("son"), .etiket = QStringLiteral("Son Gün")},
             {.tur = AlanTuru::tarih, .anahtar = QStringLiteral("bitis"), .etiket = QStringLiteral("Bitiş *"),
-             .enErkenAlan = QStringLiteral("baslangic"), .enGecAlan = QStringLiteral("son")},
+             .enErkenAlan = QStringLiteral("baslangic"), .enErkenMetni = ownText, .enGecAlan = QStringLiteral("son")},
         };
         const Girdi g{{QStringLiteral("baslangic"), start}, {QStringLiteral("son"), last}, {QStringLiteral("bitis"), end}};
         const Okunan o = oku(f, g);

@@ -295,6 +295,36 @@ private Q_SLOTS:
         QVERIFY(istekler(QStringLiteral("konu_guncelle")).isEmpty());
     }
 
+    // The summary's figures each as sent, 0 when missing (an absent "genel" too).
+    void summaryFiguresWhenMissing_data()
+    {
+        QTest::addColumn<Json>("yanit");
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QString>("ilerleme");
+        QTest::newRow("no genel") << Json{{"success", true}} << "Planlar: 0 • Tamamlanan: 0" << "İlerleme %0";
+        QTest::newRow("a text figure") << Json{{"success", true}, {"genel", {{"toplam_plan", "3"}}}}
+                                       << "Planlar: 3 • Tamamlanan: 0" << "İlerleme %0";
+        QTest::newRow("all three")
+            << Json{{"success", true}, {"genel", {{"toplam_plan", 4}, {"tamamlanan_konu", 12}, {"tamamlanma_orani", 62.4}}}}
+            << "Planlar: 4 • Tamamlanan: 12" << "İlerleme %62";
+    }
+    void summaryFiguresWhenMissing()
+    {
+        QFETCH(Json, yanit);
+        QFETCH(QString, metin);
+        QFETCH(QString, ilerleme);
+        service->respond(kPlan, [this, yanit](const FakeService::Request &r) {
+            if (r.queryValue(QStringLiteral("action")) == u"plan_istatistik")
+                return FakeService::json(yanit);
+            return scenario->answer(r);
+        });
+        KurumEgitimPlanView page;
+        QVERIFY(ac(page));
+        QCOMPARE(istekler(QStringLiteral("plan_istatistik")).size(), 1);
+        QTRY_COMPARE(ustMetni(page, "ustKartAlt"), metin);
+        QCOMPARE(ustMetni(page, "ustKartOranMetni"), ilerleme);
+    }
+
     // No plans: the empty text under the summary and the filters.
     void noPlans()
     {

@@ -339,6 +339,7 @@ private Q_SLOTS:
         QCOMPARE(lines.size(), 5);
         QVERIFY(lines.join(u'\n').contains(QStringLiteral(";Bina kirası;Kira;30000;havale;KR-2041;")));
         QCOMPARE(lastSnackbar(), QStringLiteral("Kopyalandı|4 kayıt panoya kopyalandı."));
+        QCOMPARE(notifier->last().duration, std::chrono::milliseconds(3000)); // a neutral snackbar's own time
         const Kart k = page.model()->kart(0);
         QVERIFY(k.deger.startsWith(QStringLiteral("-₺")));
         QCOMPARE(k.degerRenk, Renkler::finansKirmizi);

@@ -218,6 +218,8 @@ private Q_SLOTS:
         QTest::newRow("over the budget")
             << Json{{"toplam_harcama", "1500"}, {"butce", 1000}, {"gecen_ay", 1630.4}} << true << "Kullanım: %150"
             << "Kalan: ₺-500" << 1000 << false << "%-8";
+        QTest::newRow("tiny fall") << Json{{"toplam_harcama", 997}, {"butce", 1994}, {"gecen_ay", 1000}} << false
+                                   << "Kullanım: %50" << "Kalan: ₺997" << 500 << true << "%-0";
         QTest::newRow("no budget, something spent")
             << Json{{"toplam_harcama", 250}, {"butce", 0}} << false << "Bütçe ayarlanmadı" << "Kalan: ₺-250" << 0
             << false << "";

@@ -7,6 +7,7 @@
 #include "support/test_main.h"
 
 #include "core/di.h"
+#include "modules/kurum/views/ofis/ofis_arama.h"
 #include "modules/kurum/views/ofis/ofis_form_dialog.h"
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
 #include "modules/kurum/views/ofis/ofis_ogeler_alani.h"
@@ -240,6 +241,23 @@ private Q_SLOTS:
                      .arg(Clock::now().date().toString(QStringLiteral("yyyy-MM-dd"))));
         QTRY_COMPARE(ozetKartDegeri(page, QStringLiteral("Ödül")), QStringLiteral("2"));
         QVERIFY(KurumPortfolyoView::kart(Json{{"id", 9}}).rozet == MaterialIcon::star);
+    }
+
+    // A later `tur_dagilimi` object with the same type replaces an earlier one.
+    void portfolioLaterTypeCountWins()
+    {
+        service->respond(kTakip, [](const FakeService::Request &) {
+            return FakeService::json(Json{{"success", true},
+                                          {"data", Json::array({{{"id", 1}, {"baslik", "Robot"}, {"tur", "proje"}},
+                                                                {{"id", 2}, {"baslik", "Maraton"}, {"tur", "spor"}}})},
+                                          {"tur_dagilimi", Json::array({{{"tur", "proje"}, {"sayi", 4}},
+                                                                        {{"tur", "spor"}, {"sayi", 1}},
+                                                                        {{"tur", "proje"}, {"sayi", 6}}})}});
+        });
+        KurumPortfolyoView page;
+        QVERIFY(ac(page));
+        QTRY_COMPARE(ozetKartDegeri(page, QStringLiteral("Proje")), QStringLiteral("6"));
+        QCOMPARE(ozetKartDegeri(page, QStringLiteral("Spor")), QStringLiteral("1"));
     }
 
     // The day's meetings are asked by date without "durum" on "Tümü";
@@ -506,6 +524,17 @@ private Q_SLOTS:
             QVERIFY(k.rozet == MaterialIcon::pictureAsPdf);
         if (uzanti == u".pdf")
             QVERIFY(k.rozet == MaterialIcon::insertDriveFile);
+    }
+
+    // The document search goes out as typed, its trailing blank too.
+    void documentSearchAsTyped()
+    {
+        KurumBelgeView page;
+        QVERIFY(ac(page));
+        OfisArama *arama = page.arama();
+        QTest::keyClicks(arama, QStringLiteral("rapor "));
+        QTest::keyClick(arama, Qt::Key_Return);
+        QTRY_COMPARE(requestsTo(kKurumsal).last().queryValue(QStringLiteral("arama")), QStringLiteral("rapor "));
     }
 
     // Two folders down, back by the path bar, a folder made there and a

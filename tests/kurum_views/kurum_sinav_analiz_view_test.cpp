@@ -282,13 +282,23 @@ private Q_SLOTS:
         QVERIFY(sekme(page.get(), QStringLiteral("Başarılı")));
         const QList<QPushButton *> b = raporDugmeleri(page.get());
         QCOMPARE(b.size(), 2);
+        // Each action first says it started, at the bottom for 2 seconds.
+        const auto basladi = [this](const QString &mesaj) {
+            for (const auto &sb : f.notifier->snackbars()) {
+                if (sb.title == u"PDF Oluşturuluyor" && sb.message == mesaj)
+                    return sb.duration == std::chrono::milliseconds(2000) && !sb.atTop;
+            }
+            return false;
+        };
         b[0]->click();
+        QVERIFY(basladi(QStringLiteral("İlk 3 öğrenci raporu hazırlanıyor...")));
         QTRY_VERIFY(downloads.exists(QStringLiteral("tyt_genel_deneme_4_ilk3_raporu.pdf")));
         QTRY_VERIFY(b[0]->isEnabled());
         b[0]->click();
         QTRY_VERIFY(downloads.exists(QStringLiteral("tyt_genel_deneme_4_ilk3_raporu_(1).pdf")));
         QTRY_VERIFY(f.notifier->last().title.startsWith(QStringLiteral("PDF İndirildi")));
         b[1]->click();
+        QTRY_VERIFY(basladi(QStringLiteral("İlk 3 öğrenci raporu yazdırılıyor...")));
         QTRY_COMPARE(printer.jobs().size(), 1);
         QVERIFY(printer.jobs().front().pdf.startsWith("%PDF-"));
     }

@@ -572,6 +572,13 @@ private Q_SLOTS:
                  QStringLiteral("Bitiş tarihi başlangıçtan önce olamaz"));
         QCOMPARE(dialog->form().denetle(ters),
                  QStringLiteral("Bitiş tarihi başlangıçtan önce olamaz"));
+        // The form reader says the page's text too, not the general one.
+        Girdi tersGirdi = dialog->girdi();
+        tersGirdi.insert(QStringLiteral("baslik"), QStringLiteral("Spor salonu kirası"));
+        tersGirdi.insert(ters);
+        const Okunan okunan = oku(dialog->form(), tersGirdi);
+        QVERIFY(!okunan.govde);
+        QCOMPARE(okunan.baslik + u'|' + okunan.uyari, QStringLiteral("Uyarı|Bitiş tarihi başlangıçtan önce olamaz"));
         dialog->setDeger(QStringLiteral("bitis_tarihi"), QStringLiteral("2028-06-01"));
         dialog->setDeger(QStringLiteral("baslik"), QStringLiteral("Spor salonu kirası"));
         dialog->setDeger(QStringLiteral("tip"), QStringLiteral("kira"));

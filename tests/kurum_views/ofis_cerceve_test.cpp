@@ -1050,21 +1050,23 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("kod");
         QTest::addColumn<QString>("beklenen");
-        QTest::newRow("counted") << "" << "5";
+        QTest::newRow("counted") << "" << "7";
         QTest::newRow("by code") << "aktif" << "7";
         QTest::newRow("numeric code") << "12" << "2";
         QTest::newRow("text value") << "bakim" << "4";
         QTest::newRow("missing code") << "hurda" << "0";
         QTest::newRow("whole real value") << "ortalama" << "12";
         QTest::newRow("real code") << "3" << "2.5";
+        QTest::newRow("a later duplicate wins") << "proje" << "6";
     }
     void summaryValue()
     {
         QFETCH(QString, kod);
         QFETCH(QString, beklenen);
-        const QList<Json> rows{Json{{"durum", "aktif"}, {"sayi", 7}}, Json{{"durum", 12}, {"sayi", 2}},
-                               Json{{"durum", "bakim"}, {"sayi", "4"}}, Json{{"durum", "ortalama"}, {"sayi", 12.0}},
-                               Json{{"durum", 3.0}, {"sayi", 2.5}}};
+        const QList<Json> rows{Json{{"durum", "aktif"}, {"sayi", 7}},      Json{{"durum", "proje"}, {"sayi", 4}},
+                               Json{{"durum", 12}, {"sayi", 2}},           Json{{"durum", "bakim"}, {"sayi", "4"}},
+                               Json{{"durum", "ortalama"}, {"sayi", 12.0}}, Json{{"durum", 3.0}, {"sayi", 2.5}},
+                               Json{{"durum", "proje"}, {"sayi", 6}}};
         OzetKart k;
         k.liste = QStringLiteral("sayilar");
         k.kodAnahtari = "durum";
@@ -1907,6 +1909,38 @@ private Q_SLOTS:
         QTRY_COMPARE(log, (QStringList{QStringLiteral("-"), QStringLiteral("ab"), QStringLiteral("-")}));
         QTest::qWait(450);
         QCOMPARE(log.size(), 3);
+    }
+
+    // A sent search is trimmed, or as typed where the page declares it; an
+    // empty field sends none.
+    void searchTrimmedOrAsTyped_data()
+    {
+        QTest::addColumn<bool>("yazildigiGibi");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("sent"); // "-": no search
+        QTest::newRow("trimmed") << false << "rapor " << "rapor";
+        QTest::newRow("as typed") << true << "rapor " << "rapor ";
+        QTest::newRow("blanks trimmed are none") << false << "   " << "-";
+        QTest::newRow("blanks as typed") << true << "   " << "   ";
+        QTest::newRow("empty, as typed") << true << "" << "-";
+    }
+    void searchTrimmedOrAsTyped()
+    {
+        QFETCH(bool, yazildigiGibi);
+        QFETCH(QString, typed);
+        QFETCH(QString, sent);
+        QStringList log;
+        OfisSayfaView page(aramaSayfasi(&log, {.ipucu = QStringLiteral("Ara"), .parametre = QStringLiteral("arama"),
+                                                .yazildigiGibi = yazildigiGibi, .tetik = AramaTetigi::enter}));
+        QVERIFY(ac(page));
+        OfisArama *field = page.arama();
+        yaz(field, typed);
+        QTest::keyClick(field, Qt::Key_Return);
+        QTRY_COMPARE(log.last(), sent);
+        QTest::qWait(300);
+        QTRY_VERIFY(!page.controller()->yukleniyor());
+        QCOMPARE(log.last(), sent);
+        QCOMPARE(field->text(), typed);
     }
 
     // The search field's badge says the counter, 0 too, with the thousands

@@ -685,7 +685,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("mark");
         const QColor red(0xFFE53935), orange(0xFFFB8C00), amber(0xFFE3A857);
         QTest::newRow("due yesterday") << "2026-03-01" << "" << red << "2026-03-01" << true << "";
-        QTest::newRow("due today counts from midnight") << "2026-03-02" << "" << red << "2026-03-02" << true << "";
+        QTest::newRow("due today is due until its end") << "2026-03-02" << "" << amber << "2026-03-02" << false << "";
         QTest::newRow("due tomorrow") << "2026-03-03" << "" << amber << "2026-03-03" << false << "";
         QTest::newRow("urgent") << "2026-03-05" << "acil" << orange << "2026-03-05" << false << "ACİL";
         QTest::newRow("urgent and overdue") << "2026-02-20" << "acil" << red << "2026-02-20" << true << "ACİL";

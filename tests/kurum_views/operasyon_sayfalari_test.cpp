@@ -1004,6 +1004,36 @@ private Q_SLOTS:
         QVERIFY(requestsTo(QStringLiteral("kurum/kurum/kurum_kurumsal.php"), QStringLiteral("ekle")).size() == 1);
     }
 
+    // A search of blanks alone goes out unchanged.
+    void inventorySearchAsTyped()
+    {
+        KurumEnvanterView page;
+        QVERIFY(ac(page));
+        const auto once = requestsTo(kEnvanter, QStringLiteral("listele")).size();
+        OfisArama *arama = page.arama();
+        QTest::keyClicks(arama, QStringLiteral("   "));
+        QTest::keyClick(arama, Qt::Key_Return);
+        QTRY_COMPARE(requestsTo(kEnvanter, QStringLiteral("listele")).size(), once + 1);
+        QCOMPARE(requestsTo(kEnvanter, QStringLiteral("listele")).last().queryValue(QStringLiteral("arama")), QStringLiteral("   "));
+    }
+
+    // An add left without a category sends null for it.
+    void inventoryAddWithoutCategory()
+    {
+        KurumEnvanterView page;
+        QVERIFY(ac(page));
+        page.formAc(QStringLiteral("ekle"));
+        QPointer<OfisFormDialog> dialog = bekle<OfisFormDialog>(&page);
+        QVERIFY(dialog);
+        dialog->setDeger(QStringLiteral("ad"), QStringLiteral("Projeksiyon"));
+        dialog->onayla();
+        QTRY_VERIFY(!dialog || !dialog->isVisible());
+        const auto sent = requestsTo(QStringLiteral("kurum/kurum/kurum_kurumsal.php"), QStringLiteral("ekle"));
+        QCOMPARE(sent.size(), 1);
+        QVERIFY(sent.front().json.contains("kategori_id"));
+        QVERIFY(sent.front().json.at("kategori_id").is_null());
+    }
+
     // The task card by its status: a missing one waits, an unknown one is
     // itself in grey without the complete button.
     void cleaningCard_data()

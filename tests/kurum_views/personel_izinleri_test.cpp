@@ -300,6 +300,12 @@ private Q_SLOTS:
                       {QStringLiteral("baslangic_tarihi"), QStringLiteral("2026-03-15")},
                       {QStringLiteral("bitis_tarihi"), QStringLiteral("2026-03-12")}};
         QCOMPARE(d->form().denetle(g), QStringLiteral("Bitiş tarihi başlangıçtan önce olamaz"));
+        // The form reader says the same, not the general date-order text.
+        Ofis::Girdi tum = d->girdi();
+        tum.insert(g);
+        const Ofis::Okunan okunan = Ofis::oku(d->form(), tum);
+        QVERIFY(!okunan.govde);
+        QCOMPARE(okunan.baslik + u'|' + okunan.uyari, QStringLiteral("Uyarı|Bitiş tarihi başlangıçtan önce olamaz"));
     }
 
     // The edit opens on the stored days up to their blank and sends the

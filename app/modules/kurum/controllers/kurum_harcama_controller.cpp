@@ -111,8 +111,10 @@ std::optional<QString> KurumHarcamaController::aylikDegisim(double buAy, double 
         return std::nullopt;
     const double c = (buAy - gecenAy) / gecenAy * 100.0;
     const double yuvarlak = std::round(c); // halves away from zero
-    return (c >= 0 ? QStringLiteral("+%") : QStringLiteral("%"))
-           + QString::number(qint64(yuvarlak == 0 ? 0 : yuvarlak));
+    // A fall that rounds to 0 keeps its minus: "%-0".
+    if (c < 0 && yuvarlak == 0)
+        return QStringLiteral("%-0");
+    return (c >= 0 ? QStringLiteral("+%") : QStringLiteral("%")) + QString::number(qint64(yuvarlak));
 }
 
 std::optional<QString> KurumHarcamaController::aylikDegisim() const

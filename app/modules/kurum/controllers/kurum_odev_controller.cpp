@@ -1,7 +1,7 @@
 #include "kurum_odev_controller.h"
 
 #include "core/clock.h"
-#include "core/turkish_format.h"
+#include "modules/kurum/models/ofis/ofis_satir_degeri.h"
 #include "services/api_services/kurum_egitim_api_service.h"
 
 KurumOdevController::KurumOdevController()
@@ -39,10 +39,7 @@ QCoro::Task<bool> KurumOdevController::sil(qint64 id)
 
 bool KurumOdevController::isGecikti(const Json &satir)
 {
-    const Json &v = json::member(satir, "son_teslim_tarihi");
-    if (!v.is_string())
-        return false;
-    const std::optional<QDateTime> son
-        = TurkishFormat::readIsoDateTime(QString::fromStdString(v.get<std::string>()));
+    // A bare date is due until the end of that day.
+    const std::optional<QDateTime> son = Ofis::zamanOku(json::member(satir, "son_teslim_tarihi"), true);
     return son && *son < Clock::now();
 }

@@ -19,26 +19,6 @@ Ofis::Yazma idIle(IdCagri cagri, qint64 id)
     return [cagri, id](const Json &b) { return cagri(json::intAt(b, "kurum_id"), id); };
 }
 
-std::optional<QDateTime> zamanOku(const Json &deger, bool gunSonu)
-{
-    if (!deger.is_string())
-        return std::nullopt;
-    const QString s = QString::fromStdString(deger.get<std::string>()).trimmed();
-    if (s.size() == 10) {
-        const QDate gun = QDate::fromString(s, Qt::ISODate);
-        if (!gun.isValid())
-            return std::nullopt;
-        return gunSonu ? QDateTime(gun, QTime(23, 59, 59, 999)) : QDateTime(gun, QTime(0, 0));
-    }
-    QString iso = s;
-    if (iso.size() > 10 && iso.at(10) == u' ')
-        iso[10] = u'T';
-    const QDateTime t = QDateTime::fromString(iso, Qt::ISODate);
-    if (!t.isValid())
-        return std::nullopt;
-    return t;
-}
-
 bool pencerede(const QDateTime &zaman, const QDateTime &simdi, qint64 saniye)
 {
     return zaman > simdi && zaman <= simdi.addSecs(saniye);

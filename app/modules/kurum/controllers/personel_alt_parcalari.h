@@ -4,6 +4,7 @@
 
 #include "core/di.h"
 #include "core/json.h"
+#include "modules/kurum/models/ofis/ofis_satir_degeri.h"
 #include "modules/kurum/models/ofis/ofis_sayfa.h"
 
 #include <QDateTime>
@@ -25,11 +26,7 @@ Ofis::Yazma govdeIle(Cagri cagri);
 // The row's `id` alone.
 Ofis::Yazma idIle(IdCagri cagri, qint64 id);
 
-// A date ("2025-03-14") or a date and time ("2025-03-14 10:00:00",
-// "2025-03-14T10:00:00"); none when missing or unreadable. A bare date is
-// its midnight, or with `gunSonu` the last moment of that day (a date a
-// thing is valid or in force until).
-std::optional<QDateTime> zamanOku(const Json &deger, bool gunSonu);
+using Ofis::zamanOku;
 // `zaman` strictly after `simdi` and not after `simdi` plus `saniye`.
 bool pencerede(const QDateTime &zaman, const QDateTime &simdi, qint64 saniye);
 

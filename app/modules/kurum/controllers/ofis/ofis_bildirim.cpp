@@ -154,14 +154,14 @@ void silindi(const QString &mesaj)
     goster(s, Tur::uyari, mesaj);
 }
 
-void notr(const QString &baslik, const QString &mesaj, Yer yer)
+void notr(const QString &baslik, const QString &mesaj, Yer yer, std::chrono::milliseconds sure)
 {
     const Stil &s = stil(notrStil(yer));
     UserNotifier::Snackbar b;
     b.kind = turu(baslik);
     b.title = baslik;
     b.message = mesaj;
-    b.duration = 3s;
+    b.duration = sure;
     b.background = s.notrZemin;
     b.foreground = s.notrYazi;
     b.atTop = s.ustte;

@@ -57,7 +57,9 @@ inline Ofis::Bildirim notrStil(Yer yer)
 {
     return yer == Yer::ust ? Ofis::Bildirim::notrUst : Ofis::Bildirim::notrAlt;
 }
-void notr(const QString &baslik, const QString &mesaj, Yer yer);
+// `sure`: how long it stays, where the page names it.
+void notr(const QString &baslik, const QString &mesaj, Yer yer,
+          std::chrono::milliseconds sure = std::chrono::seconds(3));
 inline void uyari(const QString &mesaj, Yer yer)
 {
     goster(notrStil(yer), Tur::uyari, mesaj);

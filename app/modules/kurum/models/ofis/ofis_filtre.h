@@ -94,8 +94,11 @@ struct Arama
     // The loaded rows' members it matches, lower-cased on both sides; the
     // shown list narrows without a request.
     QList<std::string> alanlar;
-    // Or the text is sent to the service as this choice (`Baglam::filtre`).
+    // Or the text is sent to the service as this choice (`Baglam::filtre`),
+    // trimmed (blanks alone are no search), or as typed with `yazildigiGibi`
+    // (blanks included; only an empty field is no search).
     QString parametre;
+    bool yazildigiGibi = false;
     AramaTetigi tetik = AramaTetigi::yazarken;
     int gecikme = 300; // ms after the last keystroke, while typing
     // Said when the text matches none of the loaded rows; empty: the page's empty text.

@@ -86,8 +86,9 @@ QString tarihKurali(const Form &form, const Alan &a, const Girdi &g, QDate tarih
         return a.ad() + QStringLiteral(" geçerli bir tarih değil");
     if (const Alan *o = alanOf(form, a.enErkenAlan); o && o->gorunurMu(g)) {
         if (const auto sinir = gunOf(g.value(o->anahtar)); sinir && tarih < *sinir)
-            return a.ad() + QStringLiteral(", ") + o->ad()
-                   + QStringLiteral(" ile aynı gün ya da sonrası olmalıdır");
+            return !a.enErkenMetni.isEmpty() ? a.enErkenMetni
+                                             : a.ad() + QStringLiteral(", ") + o->ad()
+                                                   + QStringLiteral(" ile aynı gün ya da sonrası olmalıdır");
     }
     if (const Alan *o = alanOf(form, a.enGecAlan); o && o->gorunurMu(g)) {
         if (const auto sinir = gunOf(g.value(o->anahtar)); sinir && tarih > *sinir)
@@ -365,8 +366,8 @@ Okunan oku(const Form &form, const Girdi &girdi, const Girdi &acilan)
                 return ret(a, a.zorunlu);
             if (a.tur == AlanTuru::isaretler)
                 govde[key] = Json::array();
-            else if (!a.varsayilan.is_null())
-                govde[key] = a.varsayilan;
+            else if (a.varsayilan)
+                govde[key] = *a.varsayilan;
             else if (a.tur == AlanTuru::tamSayi || a.tur == AlanTuru::tutar)
                 govde[key] = nullptr;
             else

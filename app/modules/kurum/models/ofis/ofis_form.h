@@ -61,8 +61,9 @@ struct Alan
     // The "Uyarı" text when the field is empty; empty: the field may stay empty.
     QString zorunlu;
     bool kirp = false;
-    // Sent when the field is empty; null: an empty text for texts, null for numbers.
-    Json varsayilan;
+    // Sent when the field is empty (a declared null too); unset: an empty text
+    // for texts, null for numbers.
+    std::optional<Json> varsayilan;
     // What the field shows when the dialog opens (a pre-filled text, a choice's default).
     QString baslangic;
     QList<Secenek> secenekler;
@@ -86,6 +87,8 @@ struct Alan
     int genislik = 0;
     // Keys of the date fields that bound this one ("bitis" no earlier than "baslangic").
     QString enErkenAlan;
+    // Said when the date is before its `enErkenAlan` (empty: the kit's text).
+    QString enErkenMetni;
     QString enGecAlan;
     // The choices from a loaded list (staff, classes), read when the form opens;
     // while it is open they are replaced with `OfisFormPaneli::setSecenekler`.

@@ -33,8 +33,9 @@ QString ozetDegeri(const OzetKart &k, const QList<Json> &satirlar)
     const auto son = satirlar.begin() + gosterilen(satirlar.size());
     if (k.kod.isEmpty())
         return TurkishFormat::count(k.say ? std::count_if(satirlar.begin(), son, k.say) : son - satirlar.begin());
-    for (auto it = satirlar.begin(); it != son; ++it) {
-        const Json &r = *it;
+    // A later row with the same code replaces an earlier one.
+    for (auto it = son; it != satirlar.begin();) {
+        const Json &r = *--it;
         if (TurkishFormat::plainText(json::member(r, k.kodAnahtari)) == k.kod)
             return yolDegeri(r, QString::fromStdString(k.degerAnahtari));
     }

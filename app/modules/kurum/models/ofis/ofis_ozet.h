@@ -37,7 +37,8 @@ struct OzetKart
     QString filtre;
     QString filtreDegeri;
     // Or looked up in `liste` by code: the value member of the row whose
-    // code member is `kod` ("0" when no row has it), as a group count reads.
+    // code member is `kod` ("0" when no row has it; the last such row when
+    // several have it), as a group count reads.
     std::string kodAnahtari;
     QString kod;
     std::string degerAnahtari = "sayi";

@@ -2,14 +2,21 @@
 
 #include "core/json.h"
 
+#include <QDateTime>
 #include <QString>
 
+#include <optional>
 #include <string_view>
 
-// A row's values read as a page shows them: its id, a member, a time of
-// day and a price.
+// A row's values read as a page shows them: a date, its id, a member, a
+// time of day and a price.
 namespace Ofis {
 
+// A date ("2025-03-14") or a date and time ("2025-03-14 10:00:00",
+// "2025-03-14T10:00:00"); none when missing or unreadable. A bare date is
+// its midnight, or with `gunSonu` the last moment of that day (a date a
+// thing is due, valid or in force until).
+std::optional<QDateTime> zamanOku(const Json &deger, bool gunSonu);
 // A row's id read leniently: a whole number, or numeric text; 0 otherwise.
 qint64 satirId(const Json &satir);
 // A row's member as text; "-" when it is missing or empty.

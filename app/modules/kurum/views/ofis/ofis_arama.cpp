@@ -189,8 +189,7 @@ QWidget *OfisSayfaAramasi::kur(QWidget *parent)
             return;
         }
         if (!m_b.s.arama.parametre.isEmpty()) {
-            // Sent trimmed; blanks alone are no search.
-            m_b.c->sec(m_b.s.arama.parametre, metin.trimmed());
+            m_b.c->sec(m_b.s.arama.parametre, m_b.s.arama.yazildigiGibi ? metin : metin.trimmed());
             return;
         }
         const QString aranan = OfisAramaDizini::kucuk(metin);

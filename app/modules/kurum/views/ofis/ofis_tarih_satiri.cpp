@@ -43,7 +43,7 @@ TarihSatiri::TarihSatiri(const Alan &alan, const QString &baslangic, std::functi
         row->addWidget(m_saat);
         connect(m_saat, &QTimeEdit::timeChanged, this, [this] { yayinla(); });
     }
-    if (alan.zorunlu.isEmpty() && alan.varsayilan.is_null()) {
+    if (alan.zorunlu.isEmpty() && (!alan.varsayilan || alan.varsayilan->is_null())) {
         m_temizle = new QToolButton(this);
         m_temizle->setIcon(Icons::icon(Fa::xmark, AppTheme::textGray()));
         m_temizle->setToolTip(QStringLiteral("Tarihi temizle"));

@@ -123,7 +123,8 @@ Sayfa KurumBelgeView::sayfa(Yol yol)
          .bagli = {QStringLiteral("istatistik")}},
     };
     s.filtreler = {{.ad = kKlasor, .degerler = {{kTumu, kTumu, {}}}, .gorunur = [](KurumListeController &) { return false; }}};
-    s.arama = {.ipucu = QStringLiteral("Belge ara..."), .parametre = QStringLiteral("arama"), .tetik = AramaTetigi::enter};
+    s.arama = {.ipucu = QStringLiteral("Belge ara..."), .parametre = QStringLiteral("arama"), .yazildigiGibi = true,
+               .tetik = AramaTetigi::enter};
     OzetKart klasor{QStringLiteral("Klasör"), Renkler::mavi, MaterialIcon::folder, QStringLiteral("genel.klasor_sayisi")};
     OzetKart belge{QStringLiteral("Belge"), Renkler::yesil, MaterialIcon::description, QStringLiteral("genel.toplam_belge")};
     OzetKart alan{QStringLiteral("Depolama"), Renkler::turuncu, MaterialIcon::storage, QStringLiteral("genel.toplam_boyut")};

@@ -127,8 +127,8 @@ Sayfa KurumEgitimPlanView::sayfa(std::function<void(KurumListeController &c, con
     s.ust.listeler = {kIstatistik};
     s.ust.metin = [](KurumListeController &c) {
         return QStringLiteral("Planlar: %1 • Tamamlanan: %2")
-            .arg(TurkishFormat::plainText(yolUyesi(c.harita(kIstatistik)(), QStringLiteral("genel.toplam_plan"))),
-                 TurkishFormat::plainText(yolUyesi(c.harita(kIstatistik)(), QStringLiteral("genel.tamamlanan_konu"))));
+            .arg(yolDegeri(c.harita(kIstatistik)(), QStringLiteral("genel.toplam_plan")),
+                 yolDegeri(c.harita(kIstatistik)(), QStringLiteral("genel.tamamlanan_konu")));
     };
     s.ust.oran = [](KurumListeController &c) { return genel(c, "tamamlanma_orani") / 100; };
     s.ust.oranMetni = [](KurumListeController &c) {

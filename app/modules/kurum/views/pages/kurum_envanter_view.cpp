@@ -164,6 +164,7 @@ Sayfa KurumEnvanterView::sayfa()
     };
     s.arama = {.ipucu = QStringLiteral("Envanter ara (ad, barkod, seri no)..."),
                .parametre = QStringLiteral("arama"),
+               .yazildigiGibi = true,
                .tetik = AramaTetigi::enter};
     Filtre kategori{QStringLiteral("kategori"), {{kTumu, kTumu, Renkler::indigo}}};
     kategori.degerListesi = kEnvanterKategorileri;

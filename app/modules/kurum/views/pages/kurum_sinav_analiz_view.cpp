@@ -62,7 +62,7 @@ QCoro::Task<> ilk3Rapor(KurumListeController &c, bool yazdir)
     OfisBildirim::notr(QStringLiteral("PDF Oluşturuluyor"),
                        yazdir ? QStringLiteral("İlk 3 öğrenci raporu yazdırılıyor...")
                               : QStringLiteral("İlk 3 öğrenci raporu hazırlanıyor..."),
-                       OfisBildirim::Yer::alt);
+                       OfisBildirim::Yer::alt, std::chrono::seconds(2));
     const Json &sinav = json::member(c.harita(kGenel)(), "sinav");
     Json sonuclar = Json::array();
     for (const Json &r : c.liste(kBasarili)())

@@ -18,6 +18,7 @@ const QString kSozlesmeTip = QStringLiteral("tip");
 const QString kSozlesmeEkle = QStringLiteral("ekle");
 const QString kBaslangic = QStringLiteral("baslangic_tarihi");
 const QString kBitis = QStringLiteral("bitis_tarihi");
+const QString kSozlesmeBitisOnce = QStringLiteral("Bitiş tarihi başlangıçtan önce olamaz");
 
 QString sozlesmeDurumu(const Json &r)
 {
@@ -61,6 +62,7 @@ Form sozlesmeFormu()
          .etiket = QStringLiteral("Bitiş"),
          .enGec = QDate(2030, 1, 1),
          .enErkenAlan = kBaslangic,
+         .enErkenMetni = kSozlesmeBitisOnce,
          .erkenIzler = true,
          .etiketSatirda = true},
     };
@@ -119,7 +121,7 @@ QString KurumSozlesmeView::tarihDenetimi(const Girdi &g)
     const QDate bas = QDate::fromString(g.value(kBaslangic).left(10), QStringLiteral("yyyy-MM-dd"));
     const QDate bit = QDate::fromString(g.value(kBitis).left(10), QStringLiteral("yyyy-MM-dd"));
     if (bas.isValid() && bit.isValid() && bit < bas)
-        return QStringLiteral("Bitiş tarihi başlangıçtan önce olamaz");
+        return kSozlesmeBitisOnce;
     return QString();
 }
 

@@ -118,6 +118,7 @@ Form PersonelIzinleriTab::form(const std::shared_ptr<KurumPersonelController> &p
     f.onay = duzenle ? QStringLiteral("Güncelle") : QStringLiteral("Ekle");
     f.onayRengi = kIzinYesil;
     const QString tarihYok = QStringLiteral("Başlangıç ve bitiş tarihi zorunludur");
+    const QString bitisOnce = QStringLiteral("Bitiş tarihi başlangıçtan önce olamaz");
     Alan kim = PersonelSecici::alan(personel, PersonelSecici::Kapsam::hepsi, QStringLiteral("personel_id"),
                                     QStringLiteral("Personel *"), QStringLiteral("Personel seçiniz"));
     kim.genislik = 340;
@@ -137,7 +138,7 @@ Form PersonelIzinleriTab::form(const std::shared_ptr<KurumPersonelController> &p
         {.tur = AlanTuru::tarih, .anahtar = QStringLiteral("bitis_tarihi"), .etiket = QStringLiteral("Bitiş *"),
          .ipucu = QStringLiteral("Tarih seçmek için dokunun"), .zorunlu = tarihYok, .enErken = QDate(2000, 1, 1),
          .enGec = QDate(2100, 1, 1), .yanYana = true, .enErkenAlan = QStringLiteral("baslangic_tarihi"),
-         .erkenIzler = true},
+         .enErkenMetni = bitisOnce, .erkenIzler = true},
         {.tur = AlanTuru::satirlar, .anahtar = QStringLiteral("aciklama"), .etiket = QStringLiteral("Açıklama"),
          .kirp = true, .satir = 2},
     };
@@ -152,8 +153,8 @@ Form PersonelIzinleriTab::form(const std::shared_ptr<KurumPersonelController> &p
         if (g.value(QStringLiteral("izin_turu")).isEmpty())
             g[QStringLiteral("izin_turu")] = QStringLiteral("yillik");
     };
-    f.denetle = [](const Girdi &g) -> QString {
-        return izinGunFarki(g) <= 0 ? QStringLiteral("Bitiş tarihi başlangıçtan önce olamaz") : QString();
+    f.denetle = [bitisOnce](const Girdi &g) -> QString {
+        return izinGunFarki(g) <= 0 ? bitisOnce : QString();
     };
     return f;
 }
