@@ -13,10 +13,14 @@
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
+#include <deque>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -31,10 +35,29 @@ constexpr qsizetype kMaxRequest = 8192;
 constexpr QByteArrayView kTaken("ok\n");
 // A second copy tries this often before it gives up.
 constexpr int kAttempts = 3;
-// Clients connected at once; more are turned away.
+// Clients connected at once. A newcomer takes the place of the oldest one
+// that has sent nothing; when every one is sending, it is turned away.
 constexpr int kMaxClients = 16;
 std::chrono::milliseconds g_clientWait = std::chrono::seconds(3);
+// A client that has sent no byte by then is dropped.
+std::chrono::milliseconds g_idleWait = std::chrono::milliseconds(500);
 std::chrono::milliseconds g_serverCheck = std::chrono::seconds(2);
+constexpr char kSpokeProperty[] = "nuvelaActivationSpoke";
+
+bool activationClientIdle(const QLocalSocket *client)
+{
+    return !client->property(kSpokeProperty).toBool() && client->bytesAvailable() == 0;
+}
+
+using ActivationClients = std::deque<QPointer<QLocalSocket>>;
+
+// A dropped client leaves the admitted ones at once.
+void dropActivationClient(ActivationClients &admitted, QLocalSocket *client)
+{
+    std::erase(admitted, client);
+    client->abort();
+    client->deleteLater();
+}
 
 std::chrono::milliseconds clientWait()
 {
@@ -179,51 +202,64 @@ void LinuxHostPlatform::listenForActivation(const QString &windowClass,
     };
     if (!listen())
         return;
-    auto clients = std::make_shared<int>(0);
+    // The clients admitted, oldest first.
+    auto clients = std::make_shared<ActivationClients>();
     QObject::connect(server, &QLocalServer::newConnection, server, [server, onActivate, clients] {
         while (QLocalSocket *client = server->nextPendingConnection()) {
             // Only our own user can connect (UserAccessOption); still, a client
-            // gets a few seconds for its one bounded line, and only a few wait
-            // at a time, so none can hold descriptors for good.
-            if (*clients >= kMaxClients) {
-                client->abort();
-                client->deleteLater();
-                continue;
-            }
-            ++*clients;
-            QObject::connect(client, &QObject::destroyed, server, [clients] { --*clients; });
-            QObject::connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
-            QTimer::singleShot(clientWait(), client, [client] {
-                client->abort();
-                client->deleteLater();
-            });
-            QObject::connect(client, &QLocalSocket::readyRead, client, [client, onActivate] {
-                if (!client->canReadLine()) {
-                    if (client->bytesAvailable() > kMaxRequest) {
-                        client->abort();
-                        client->deleteLater();
-                    }
-                    return;
-                }
-                // One request per connection; a line over the limit is
-                // dropped whole, never read in parts.
-                const QByteArray raw = client->readLine(kMaxRequest + 1);
-                const QByteArray line = raw.trimmed();
-                const bool request = raw.endsWith('\n')
-                                     && (line == kActivate || line.startsWith(kActivatePrefix));
-                if (!request) {
+            // gets a short time for its first byte and a few seconds for its one
+            // bounded line, and only a few wait at a time, so none can hold
+            // descriptors for good nor keep a real request out.
+            std::erase_if(*clients, [](const QPointer<QLocalSocket> &c) { return !c; });
+            if (clients->size() >= size_t(kMaxClients)) {
+                const auto idle = std::find_if(clients->begin(), clients->end(), [](const auto &c) {
+                    return activationClientIdle(c);
+                });
+                if (idle == clients->end()) {
                     client->abort();
                     client->deleteLater();
-                    return;
+                    continue;
                 }
-                QObject::disconnect(client, &QLocalSocket::readyRead, nullptr, nullptr);
-                client->write(kTaken.data(), kTaken.size());
-                client->disconnectFromServer(); // once the answer is written
-                if (line == kActivate)
-                    onActivate({});
-                else
-                    onActivate(utf8FromBytes(line.mid(kActivatePrefix.size()).trimmed()));
+                dropActivationClient(*clients, *idle);
+            }
+            clients->push_back(client);
+            QObject::connect(client, &QLocalSocket::disconnected, client, [client, clients] {
+                std::erase(*clients, client);
+                client->deleteLater();
             });
+            QTimer::singleShot(clientWait(), client, [client, clients] {
+                dropActivationClient(*clients, client);
+            });
+            QTimer::singleShot(g_idleWait, client, [client, clients] {
+                if (activationClientIdle(client))
+                    dropActivationClient(*clients, client);
+            });
+            QObject::connect(
+                client, &QLocalSocket::readyRead, client, [client, onActivate, clients] {
+                    client->setProperty(kSpokeProperty, true);
+                    if (!client->canReadLine()) {
+                        if (client->bytesAvailable() > kMaxRequest)
+                            dropActivationClient(*clients, client);
+                        return;
+                    }
+                    // One request per connection; a line over the limit is
+                    // dropped whole, never read in parts.
+                    const QByteArray raw = client->readLine(kMaxRequest + 1);
+                    const QByteArray line = raw.trimmed();
+                    const bool request = raw.endsWith('\n')
+                                         && (line == kActivate || line.startsWith(kActivatePrefix));
+                    if (!request) {
+                        dropActivationClient(*clients, client);
+                        return;
+                    }
+                    QObject::disconnect(client, &QLocalSocket::readyRead, nullptr, nullptr);
+                    client->write(kTaken.data(), kTaken.size());
+                    client->disconnectFromServer(); // once the answer is written
+                    if (line == kActivate)
+                        onActivate({});
+                    else
+                        onActivate(utf8FromBytes(line.mid(kActivatePrefix.size()).trimmed()));
+                });
         }
     });
     // A server that stopped (out of descriptors, say) or whose socket file
@@ -237,10 +273,12 @@ void LinuxHostPlatform::listenForActivation(const QString &windowClass,
 }
 
 void LinuxHostPlatform::setTimingsForTests(std::chrono::milliseconds clientWait,
-                                           std::chrono::milliseconds serverCheck)
+                                           std::chrono::milliseconds serverCheck,
+                                           std::optional<std::chrono::milliseconds> idleWait)
 {
     g_clientWait = clientWait;
     g_serverCheck = serverCheck;
+    g_idleWait = idleWait.value_or(clientWait);
 }
 
 void LinuxHostPlatform::showInformation(const QString &caption, const QString &text)

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 class QLocalServer;
 class QLockFile;
@@ -34,10 +35,12 @@ public:
 
     // Session-local name of an object (the user and the login session).
     static QString sessionLocalName(const QString &name);
-    // How long a client may take to send its line, and how often the
-    // activation server is checked (tests shorten both).
+    // How long a client may take to send its line, how long to send its
+    // first byte (by default its whole time), and how often the activation
+    // server is checked (tests shorten them).
     static void setTimingsForTests(std::chrono::milliseconds clientWait,
-                                   std::chrono::milliseconds serverCheck);
+                                   std::chrono::milliseconds serverCheck,
+                                   std::optional<std::chrono::milliseconds> idleWait = {});
 
 private:
     QList<QByteArray> m_arguments;

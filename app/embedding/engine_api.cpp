@@ -2,7 +2,9 @@
 
 #include "core/guarded.h"
 #include "platform/deep_links.h"
+#include "services/api_services/api_base.h"
 #include "view_controller.h"
+#include "widgets/network_image_cache.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -32,6 +34,7 @@ NuvelaViewController *nuvela_view_controller_create(int width, int height,
     QStringList arguments;
     for (int i = 0; i < project->entryArgumentCount; ++i)
         arguments << QString::fromUtf8(project->entryArguments[i]);
+    ApiBase::reopen();
     auto *handle = new NuvelaViewController;
     handle->controller = std::make_unique<ViewController>(
         width, height, QString::fromUtf8(project->assetsPath ? project->assetsPath : ""), arguments);
@@ -41,6 +44,9 @@ NuvelaViewController *nuvela_view_controller_create(int width, int height,
 void nuvela_view_controller_destroy(NuvelaViewController *handle)
 {
     delete handle;
+    // The HTTP clients end here, while the host's application object lives.
+    ApiBase::shutdown();
+    NetworkImageCache::shutdown();
 }
 
 int nuvela_view_controller_has_engine(const NuvelaViewController *handle)

@@ -16,6 +16,7 @@
 
 namespace {
 QPointer<QNetworkAccessManager> g_network;
+QPointer<QNetworkAccessManager> g_ownNetwork; // made here, ended by shutdown()
 constexpr qint64 kDiskCacheBytes = 200ll * 1024 * 1024;
 constexpr int kTimeoutMs = 30'000;
 // Larger pictures than this are not decoded (a broken or hostile file).
@@ -40,6 +41,7 @@ QNetworkAccessManager *NetworkImageCache::network()
         cache->setCacheDirectory(Paths::appSupport() + QStringLiteral("/image_cache"));
         cache->setMaximumCacheSize(kDiskCacheBytes);
         g_network->setCache(cache);
+        g_ownNetwork = g_network;
     }
     return g_network;
 }
@@ -47,6 +49,17 @@ QNetworkAccessManager *NetworkImageCache::network()
 void NetworkImageCache::setNetwork(QNetworkAccessManager *manager)
 {
     g_network = manager;
+}
+
+void NetworkImageCache::shutdown()
+{
+    NetworkImageCache &cache = instance();
+    const QList<QPointer<QNetworkReply>> running = cache.m_running.values();
+    for (const QPointer<QNetworkReply> &reply : running) {
+        if (reply && reply->isRunning())
+            reply->abort();
+    }
+    delete g_ownNetwork.data();
 }
 
 QString NetworkImageCache::key(const QString &url, int cacheWidth)

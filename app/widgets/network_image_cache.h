@@ -33,6 +33,8 @@ public:
     // The shared access manager (with the disk cache); tests may put their own.
     static QNetworkAccessManager *network();
     static void setNetwork(QNetworkAccessManager *manager);
+    // The program's end: downloads stop and the cache's own manager goes.
+    static void shutdown();
 
 Q_SIGNALS:
     void finished(const QString &url, int cacheWidth, bool ok);

@@ -15,6 +15,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QThread>
 
 #include <atomic>
@@ -107,7 +108,11 @@ class ApiBaseTest : public QObject
 
 private Q_SLOTS:
     void init() { f.setUp(); }
-    void cleanup() { f.tearDown(); }
+    void cleanup()
+    {
+        ApiBase::reopen(); // after a shutdown test that stopped half-way
+        f.tearDown();
+    }
 
     void endpointsLieUnderTheBaseAddress()
     {
@@ -554,6 +559,47 @@ private Q_SLOTS:
         // A read started after the sign-out runs as ever.
         f.service->script(kPath, FakeService::json({{"success", true}}));
         QVERIFY(f.run(ApiBase::get(url())).success);
+    }
+
+    // The program's end with calls still waiting on the service: each one
+    // completes with a failure, nothing is sent after it, and the clients
+    // made after reopen() are new ones.
+    void shutdownEndsTheCallsInFlight_data()
+    {
+        QTest::addColumn<QByteArray>("method");
+        for (const char *method : {"GET", "POST", "upload"})
+            QTest::addRow("%s", method) << QByteArray(method);
+    }
+    void shutdownEndsTheCallsInFlight()
+    {
+        QFETCH(QByteArray, method);
+        FakeService::Reply held = FakeService::json({{"success", true}});
+        held.heldAs = QStringLiteral("sonda");
+        f.service->script(kPath, held);
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        file.write("x");
+        file.flush();
+        QCoro::Task<ApiResponse> idle = ApiBase::get(url()); // its client goes idle
+        QTRY_COMPARE(f.service->heldCount(QStringLiteral("sonda")), 1);
+        f.service->release(QStringLiteral("sonda"));
+        QVERIFY(f.run(std::move(idle)).success);
+        QCoro::Task<ApiResponse> call = method == "GET" ? ApiBase::get(url())
+                                        : method == "POST"
+                                            ? ApiBase::post(url())
+                                            : ApiBase::upload({}, file.fileName(), url());
+        QTRY_COMPARE(f.service->heldCount(QStringLiteral("sonda")), 1);
+        ApiBase::shutdown();
+        const ApiResponse r = f.run(std::move(call));
+        QVERIFY(!r.success);
+        QVERIFY(!r.message.isEmpty());
+        const int asked = f.service->count(kPath);
+        QVERIFY(!f.run(ApiBase::get(url())).success);
+        QCOMPARE(f.service->count(kPath), asked);
+        ApiBase::reopen();
+        f.service->script(kPath, FakeService::json({{"success", true}}));
+        QVERIFY(f.run(ApiBase::get(url())).success);
+        QVERIFY(f.run(ApiBase::post(url())).success);
     }
 
     // A write goes out once, whatever the network layer would do: a service

@@ -205,6 +205,40 @@ private Q_SLOTS:
             first.waitForFinished(5000);
         }
     }
+
+    // The program closed from its window manager, a few times over: its
+    // module and its HTTP clients end before the application does, and it
+    // ends as a program ends, every time.
+    void closedProgramEndsCleanly()
+    {
+        FakeService service;
+        QVERIFY(service.start());
+        X11Screen screen;
+        for (int run = 0; run < 3; ++run) {
+            QTemporaryDir home;
+            QVERIFY(QDir(home.path()).mkpath(QStringLiteral("run")));
+            QFile::setPermissions(home.filePath(QStringLiteral("run")),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QProcess program;
+            program.setProcessEnvironment(programEnvironment(home.path(), service.baseUrl()));
+            program.setReadChannel(QProcess::StandardError);
+            program.start(QStringLiteral(NUVELA_HOST_EXE), {});
+            QByteArray out;
+            QVERIFY2(waitForOutput(program, "[host] running", out, kStartMs), out.constData());
+            std::optional<X11Screen::Window> window;
+            QTRY_VERIFY_WITH_TIMEOUT((window = screen.find(QStringLiteral("nuvela"))).has_value(),
+                                     kStartMs);
+            const QString logFile
+                = home.filePath(QStringLiteral(".local/share/nuvela/logs/nuvela.log"));
+            QTRY_VERIFY_WITH_TIMEOUT(
+                readAll(logFile).contains(QLatin1String("\"current\":\"/anasayfa\"")), kStartMs);
+            screen.close(*window);
+            QVERIFY2(program.waitForFinished(kStartMs), out.constData());
+            out += program.readAllStandardError();
+            QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+            QVERIFY2(program.exitCode() == 0, out.constData());
+        }
+    }
 };
 
 // The scenario service as developers start it: its own program on a port.

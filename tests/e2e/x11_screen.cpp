@@ -126,3 +126,22 @@ QImage X11Screen::grab(const QRect &area) const
                   QImage::Format_RGB32)
         .copy();
 }
+
+void X11Screen::close(const Window &window) const
+{
+    if (!m_connection)
+        return;
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window.id;
+    event.type = atom(m_connection, "WM_PROTOCOLS");
+    event.data.data32[0] = atom(m_connection, "WM_DELETE_WINDOW");
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(m_connection,
+                   0,
+                   window.id,
+                   XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char *>(&event));
+    xcb_flush(m_connection);
+}

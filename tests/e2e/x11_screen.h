@@ -34,6 +34,8 @@ public:
     std::optional<Window> find(const QString &title) const;
     // The screen's pixels in `area` (root coordinates); a null image when unreadable.
     QImage grab(const QRect &area) const;
+    // Asks the window to close, as a window manager's close button does.
+    void close(const Window &window) const;
 
 private:
     QString title(quint32 window) const;

@@ -12,9 +12,11 @@
 #include <QLocalSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -60,7 +62,7 @@ private Q_SLOTS:
     void cleanup()
     {
         m_platform.reset();
-        LinuxHostPlatform::setTimingsForTests(3s, 2s);
+        LinuxHostPlatform::setTimingsForTests(3s, 2s, 500ms);
     }
 
     // Clients that connect and never finish their line are dropped, so
@@ -159,6 +161,53 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(m_links, QStringList{link}, 5000);
         second.join();
         QVERIFY(handedOver);
+    }
+
+    // Half-open clients (connected, never a byte) renewed as fast as the
+    // running copy closes them never keep a second copy's link out.
+    void handOverPastManyHalfOpenClients()
+    {
+        LinuxHostPlatform::setTimingsForTests(3s, 100ms, 200ms);
+        const QString name = LinuxHostPlatform::sessionLocalName(kClass);
+        std::vector<std::unique_ptr<QLocalSocket>> halfOpen(64);
+        std::function<void(size_t)> renew;
+        QObject flood; // its end cuts every renewal
+        renew = [&](size_t i) {
+            auto socket = std::make_unique<QLocalSocket>();
+            QLocalSocket *s = socket.get();
+            connect(s,
+                    &QLocalSocket::stateChanged,
+                    &flood,
+                    [&, s, i](QLocalSocket::LocalSocketState state) {
+                        if (state == QLocalSocket::UnconnectedState && halfOpen[i].get() == s)
+                            QTimer::singleShot(0, &flood, [&renew, i] { renew(i); });
+                    });
+            if (halfOpen[i])
+                halfOpen[i].release()->deleteLater();
+            halfOpen[i] = std::move(socket);
+            s->connectToServer(name);
+        };
+        for (size_t i = 0; i < halfOpen.size(); ++i)
+            renew(i);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            std::count_if(halfOpen.begin(),
+                          halfOpen.end(),
+                          [](const auto &s) { return s->state() == QLocalSocket::ConnectedState; })
+                >= 16,
+            5000);
+        const QString link = QStringLiteral("nuvela://randevu/12");
+        std::atomic<bool> handedOver = false;
+        std::atomic<bool> done = false;
+        std::thread second([&] {
+            LinuxHostPlatform copy(0, nullptr);
+            handedOver = copy.activateRunningInstance(kClass, link);
+            done = true;
+        });
+        // The second copy's own tries end it; the wait only has to outlast them.
+        (void)QTest::qWaitFor([&] { return done.load(); }, 60000);
+        second.join();
+        QVERIFY(handedOver);
+        QTRY_COMPARE(m_links, QStringList{link});
     }
 
     // A socket that reads the line but never answers (a copy that did not

@@ -67,10 +67,16 @@ QList<QPointer<QNetworkReply>> &readsInFlight()
 // never wait in a per-host queue behind each other. A client whose call
 // ended serves the next call (it keeps its connection); there are as many
 // clients as calls ever ran at once. Cookies are neither stored nor sent (see
-// request()) and redirects are not followed.
-std::vector<QNetworkAccessManager *> &idleClients()
+// request()) and redirects are not followed. shutdown() ends them all.
+bool g_closed = false;
+std::vector<QPointer<QNetworkAccessManager>> &allClients()
 {
-    static std::vector<QNetworkAccessManager *> idle;
+    static std::vector<QPointer<QNetworkAccessManager>> all;
+    return all;
+}
+std::vector<QPointer<QNetworkAccessManager>> &idleClients()
+{
+    static std::vector<QPointer<QNetworkAccessManager>> idle;
     return idle;
 }
 
@@ -80,22 +86,30 @@ public:
     Client()
     {
         auto &idle = idleClients();
+        std::erase_if(idle, [](const QPointer<QNetworkAccessManager> &m) { return !m; });
         if (idle.empty()) {
             m_manager = new QNetworkAccessManager(QCoreApplication::instance());
             m_manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+            std::erase_if(allClients(),
+                          [](const QPointer<QNetworkAccessManager> &m) { return !m; });
+            allClients().push_back(m_manager);
         } else {
             m_manager = idle.back();
             idle.pop_back();
         }
     }
-    ~Client() { idleClients().push_back(m_manager); }
+    ~Client()
+    {
+        if (m_manager && !g_closed)
+            idleClients().push_back(m_manager);
+    }
     Client(const Client &) = delete;
     Client &operator=(const Client &) = delete;
     QNetworkAccessManager *operator->() const { return m_manager; }
     QNetworkAccessManager *get() const { return m_manager; }
 
 private:
-    QNetworkAccessManager *m_manager;
+    QPointer<QNetworkAccessManager> m_manager;
 };
 
 // The logger drops debug records; their contexts are only built when it
@@ -454,7 +468,7 @@ QCoro::Task<ApiResponse> send(QByteArray method, QString url, std::optional<Json
     const quint64 generation = g_readGeneration;
     const auto cancelled = [&] { return isGet && generation != g_readGeneration; };
     for (int attempt = 1;; ++attempt) {
-        if (cancelled()) {
+        if (g_closed || cancelled()) {
             debugLog(QStringLiteral("İstek iptal edildi"),
                      [&] { return ApiBody::of({{"url", safe}, {"req_id", reqId}}); });
             co_return failed(QStringLiteral("İstek iptal edildi"));
@@ -573,6 +587,8 @@ sendUpload(ApiFormFields fields, QString filePath, QString url, ApiBase::UploadO
             {{"url", safe}, {"alan", options.fieldName}, {"dosya", fileName}, {"req_id", reqId}}));
 
     const QUrl target(url);
+    if (g_closed)
+        co_return failed(QStringLiteral("İstek iptal edildi"));
     const Client client;
     Outcome outcome;
     auto file = std::make_unique<OneShotFile>(filePath);
@@ -726,6 +742,35 @@ void ApiBase::cancelReads()
         if (reply && reply->isRunning())
             reply->abort();
     }
+}
+
+void ApiBase::shutdown()
+{
+    g_closed = true;
+    ++g_readGeneration;
+    readsInFlight().clear();
+    idleClients().clear();
+    // A call waiting on an aborted reply resumes with a failure; one that
+    // resumes later finds its reply gone with its client.
+    const std::vector<QPointer<QNetworkAccessManager>> clients = std::exchange(allClients(), {});
+    QList<QPointer<QNetworkReply>> running;
+    for (const QPointer<QNetworkAccessManager> &client : clients) {
+        if (client) {
+            for (QNetworkReply *reply : client->findChildren<QNetworkReply *>())
+                running.append(reply);
+        }
+    }
+    for (const QPointer<QNetworkReply> &reply : running) {
+        if (reply && reply->isRunning())
+            reply->abort();
+    }
+    for (const QPointer<QNetworkAccessManager> &client : clients)
+        delete client.data();
+}
+
+void ApiBase::reopen()
+{
+    g_closed = false;
 }
 
 void ApiBase::setAttemptTimeoutForTests(std::chrono::milliseconds timeout)

@@ -63,6 +63,12 @@ public:
     // outcome would become unknown.
     static void cancelReads();
 
+    // The program's end, before the application object goes: every call in
+    // flight completes with a failure, every HTTP client is deleted, and no
+    // call is sent until reopen() (a module made anew).
+    static void shutdown();
+    static void reopen();
+
     // Test seams: per-attempt limit and the first retry delay.
     static void setAttemptTimeoutForTests(std::chrono::milliseconds timeout);
     static void setRetryDelayForTests(std::chrono::milliseconds delay);
