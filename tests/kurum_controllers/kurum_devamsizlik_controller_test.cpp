@@ -147,6 +147,32 @@ private Q_SLOTS:
         f.finishLeftoverWork();
     }
 
+    // A new mark's id is the reply's "id", else its data's "id" (a number or
+    // its text); the row shows it with the confirmed status.
+    void newMarkTakesTheRepliedId_data()
+    {
+        QTest::addColumn<Json>("yanit");
+        QTest::newRow("top") << Json{{"success", true}, {"id", 41}};
+        QTest::newRow("in data") << Json{{"success", true}, {"data", {{"id", 41}}}};
+        QTest::newRow("in data as text") << Json{{"success", true}, {"data", {{"id", "41"}}}};
+        QTest::newRow("both: the top one") << Json{{"success", true}, {"id", 41}, {"data", {{"id", 7}}}};
+    }
+    void newMarkTakesTheRepliedId()
+    {
+        QFETCH(Json, yanit);
+        auto c = settled();
+        rollCall(*c, Json::array({devamOgrenci(42)}));
+        f.service->respond(kDevamYolu, [yanit](const FakeService::Request &r) {
+            // The roll call read again after the mark fails: the row stays as shown.
+            return FakeService::json(r.method == "POST" ? yanit : Json{{"success", false}});
+        });
+        QVERIFY(f.run(c->durumDegistir(c->yoklamaListesi()[0], QStringLiteral("devamsiz"))));
+        f.finishLeftoverWork();
+        const Json kayit = json::member(c->yoklamaListesi()[0], "devamsizlik");
+        QCOMPARE(json::intAt(kayit, "id"), 41);
+        QCOMPARE(json::stringAt(kayit, "durum"), QStringLiteral("devamsiz"));
+    }
+
     // Ids that read as 0 or less, an empty selection and no institution send nothing.
     void refusalsSendNothing_data()
     {

@@ -293,6 +293,60 @@ private Q_SLOTS:
         QTRY_COMPARE(f.lastSnackbarText(), said);
     }
 
+    // A write cut after the service stored it (or deleted) says that it may
+    // have been stored, never the send's own refusal text, and the reload
+    // shows the stored row once.
+    void writeCutAfterStoringSaysSo_data()
+    {
+        QTest::addColumn<int>("hangi"); // 0 income, 1 expense, 2 spending
+        QTest::addColumn<bool>("ekle");
+        QTest::newRow("income add") << 0 << true;
+        QTest::newRow("expense add") << 1 << true;
+        QTest::newRow("spending add") << 2 << true;
+        QTest::newRow("income delete") << 0 << false;
+        QTest::newRow("expense delete") << 1 << false;
+        QTest::newRow("spending delete") << 2 << false;
+    }
+    void writeCutAfterStoringSaysSo()
+    {
+        QFETCH(int, hangi);
+        QFETCH(bool, ekle);
+        const QString yol = hangi == 2 ? kHarcama : kFinans;
+        auto kayitlar = std::make_shared<Json>(Json::array({{{"id", 5}, {"baslik", "Eski"}, {"aciklama", "Eski"}, {"tutar", 10}}}));
+        f.service->respond(yol, [kayitlar](const FakeService::Request &r) {
+            if (r.method == "GET")
+                return r.queryValue(QStringLiteral("action")) == u"istatistik"
+                           ? FakeService::json(Json{{"success", true}, {"genel", Json::object()}})
+                           : defter(*kayitlar, 0);
+            if (json::stringAt(r.json, "action") == "sil")
+                kayitlar->erase(kayitlar->begin());
+            else
+                kayitlar->push_back({{"id", 9}, {"baslik", "Aidat"}, {"aciklama", "Aidat"}, {"tutar", 12.5}});
+            FakeService::Reply cut = FakeService::json(Json{{"success", true}});
+            cut.truncateAt = 3;
+            return cut;
+        });
+        std::shared_ptr<KurumDefterController> d = hangi < 2 ? defterKontrol(hangi == 0) : nullptr;
+        std::shared_ptr<KurumHarcamaController> h = hangi == 2 ? settled<KurumHarcamaController>() : nullptr;
+        const auto satirlar = [&] { return d ? d->satirlar() : h->harcamalar(); };
+        QCOMPARE(satirlar().size(), 1);
+        const qsizetype once = f.service->requests().size();
+        const Json alanlar{{"baslik", "Aidat"}, {"aciklama", "Aidat"}, {"tutar", 12.5}, {"kategori", "kayit"}};
+        const bool ok = d ? f.run(ekle ? d->ekle(alanlar) : d->sil(5)) : f.run(ekle ? h->ekle(alanlar) : h->sil(5));
+        QVERIFY(!ok);
+        QCOMPARE(f.lastSnackbarText(), QStringLiteral("Hata|Bağlantı kesildi; işlem kaydedilmiş olabilir"));
+        QTRY_VERIFY(f.service->requests().size() > once + 1); // the reload
+        f.finishLeftoverWork();
+        qsizetype yazimlar = 0;
+        for (qsizetype i = once; i < f.service->requests().size(); ++i)
+            yazimlar += f.service->requests().at(i).method == "POST";
+        QCOMPARE(yazimlar, 1);
+        QList<qint64> idler;
+        for (const Json &s : satirlar())
+            idler.append(json::intAt(s, "id"));
+        QCOMPARE(idler, ekle ? (QList<qint64>{5, 9}) : QList<qint64>{});
+    }
+
     // With nobody signed in nothing is sent and the finance text is said.
     void noSessionSendsNothing()
     {

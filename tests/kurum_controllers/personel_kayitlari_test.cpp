@@ -290,6 +290,59 @@ private Q_SLOTS:
         f.finishLeftoverWork();
     }
 
+    // The new id of an add, at the top of the reply or inside its data, as
+    // a number or its text: the staff add sends its salary for it, the leave
+    // add keeps it through a failed reload.
+    void newIdAtTopOrInData_data()
+    {
+        QTest::addColumn<bool>("izinMi");
+        QTest::addColumn<Json>("yanit");
+        const QList<std::pair<const char *, Json>> yanitlar{
+            {"top", Json{{"success", true}, {"id", 41}}},
+            {"in data", Json{{"success", true}, {"data", {{"id", 41}}}}},
+            {"in data as text", Json{{"success", true}, {"data", {{"id", "41"}}}}},
+            {"both, the top one", Json{{"success", true}, {"id", 41}, {"data", {{"id", 7}}}}}};
+        for (const auto &[ad, yanit] : yanitlar) {
+            QTest::addRow("staff add, id %s", ad) << false << yanit;
+            QTest::addRow("leave add, id %s", ad) << true << yanit;
+        }
+    }
+    void newIdAtTopOrInData()
+    {
+        QFETCH(bool, izinMi);
+        QFETCH(Json, yanit);
+        auto izinOkuma = std::make_shared<int>(0);
+        f.service->respond(KurumFixture::kStaff, [=](const FakeService::Request &r) {
+            QString action = r.queryValue(QStringLiteral("action"));
+            if (action.isEmpty())
+                action = json::stringAt(r.json, "action");
+            if (action == QLatin1String("izinler") && ++*izinOkuma > 1)
+                return FakeService::Reply{.status = 500, .body = "<html>Hata</html>"}; // the reload fails
+            if (action == QLatin1String("liste") || action == QLatin1String("izinler"))
+                return liste(action == QLatin1String("liste") ? Json::array({personel(4, "Ayşe Kaya")}) : Json::array());
+            if (action.endsWith(QLatin1String("_liste")) || action == QLatin1String("detay"))
+                return liste(Json::array());
+            return FakeService::json(action == QLatin1String("maas_ayar_kaydet") ? Json{{"success", true}} : yanit);
+        });
+        auto c = personelCtrl();
+        auto izin = KurumPersonelIzinController::bul();
+        QTRY_VERIFY(!izin->yukleniyor());
+        if (!izinMi) {
+            QVERIFY(QCoro::waitFor(c->ekle(Json{{"ad_soyad", "Yeni Kişi"}, {"maas", 25000}})));
+            QTRY_COMPARE(istekler(QStringLiteral("maas_ayar_kaydet")).size(), 1);
+            QCOMPARE(json::intAt(istekler(QStringLiteral("maas_ayar_kaydet")).first().json, "personel_id"), 41);
+        } else {
+            QVERIFY(QCoro::waitFor(izin->ekle(Json{{"personel_id", 4}, {"izin_turu", "yillik"}})));
+            QTRY_VERIFY(*izinOkuma > 1);
+            QTRY_VERIFY(!izin->yukleniyor());
+            QList<qint64> idler;
+            for (const Json &s : CacheService::getList(12, KurumPersonelIzinController::kOnbellek))
+                idler.append(json::intAt(s, "id"));
+            QCOMPARE(idler, QList<qint64>{41});
+        }
+        f.finishLeftoverWork();
+    }
+
     // The credential notice names the login and the channels, never a password.
     void credentialNoticeHoldsNoSecret_data()
     {

@@ -406,16 +406,14 @@ KurumDevamsizlikController::tekDegisim(Json satir, Json govde, Ofis::Yazma istek
     const Nesil nesil = simdikiNesil();
     const qint64 ogrenci = ogrenciId(satir);
     const qint64 eskiKayit = kayitId(satir);
-    auto yeniId = std::make_shared<qint64>(eskiKayit);
+    auto yeniKayit = std::make_shared<qint64>(eskiKayit);
     Ofis::Gonderim g = devamsizlikGonderimi(std::move(istek));
     g.sessiz = true;
     if (govde.contains("ekleyen_id"))
         g.hazirla = ekleyeniKoy;
-    g.yanit = [yeniId](const ApiResponse &r, const Json &) {
-        if (const qint64 id = json::intAt(r.payload(), "id"); id > 0)
-            *yeniId = id;
-        else if (const qint64 ust = json::toInt(r.member("id")); ust > 0)
-            *yeniId = ust;
+    g.yanit = [yeniKayit](const ApiResponse &r, const Json &) {
+        if (const qint64 id = KurumOfisController::yeniId(r); id > 0)
+            *yeniKayit = id;
         return QString();
     };
     QCoro::Task<bool> is = gonder(std::move(govde), std::move(g));
@@ -425,7 +423,7 @@ KurumDevamsizlikController::tekDegisim(Json satir, Json govde, Ofis::Yazma istek
     // The row shows its confirmed status at once; the roll call follows.
     satiriGuncelle(ogrenci,
                    yeniDurum.isEmpty() ? Json()
-                                       : Json{{"id", *yeniId}, {"durum", json::toStd(yeniDurum)}});
+                                       : Json{{"id", *yeniKayit}, {"durum", json::toStd(yeniDurum)}});
     arkaPlanda(loadYoklama());
     co_return true;
 }

@@ -160,14 +160,6 @@ void KurumPersonelController::sirlariCikar(Json &satir)
     }
 }
 
-qint64 KurumPersonelController::yeniId(const ApiResponse &r)
-{
-    qint64 yeni = json::toInt(r.member("id"));
-    if (yeni <= 0 && r.data && r.data->is_object())
-        yeni = json::intAt(*r.data, "id");
-    return std::max<qint64>(0, yeni);
-}
-
 KurumOfisController::Rows KurumPersonelController::idHaric(Rows satirlar, qint64 id)
 {
     satirlar.removeIf([id](const Json &s) { return Ofis::satirId(s) == id; });

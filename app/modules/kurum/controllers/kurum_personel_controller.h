@@ -87,8 +87,6 @@ public:
     static void sirlariCikar(Json &satir);
     // The credential notice: the title, the login name and the channels.
     static QString kimlikBildirimi(const ApiResponse &r, const QString &baslik);
-    // A new record's id from an add's reply ("id", else data's); 0 when none.
-    static qint64 yeniId(const ApiResponse &r);
     // The rows without those of `id` (read leniently).
     static Rows idHaric(Rows satirlar, qint64 id);
     // A stored date ("yyyy-MM-dd", optionally with a time) as a day.

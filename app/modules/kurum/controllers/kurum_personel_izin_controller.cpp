@@ -116,7 +116,7 @@ QCoro::Task<bool> KurumPersonelIzinController::ekle(Json alanlar)
     g.istek = [](const Json &b) { return Api::personelIzinEkle(b); };
     g.basari = QStringLiteral("İzin talebi eklendi");
     g.yanit = [this](const ApiResponse &r, const Json &govde) {
-        const qint64 yeni = KurumPersonelController::yeniId(r);
+        const qint64 yeni = yeniId(r);
         if (yeni > 0) {
             Json satir = govde;
             satir.erase("kurum_id");

@@ -107,6 +107,14 @@ Ofis::Yazma KurumOfisController::tanili(QString kanal, QString eylem, Ofis::Yazm
     };
 }
 
+qint64 KurumOfisController::yeniId(const ApiResponse &r)
+{
+    qint64 yeni = json::toInt(r.member("id"));
+    if (yeni <= 0)
+        yeni = json::intAt(r.payload(), "id");
+    return std::max<qint64>(0, yeni);
+}
+
 void KurumOfisController::yazimdanSonra()
 {
     Guarded::start(load());
@@ -151,15 +159,20 @@ QCoro::Task<bool> KurumOfisController::gonder(Json govde, Gonderim g)
         co_return false;
     busy = Mesgul();
     yazim = Mesgul();
+    if (!r.success && r.outcomeUnknown) {
+        bildir(g, false, r.message); // the transport's text: it may have been stored
+        yazimdanSonra();             // the reload shows whether it was
+        co_return false;
+    }
     if (!r.success) {
-        // A refusal without a message of its own says the send's text.
-        const bool mesajsiz = r.message.isEmpty() || json::toString(r.member("message")).trimmed().isEmpty();
+        // A refusal the service answered without a message of its own says
+        // the send's text; no answer at all says the transport's.
+        const bool mesajsiz = r.statusCode > 0
+                              && (r.message.isEmpty() || json::toString(r.member("message")).trimmed().isEmpty());
         bildir(g, false,
                mesajsiz && !g.hataMetni.isEmpty() ? g.hataMetni
                : !r.message.isEmpty()             ? r.message
                                                   : QStringLiteral("İşlem tamamlanamadı."));
-        if (r.outcomeUnknown)
-            yazimdanSonra(); // shows whether the write was stored
         co_return false;
     }
     QString metin = g.basari;

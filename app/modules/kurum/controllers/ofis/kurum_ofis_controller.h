@@ -103,6 +103,9 @@ protected:
     static Ofis::Yazma tanili(QString kanal, QString eylem, Ofis::Yazma istek);
     // A send's outcome in its style, with the send's own titles and duration.
     static void bildir(const Gonderim &g, bool basari, const QString &mesaj);
+    // A new record's id from an add's reply: its "id", else data's "id"
+    // (a number or its text); 0 when none.
+    static qint64 yeniId(const ApiResponse &r);
 
 private:
     void kurumDegisti();
