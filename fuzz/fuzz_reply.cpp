@@ -8,7 +8,7 @@
 #include "core/turkish_format.h"
 #include "models/kurum/kurum_model.h"
 #include "modules/admin/models/admin_model.h"
-#include "modules/danisman/models/danisman_model.h"
+#include "modules/ortak/models/danisman_model.h"
 #include "modules/ogrenci/models/ogrenci_model.h"
 #include "modules/ogretmen/models/ogretmen_model.h"
 #include "modules/veli/models/veli_model.h"
