@@ -188,6 +188,64 @@ private Q_SLOTS:
             QVERIFY2(p.make, qPrintable(p.title));
     }
 
+    // Every page of the home opened, left, opened again and built anew,
+    // with every first load refused or with every read answered: none
+    // crashes. Finansal Özet after a refused load shows the failure, no
+    // figures and no celebration.
+    void everyPageOpensAgainAfterItsFirstLoad_data()
+    {
+        QTest::addColumn<bool>("basarisiz");
+        QTest::newRow("first loads fail") << true;
+        QTest::newRow("first loads succeed") << false;
+    }
+    void everyPageOpensAgainAfterItsFirstLoad()
+    {
+        QFETCH(bool, basarisiz);
+        const auto owner = openSignedInHome(0, 1400);
+        KurumHomeView &home = *owner;
+        service->setResponder([basarisiz](const FakeService::Request &) {
+            return FakeService::json(basarisiz ? Json{{"success", false}, {"message", "Sunucu hatası"}}
+                                               : Json{{"success", true}});
+        });
+        auto auth = KurumAuthController::bul();
+        // Until no request went out for a while.
+        const auto yerlesti = [this] {
+            qsizetype once = -1;
+            for (int i = 0; i < 40 && once != service->requests().size(); ++i) {
+                once = service->requests().size();
+                QTest::qWait(50);
+            }
+        };
+        const HomePageTable table = KurumHomePages::table();
+        for (const HomePage &p : table.pages()) {
+            auth->changeTabDesktop(p.index);
+            yerlesti();
+            auth->changeTabDesktop(p.index == 0 ? 1 : 0);
+            auth->changeTabDesktop(p.index);
+            home.shell()->rebuildCurrentPage();
+            yerlesti();
+            QVERIFY2(home.isVisible(), qPrintable(p.title));
+        }
+        auth->changeTabDesktop(34);
+        home.shell()->rebuildCurrentPage();
+        yerlesti();
+        QWidget *finans = nullptr;
+        for (QWidget *w : home.findChildren<QWidget *>(QStringLiteral("kurumFinansRaporView")))
+            finans = w->isVisible() ? w : finans;
+        QVERIFY(finans);
+        auto *alan = finans->findChild<QStackedWidget *>(QStringLiteral("listeAlani"));
+        QVERIFY(alan);
+        QCOMPARE(qobject_cast<EmptyState *>(alan->currentWidget()) != nullptr, basarisiz);
+        if (!basarisiz)
+            return;
+        for (const QLabel *l : finans->findChildren<QLabel *>()) {
+            if (!l->isVisibleTo(finans))
+                continue;
+            QVERIFY2(!l->text().contains(QStringLiteral("🎉")), qPrintable(l->text()));
+            QVERIFY2(!l->text().contains(QStringLiteral("₺0")), qPrintable(l->text()));
+        }
+    }
+
     void backPopsThenGoesHomeThenAsks()
     {
         const auto owner = openSignedInHome(0, 1400);

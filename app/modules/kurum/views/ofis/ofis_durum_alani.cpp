@@ -55,6 +55,11 @@ void OfisDurumAlani::kur(QWidget *ust, QVBoxLayout *ustCol, bool kolon, bool kay
     m_alan->addWidget(m_hata);
 }
 
+bool OfisDurumAlani::hataGosteriliyor() const
+{
+    return m_hata && m_alan->currentWidget() == m_hata;
+}
+
 QWidget *OfisDurumAlani::kartlar() const
 {
     return m_b.kartlar->liste();
@@ -105,6 +110,9 @@ void OfisDurumAlani::goster(qsizetype n, qsizetype toplam, int sekme, QWidget *g
                              : m_b.s.bosMetni ? m_b.s.bosMetni(m_b.k())
                                                 : m_b.s.bosMetin;
     if (!hata.isEmpty()) {
+        // A part updated while the area is still made: kur() shows it at its end.
+        if (!m_hata)
+            return;
         m_hata->setMessage(hata);
         m_alan->setCurrentWidget(m_hata);
     } else if (govde) {

@@ -25,6 +25,8 @@ public:
     // layout, the sections) in it; `kayan`: in a scrolling column.
     void kur(QWidget *ust, QVBoxLayout *ustCol, bool kolon, bool kayan);
     QStackedWidget *alan() const { return m_alan; }
+    // Whether the area shows the page's failure.
+    bool hataGosteriliyor() const;
     // The state shown for `n` cards and `toplam` rows shown in all (bars
     // counted), tab `sekme`'s `govde` where it has one, list `ad` shown.
     void goster(qsizetype n, qsizetype toplam, int sekme, QWidget *govde, const QString &ad);

@@ -1,5 +1,6 @@
 #include "ofis_ozet_satiri.h"
 
+#include "ofis_durum_alani.h"
 #include "ofis_parcalari.h"
 #include "ofis_sayfa_baglami.h"
 #include "ofis_sayfa_view.h"
@@ -116,11 +117,21 @@ QWidget *OfisOzetSatiri::kur(QWidget *parent)
     hataKur(box, boxCol, okumalar);
     if (!m_b.s.ozetBasligi.baslik.isEmpty())
         basligaKoy(box, r.row, r.scroll);
+    // Cards that each may hide: the row goes with the last of them. The
+    // page's failure shows no figures.
     if (std::any_of(m_b.s.ozet.begin(), m_b.s.ozet.end(), [](const OzetKart &k) { return bool(k.gorunur); })) {
-        // Cards that each may hide: the row goes with the last of them.
         const QList<Kart *> kartlarim = r.row->findChildren<Kart *>();
-        m_b.guncelleyici([box, kartlarim] {
-            box->setVisible(std::any_of(kartlarim.begin(), kartlarim.end(), [](Kart *k) { return !k->isHidden(); }));
+        m_b.guncelleyici([this, box, kartlarim] {
+            const bool kartVar = std::any_of(kartlarim.begin(), kartlarim.end(), [](Kart *k) { return !k->isHidden(); });
+            box->setVisible(kartVar && !m_b.durum->hataGosteriliyor());
+        });
+    } else {
+        m_b.guncelleyici([this, box] {
+            const bool hata = m_b.durum->hataGosteriliyor();
+            if (hata != box->property("hataylaGizli").toBool()) {
+                box->setProperty("hataylaGizli", hata);
+                box->setVisible(!hata);
+            }
         });
     }
     return box;

@@ -1,5 +1,6 @@
 #include "ofis_ust_karti.h"
 
+#include "ofis_durum_alani.h"
 #include "ofis_parcalari.h"
 #include "ofis_sayfa_baglami.h"
 
@@ -242,6 +243,19 @@ void OfisUstKarti::kur(QWidget *ust, QVBoxLayout *ustCol, const QList<QWidget *>
             }
         });
     }
+    // The page's failure shows no figures: the card keeps its title and actions.
+    QList<QWidget *> rakamlar{m_alt, m_oran, m_oranMetni};
+    for (const char *ad : {"ustKartBuyuk", "ustKartAltSag", "ustKartSagBaslik", "ustKartSagDeger"})
+        rakamlar.append(kart->findChild<QLabel *>(QLatin1String(ad)));
+    rakamlar.removeAll(nullptr);
+    m_b.guncelleyici([this, kart, rakamlar] {
+        const bool hata = m_b.durum->hataGosteriliyor();
+        if (hata == kart->property("hataylaGizli").toBool())
+            return;
+        kart->setProperty("hataylaGizli", hata);
+        for (QWidget *w : rakamlar)
+            w->setVisible(!hata);
+    });
 }
 
 void OfisUstKarti::goster(qsizetype kayit)
