@@ -1,5 +1,6 @@
 #include "web_client.h"
 
+#include "network_errors.h"
 #include "reply_wait.h"
 
 #include <QNetworkAccessManager>
@@ -15,23 +16,13 @@ WebReply::Failure failureOf(QNetworkReply::NetworkError error)
     switch (error) {
     case QNetworkReply::NoError:
         return WebReply::Failure::None;
-    case QNetworkReply::ConnectionRefusedError:
-    case QNetworkReply::RemoteHostClosedError:
-    case QNetworkReply::HostNotFoundError:
-    case QNetworkReply::TemporaryNetworkFailureError:
-    case QNetworkReply::NetworkSessionFailedError:
-    case QNetworkReply::UnknownNetworkError:
-    case QNetworkReply::ProxyConnectionRefusedError:
-    case QNetworkReply::ProxyConnectionClosedError:
-    case QNetworkReply::ProxyNotFoundError:
-        return WebReply::Failure::Connection;
     case QNetworkReply::TimeoutError:
     case QNetworkReply::ProxyTimeoutError:
         return WebReply::Failure::Timeout;
     case QNetworkReply::SslHandshakeFailedError:
         return WebReply::Failure::Tls;
     default:
-        return WebReply::Failure::Other;
+        return isConnectionError(error) ? WebReply::Failure::Connection : WebReply::Failure::Other;
     }
 }
 

@@ -2,26 +2,15 @@
 
 #include "api_base.h"
 #include "api_limits.h"
+#include "services/network_errors.h"
 
 #include <QNetworkReply>
 
 namespace {
+// The codes of our own below zero are no network errors.
 bool isSocketError(int e)
 {
-    switch (e) {
-    case QNetworkReply::ConnectionRefusedError:
-    case QNetworkReply::RemoteHostClosedError:
-    case QNetworkReply::HostNotFoundError:
-    case QNetworkReply::TemporaryNetworkFailureError:
-    case QNetworkReply::NetworkSessionFailedError:
-    case QNetworkReply::UnknownNetworkError:
-    case QNetworkReply::ProxyConnectionRefusedError:
-    case QNetworkReply::ProxyConnectionClosedError:
-    case QNetworkReply::ProxyNotFoundError:
-        return true;
-    default:
-        return false;
-    }
+    return e >= 0 && isConnectionError(QNetworkReply::NetworkError(e));
 }
 
 // Failures after which a write may have reached the service; a refused or
