@@ -201,6 +201,8 @@ private Q_SLOTS:
     void everyPageOpensAgainAfterItsFirstLoad()
     {
         QFETCH(bool, basarisiz);
+        // A part shown before the page's frame holds it.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("not contained in stack")));
         const auto owner = openSignedInHome(0, 1400);
         KurumHomeView &home = *owner;
         service->setResponder([basarisiz](const FakeService::Request &) {

@@ -97,6 +97,10 @@ void OfisDurumAlani::boslariKur()
 
 void OfisDurumAlani::goster(qsizetype n, qsizetype toplam, int sekme, QWidget *govde, const QString &ad)
 {
+    // A part updated while the area is still made (its failure state comes
+    // last): kur() shows the page at its end.
+    if (!m_hata)
+        return;
     // The failure of the page, or of the list shown while it has no rows.
     const QString hata = !m_b.s.yukle && !m_b.c->hata().isEmpty() ? m_b.c->hata()
                          : toplam == 0 && !ad.isEmpty()               ? m_b.c->okumaHatasi(ad)
@@ -110,9 +114,6 @@ void OfisDurumAlani::goster(qsizetype n, qsizetype toplam, int sekme, QWidget *g
                              : m_b.s.bosMetni ? m_b.s.bosMetni(m_b.k())
                                                 : m_b.s.bosMetin;
     if (!hata.isEmpty()) {
-        // A part updated while the area is still made: kur() shows it at its end.
-        if (!m_hata)
-            return;
         m_hata->setMessage(hata);
         m_alan->setCurrentWidget(m_hata);
     } else if (govde) {
