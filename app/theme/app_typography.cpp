@@ -3,7 +3,6 @@
 #include "app_theme.h"
 
 #include <QCoreApplication>
-#include <QFontMetricsF>
 #include <QHash>
 #include <QThread>
 
@@ -50,8 +49,6 @@ QFont AppTypography::held(quint64 key, QFont (*make)(quint64 key))
     auto it = fonts->constFind(at);
     if (it == fonts->cend()) {
         it = fonts->insert(at, make(key));
-        // Its engines are shared by every equal font and held from now on.
-        QFontMetricsF(*it).height();
     }
     return *it;
 }
