@@ -2,6 +2,20 @@
 
 #include "app_theme.h"
 
+#include <QCoreApplication>
+#include <QHash>
+#include <QThread>
+
+namespace {
+QFont robotoAt(int pixelSize, int weight)
+{
+    QFont f(QStringLiteral("Roboto"));
+    f.setPixelSize(pixelSize);
+    f.setWeight(QFont::Weight(qBound(100, weight, 900)));
+    return f;
+}
+} // namespace
+
 AppTypography::Spec AppTypography::spec(TextStyle style)
 {
     switch (style) {
@@ -24,14 +38,31 @@ AppTypography::Spec AppTypography::spec(TextStyle style)
     return {14, 400};
 }
 
+QFont AppTypography::held(quint64 key, QFont (*make)(quint64 key))
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread())
+        return make(key);
+    // Never freed: the fonts outlive the application object.
+    static auto *fonts = new QHash<std::pair<quintptr, quint64>, QFont>;
+    const std::pair<quintptr, quint64> at{reinterpret_cast<quintptr>(make), key};
+    auto it = fonts->constFind(at);
+    if (it == fonts->cend()) {
+        it = fonts->insert(at, make(key));
+    }
+    return *it;
+}
+
 QFont AppTypography::font(int pixelSize, int weight, double letterSpacing)
 {
-    QFont f(QStringLiteral("Roboto"));
-    f.setPixelSize(pixelSize);
-    f.setWeight(QFont::Weight(qBound(100, weight, 900)));
-    if (letterSpacing != 0)
+    if (letterSpacing != 0) {
+        QFont f = robotoAt(pixelSize, weight);
         f.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
-    return f;
+        return f;
+    }
+    return held(quint64(quint32(pixelSize)) << 32 | quint32(weight), [](quint64 key) {
+        return robotoAt(int(key >> 32), int(quint32(key)));
+    });
 }
 
 QFont AppTypography::font(TextStyle style)

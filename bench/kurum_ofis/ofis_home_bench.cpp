@@ -9,6 +9,9 @@
 // 900 and 1400 px). The memory held and its peak after each round of
 // visits must not grow after the second round by more than 5% (4 MB at
 // least): a page left behind, or a reply kept, would.
+// With --all: every page of the home in index order, three rounds; each
+// page's first visit must paint within one frame (16 ms) and 5 times the
+// empty page (median); a page not painted within 5 s is named so.
 #include "../support/home_shots.h"
 #include "../support/measure.h"
 #include "../support/route_timing.h"
@@ -49,16 +52,57 @@ constexpr int kTurlar = 9;
 constexpr double kKat = 3;
 constexpr double kBuyume = 0.05;
 constexpr double kBuyumeMb = 4;
+constexpr int kTumTurlar = 3;
+constexpr double kKare = 16;
+constexpr double kTumKat = 5;
+constexpr double kBoyamaSiniri = 5000;
 
-// The indices of BENCH_PAGES, else all of them.
-QList<int> secilenSayfalar()
+// The indices of BENCH_PAGES among `sayfalar`, else all of them.
+QList<int> secilenSayfalar(const QList<int> &sayfalar)
 {
     QList<int> out;
     for (const QString &part : qEnvironmentVariable("BENCH_PAGES").split(u',', Qt::SkipEmptyParts)) {
-        if (kOfisSayfalari.contains(part.toInt()))
+        if (sayfalar.contains(part.toInt()))
             out.append(part.toInt());
     }
-    return out.isEmpty() ? kOfisSayfalari : out;
+    return out.isEmpty() ? sayfalar : out;
+}
+
+// Every page's first visit against the empty page; true when each is within
+// a frame and kTumKat empty pages.
+bool tumSayfalariBildir(const std::vector<PageFrames> &sayfalar, double bosMedyan)
+{
+    const double sinir = std::min(kKare, kTumKat * bosMedyan);
+    std::printf("every page of the home, first visit to its first paint (limit %.0f ms and "
+                "%.0f x %.2f ms = %.2f ms):\n",
+                kKare,
+                kTumKat,
+                bosMedyan,
+                sinir);
+    bool ok = true;
+    for (const PageFrames &p : sayfalar) {
+        const double ilk = p.visits.front();
+        std::vector<double> later;
+        for (auto it = p.visits.begin() + 1; it != p.visits.end(); ++it) {
+            if (*it >= 0)
+                later.push_back(*it);
+        }
+        const bool within = ilk >= 0 && ilk <= sinir;
+        ok = ok && within;
+        if (ilk < 0) {
+            std::printf("  %s first: no paint within %.0f ms  NOT PAINTED\n",
+                        p.title.leftJustified(22).toUtf8().constData(),
+                        kBoyamaSiniri);
+            continue;
+        }
+        std::printf("  %s first %7.2f ms  x%5.1f  later median %7.2f ms  %s\n",
+                    p.title.leftJustified(22).toUtf8().constData(),
+                    ilk,
+                    ilk / std::max(bosMedyan, 0.01),
+                    later.empty() ? -1.0 : median(later),
+                    within ? "ok" : "SLOW");
+    }
+    return ok;
 }
 
 int hata(const char *neden)
@@ -72,6 +116,7 @@ int main(int argc, char **argv)
 {
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
+    const bool tumu = app.arguments().contains(QStringLiteral("--all"));
     FakeService service;
     ScenarioService scenario;
     if (const QString error = OfisBench::senaryoyaBagla(service, scenario); !error.isEmpty())
@@ -100,21 +145,26 @@ int main(int argc, char **argv)
         };
         std::vector<double> bos;
         std::vector<PageFrames> sayfalar;
-        const QList<int> indices = secilenSayfalar();
+        QList<int> hepsi;
+        for (const HomePage &page : home.shell()->pages().pages())
+            hepsi.append(page.index);
+        const QList<int> indices = secilenSayfalar(tumu ? hepsi : kOfisSayfalari);
         std::vector<OfisBench::Bellek> bellekler;
-        for (int tur = 0; tur < kTurlar; ++tur) {
+        for (int tur = 0; tur < (tumu ? kTumTurlar : kTurlar); ++tur) {
             for (int index : indices) {
-                // Untimed: a page of a later issue, so that the index changes
-                // below, then the empty page in its place.
-                auth->changeTabDesktop(kSonraki);
+                // Untimed: another page, so that the index changes below,
+                // then the empty page in its place.
+                auth->changeTabDesktop(index == kSonraki ? kSonraki + 1 : kSonraki);
                 bosSayfa();
                 settle(30);
                 bos.push_back(toFirstPaint(bosSayfa));
                 settle(30);
-                const double ms = toFirstPaint([&] {
-                    auth->changeTabDesktop(index);
-                    return home.shell()->currentPage();
-                });
+                const double ms = toFirstPaint(
+                    [&] {
+                        auth->changeTabDesktop(index);
+                        return home.shell()->currentPage();
+                    },
+                    tumu ? kBoyamaSiniri : 0);
                 recordPage(sayfalar, home.shell()->pages().titleFor(index), ms);
                 if (qEnvironmentVariableIsSet("BENCH_VERBOSE"))
                     std::printf("  page %2d: %7.2f ms\n", index, ms);
@@ -123,51 +173,60 @@ int main(int argc, char **argv)
             bellekler.push_back(OfisBench::bellek());
         }
         const double bosMedyan = median(bos);
-        const double sinir = kKat * bosMedyan;
-        reportFrames("empty page inside the home to its first paint", bos, sinir);
-        std::printf("back-office page inside the home to its first paint (limit %.0f x %.2f ms "
-                    "= %.2f ms, medians):\n",
-                    kKat,
-                    bosMedyan,
-                    sinir);
-        for (const PageFrames &p : sayfalar) {
-            std::vector<double> later(p.visits.begin() + 1, p.visits.end());
-            const double m = median(later);
-            const double worst = *std::max_element(later.begin(), later.end());
-            const bool within = m <= sinir;
-            ok = ok && within;
-            std::printf("  %-22s first %7.2f ms  median %7.2f  worst %7.2f ms  x%.1f %s\n",
-                        p.title.toUtf8().constData(),
-                        p.visits.front(),
-                        m,
-                        worst,
-                        m / std::max(bosMedyan, 0.01),
-                        within ? "ok" : "SLOW");
-        }
-        // From the second round on, each round visits what the one before did.
-        std::printf("memory after each round of the %lld pages (held / peak, MB):", qlonglong(indices.size()));
-        for (const OfisBench::Bellek &b : bellekler)
-            std::printf(" %.0f/%.0f", b.simdi, b.tepe);
-        std::printf("\n");
-        if (bellekler.size() >= 3) {
-            const OfisBench::Bellek &ikinci = bellekler[1];
-            const OfisBench::Bellek &son = bellekler.back();
-            const auto sinirMb = [](double mb) { return mb + std::max(kBuyumeMb, mb * kBuyume); };
-            const bool sabit = son.simdi <= sinirMb(ikinci.simdi) && son.tepe <= sinirMb(ikinci.tepe);
-            std::printf("%-58s %+.1f MB held, %+.1f MB peak (round 2 to %lld) %s\n",
-                        "memory from the second round of visits to the last",
-                        son.simdi - ikinci.simdi,
-                        son.tepe - ikinci.tepe,
-                        qlonglong(bellekler.size()),
-                        sabit ? "ok" : "GROWS");
-            ok = ok && sabit;
+        if (tumu) {
+            reportFrames("empty page inside the home to its first paint", bos, kKare);
+            ok = tumSayfalariBildir(sayfalar, bosMedyan);
+        } else {
+            const double sinir = kKat * bosMedyan;
+            reportFrames("empty page inside the home to its first paint", bos, sinir);
+            std::printf("back-office page inside the home to its first paint (limit %.0f x %.2f ms "
+                        "= %.2f ms, medians):\n",
+                        kKat,
+                        bosMedyan,
+                        sinir);
+            for (const PageFrames &p : sayfalar) {
+                std::vector<double> later(p.visits.begin() + 1, p.visits.end());
+                const double m = median(later);
+                const double worst = *std::max_element(later.begin(), later.end());
+                const bool within = m <= sinir;
+                ok = ok && within;
+                std::printf("  %-22s first %7.2f ms  median %7.2f  worst %7.2f ms  x%.1f %s\n",
+                            p.title.toUtf8().constData(),
+                            p.visits.front(),
+                            m,
+                            worst,
+                            m / std::max(bosMedyan, 0.01),
+                            within ? "ok" : "SLOW");
+            }
+            // From the second round on, each round visits what the one before did.
+            std::printf("memory after each round of the %lld pages (held / peak, MB):", qlonglong(indices.size()));
+            for (const OfisBench::Bellek &b : bellekler)
+                std::printf(" %.0f/%.0f", b.simdi, b.tepe);
+            std::printf("\n");
+            if (bellekler.size() >= 3) {
+                const OfisBench::Bellek &ikinci = bellekler[1];
+                const OfisBench::Bellek &son = bellekler.back();
+                const auto sinirMb = [](double mb) { return mb + std::max(kBuyumeMb, mb * kBuyume); };
+                const bool sabit = son.simdi <= sinirMb(ikinci.simdi) && son.tepe <= sinirMb(ikinci.tepe);
+                std::printf("%-58s %+.1f MB held, %+.1f MB peak (round 2 to %lld) %s\n",
+                            "memory from the second round of visits to the last",
+                            son.simdi - ikinci.simdi,
+                            son.tepe - ikinci.tepe,
+                            qlonglong(bellekler.size()),
+                            sabit ? "ok" : "GROWS");
+                ok = ok && sabit;
+            }
         }
     }
     saveHomeShots([] { return new KurumHomeView; },
                   [&](int index) { auth->changeTabDesktop(index); },
                   kOfisSayfalari,
                   QStringLiteral("kurum_ofis"));
-    if (!ok)
+    if (!ok && tumu)
+        std::printf("FAILED: a page's first visit takes more than a frame or %.0f times the "
+                    "empty page, or it did not paint (above)\n",
+                    kTumKat);
+    else if (!ok)
         std::printf("FAILED: a back-office page takes more than %.0f times the empty page to its "
                     "first paint, or memory grows with the visits (above)\n",
                     kKat);

@@ -1,6 +1,7 @@
 #include "icons.h"
 
 #include "app_fonts.h"
+#include "theme/app_typography.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -64,12 +65,15 @@ private:
 QFont Icons::font(IconFont font, int pixelSize)
 {
     AppFonts::ensureIconFonts();
-    QFont f(familyOf(font));
-    f.setPixelSize(qMax(1, pixelSize));
-    f.setWeight(font == IconFont::faSolid ? QFont::Black : QFont::Normal);
-    f.setStyleStrategy(QFont::NoFontMerging);
-    f.setHintingPreference(QFont::PreferNoHinting);
-    return f;
+    return AppTypography::held(quint64(font) << 32 | quint32(qMax(1, pixelSize)), [](quint64 key) {
+        const auto icons = IconFont(key >> 32);
+        QFont f(familyOf(icons));
+        f.setPixelSize(int(quint32(key)));
+        f.setWeight(icons == IconFont::faSolid ? QFont::Black : QFont::Normal);
+        f.setStyleStrategy(QFont::NoFontMerging);
+        f.setHintingPreference(QFont::PreferNoHinting);
+        return f;
+    });
 }
 
 QString Icons::text(const IconGlyph &glyph)

@@ -82,17 +82,17 @@ size_t resim(const QString &url)
 }
 
 namespace {
-struct RozetOlcusu
+struct MetinOlcusu
 {
     QString text;
-    bool withIcon = false;
     int px = 0;
-    bool operator==(const RozetOlcusu &) const = default;
+    int weight = 0;
+    bool operator==(const MetinOlcusu &) const = default;
 };
 
-size_t qHash(const RozetOlcusu &k, size_t seed)
+size_t qHash(const MetinOlcusu &k, size_t seed)
 {
-    return qHashMulti(seed, k.text, k.withIcon, k.px);
+    return qHashMulti(seed, k.text, k.px, k.weight);
 }
 
 quint64 glyphKodu(const IconGlyph &g)
@@ -122,24 +122,30 @@ void odakHalkasi(QPainter &p, const QRectF &rect, int radius)
     p.restore();
 }
 
-QSizeF rozetBoyu(const QString &text, bool withIcon, int px)
+QSizeF metinBoyu(const QString &text, int px, int weight)
 {
-    // A list lays out hundreds of cards with the same few badges: each is
+    // A list lays out hundreds of cards with the same few texts: each is
     // measured once, and measured again when the fonts change.
-    static QCache<RozetOlcusu, QSizeF> olculer(1024);
+    static QCache<MetinOlcusu, QSizeF> olculer(4096);
     static const bool izleniyor = qGuiApp
                                   && QObject::connect(qGuiApp,
                                                       &QGuiApplication::fontDatabaseChanged,
                                                       qGuiApp,
                                                       [] { olculer.clear(); });
     Q_UNUSED(izleniyor);
-    const RozetOlcusu key{text, withIcon, px};
+    const MetinOlcusu key{text, px, weight};
     if (const QSizeF *kept = olculer.object(key))
         return *kept;
-    const QFontMetricsF fm(AppTypography::font(px, 600));
-    const QSizeF size(fm.horizontalAdvance(text) + 16 + (withIcon ? px + 4 : 0), fm.height() + 6);
+    const QFontMetricsF fm(AppTypography::font(px, weight));
+    const QSizeF size(fm.horizontalAdvance(text), fm.height());
     olculer.insert(key, new QSizeF(size));
     return size;
+}
+
+QSizeF rozetBoyu(const QString &text, bool withIcon, int px)
+{
+    const QSizeF metin = metinBoyu(text, px, 600);
+    return {metin.width() + 16 + (withIcon ? px + 4 : 0), metin.height() + 6};
 }
 
 QRectF rozet(QPainter &p,

@@ -42,6 +42,8 @@ size_t resim(const QString &url);
 void kart(QPainter &p, const QRectF &rect, int radius = 16);
 // The ring of the card that has the keyboard focus.
 void odakHalkasi(QPainter &p, const QRectF &rect, int radius = 16);
+// The advance and height of `text` in the theme's font, kept per text.
+QSizeF metinBoyu(const QString &text, int px, int weight);
 // The size of a badge: an optional icon and a text of `px` pixels.
 QSizeF rozetBoyu(const QString &text, bool withIcon, int px = 12);
 // A badge at `topLeft`: icon and text in `color` on that colour at 10 %.

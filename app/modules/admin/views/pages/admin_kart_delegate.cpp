@@ -7,8 +7,10 @@
 #include "theme/app_theme.h"
 
 #include <QAbstractItemView>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace {
 // How far a card's shadow reaches past its row, above and below.
@@ -18,7 +20,30 @@ constexpr int kGolgeTasmasi = 16;
 AdminKartDelegate::AdminKartDelegate(const AdminSatirModel *model, QObject *parent)
     : QStyledItemDelegate(parent)
     , m_model(model)
-{}
+{
+    connect(model, &QAbstractItemModel::modelReset, this, &AdminKartDelegate::fontlariIsit);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &AdminKartDelegate::fontlariIsit);
+}
+
+void AdminKartDelegate::fontlariIsit()
+{
+    if (m_isindi || m_model->isEmpty())
+        return;
+    m_isindi = true;
+    // The first card drawn loads the text and icon fonts of the cards: drawn
+    // once unseen on the next turn, a scroll later does not wait for them.
+    QTimer::singleShot(0, this, [this] {
+        if (m_model->isEmpty()) {
+            m_isindi = false;
+            return;
+        }
+        const auto *view = qobject_cast<const QAbstractItemView *>(parent());
+        const int w = view ? qMax(view->viewport()->width(), 320) : 600;
+        QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&image);
+        ciz(p, QRect(0, 0, w, height(m_model->at(0), w)), m_model->at(0), false);
+    });
+}
 
 const Json &AdminKartDelegate::row(const QModelIndex &index) const
 {

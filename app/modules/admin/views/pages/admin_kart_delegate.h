@@ -48,6 +48,8 @@ protected:
     virtual size_t resimler(const Json &row) const = 0;
 
 private:
+    void fontlariIsit();
+
     struct Anahtar
     {
         int satir = 0;
@@ -68,4 +70,5 @@ private:
     // In KiB: a few screens of wide cards.
     mutable QCache<Anahtar, QPixmap> m_kartlar{24 * 1024};
     mutable int m_cizim = 0;
+    bool m_isindi = false;
 };

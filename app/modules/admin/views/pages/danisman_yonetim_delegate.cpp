@@ -6,7 +6,6 @@
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 
 namespace {
@@ -98,9 +97,9 @@ DanismanYonetimDelegate::Geometri DanismanYonetimDelegate::geometri(const QRect 
     g.rozet = QRectF(QPointF(x1 - badge.width(), in.top() + 1), badge);
     g.ad = QRect(x0, in.top(), qMax(0, int(g.rozet.left()) - 8 - x0), 24);
 
-    const QFontMetricsF fm(AppTypography::font(12));
     const auto bilgi = [&](const IconGlyph &icon, const QString &text) {
-        g.bilgiler.append({icon, text, QRectF(0, 0, 17 + fm.horizontalAdvance(text) + 1, kBilgiH)});
+        const double w = AdminBoya::metinBoyu(text, 12, 400).width();
+        g.bilgiler.append({icon, text, QRectF(0, 0, 17 + w + 1, kBilgiH)});
     };
     // A missing or empty contact shows "-".
     const auto contact = [&](const char *key) {
