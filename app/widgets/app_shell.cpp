@@ -68,6 +68,7 @@ AppShell::AppShell(Config config, QWidget *parent)
     , m_body(config.body)
     , m_bottom(config.bottom)
     , m_fab(config.floatingActionButton)
+    , m_bottomOnBand(config.bottomOnBand)
 {
     setObjectName(QStringLiteral("appShell"));
     NvLogger::tag(QStringLiteral("AppShell"))
@@ -244,7 +245,7 @@ void AppShell::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.fillRect(rect(), AppTheme::colors().background);
     // A bottom part standing bare keeps the band of role colours it was
-    // made for (white tab texts, as on the app bar).
-    if (m_inShell && m_bottom && m_bottom->parentWidget() == this && m_bottom->isVisible())
+    // made for (white tab texts, as on the app bar), unless it has its own.
+    if (m_bottomOnBand && m_inShell && m_bottom && m_bottom->parentWidget() == this && m_bottom->isVisible())
         p.fillRect(m_bottom->geometry(), RoleColorScheme::of(m_role).headerBrush());
 }

@@ -32,6 +32,9 @@ public:
         QWidget *bottom = nullptr;
         bool isRoute = true;
         QWidget *floatingActionButton = nullptr;
+        // Bare inside a home, the bottom part stands on a band of the role's
+        // colours (made for white texts); false: on the page's background.
+        bool bottomOnBand = true;
     };
 
     explicit AppShell(Config config, QWidget *parent = nullptr);
@@ -73,6 +76,7 @@ private:
     QPointer<QWidget> m_body;
     QPointer<QWidget> m_bottom;
     QPointer<QWidget> m_fab;
+    bool m_bottomOnBand;
     QVBoxLayout *m_column = nullptr;
     QWidget *m_actions = nullptr; // the box of the page's actions
     AppGradientAppBar *m_appBar = nullptr;

@@ -200,7 +200,9 @@ QString DayStepper::text() const
     case Mode::year:
         return QString::number(m_date.year());
     default:
-        return DatePicker::dayText(m_date);
+        return m_config.dayPattern.isEmpty() ? DatePicker::dayText(m_date)
+                                             : QLocale(QLocale::Turkish, QLocale::Turkey)
+                                                   .toString(m_date, m_config.dayPattern);
     }
 }
 
@@ -214,7 +216,9 @@ QString DayStepper::caption() const
     case Mode::year:
         return QStringLiteral("Yıl");
     default:
-        return weekdayName(m_date);
+        return m_config.captionPattern.isEmpty() ? weekdayName(m_date)
+                                                 : QLocale(QLocale::Turkish, QLocale::Turkey)
+                                                       .toString(m_date, m_config.captionPattern);
     }
 }
 

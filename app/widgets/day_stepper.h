@@ -37,6 +37,11 @@ public:
         // The bold text alone in the middle, between the previous and next
         // steps: no icon and no caption.
         bool centred = false;
+        // The day modes' bold text and the line under it in these patterns
+        // with Turkish names ("dd MMM, ddd": "14 Ara, Paz"); empty: "7/3/2025"
+        // over the weekday name.
+        QString dayPattern;
+        QString captionPattern;
     };
 
     explicit DayStepper(Config config, QWidget *parent = nullptr);

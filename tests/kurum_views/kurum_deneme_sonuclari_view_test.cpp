@@ -88,6 +88,10 @@ private Q_SLOTS:
         QCOMPARE(page.seritListesi()->isVisibleTo(&page), width < 1024);
         QCOMPARE(page.paneller()->birinciKaydirma()->isVisibleTo(&page), width >= 1024);
         QCOMPARE(page.seritListesi()->model()->rowCount(), 4);
+        // "Sınav Seçin" stands alone over the strip; the list pane counts its exams.
+        QCOMPARE(page.findChild<QWidget *>(QStringLiteral("panelSeridi"))->findChild<QLabel *>(QStringLiteral("listeSayisi")),
+                 nullptr);
+        QCOMPARE(page.paneller()->findChild<QLabel *>(QStringLiteral("listeSayisi"))->text(), QStringLiteral("4"));
         QVERIFY(page.seritListesi()->kartModeli()->kart(row(page.seritListesi(), QStringLiteral("TYT Genel Deneme 3")))
                     .bant.isValid());
         QCOMPARE(page.findChild<QLabel *>(QStringLiteral("podyumBasligi"))->text(), QStringLiteral("🏆 En İyi 3 (Puan)"));
@@ -185,6 +189,24 @@ private Q_SLOTS:
         QCOMPARE(json::stringAt(c->sonuclar().front(), "ad_soyad"), topByName);
         for (const QString &key : DenemeSinavTabani::siralamaAnahtarlari())
             QVERIFY2(s->cip(key), qPrintable(key));
+    }
+
+    // The exam tile of the list: the kind's tag after the count on the second
+    // line, so the name keeps the width of the card.
+    void examTagStandsOnTheSecondLine()
+    {
+        const Json s{{"id", 3}, {"sinav_adi", "TYT Kurum Genel Deneme 4"}, {"toplam_katilimci", 42},
+                     {"puan_turu", "TYT"}, {"pdf_dosya", "a.pdf"}};
+        const Ofis::Kart k = DenemeSonucPanelleri::sinavKutusu(s, 0);
+        QCOMPARE(k.isaret, QStringLiteral("TYT"));
+        const auto g = OfisKartDelegate::geometri(QRect(0, 0, 320, 10000), k);
+        QVERIFY(!g.isaret.isNull());
+        QVERIFY(g.isaret.top() > g.baslik.bottom());
+        QVERIFY(g.isaret.intersects(QRect(g.satirlar.first().left(), g.satirlar.first().top(), 10000,
+                                          g.satirlar.first().height())));
+        QVERIFY(g.isaret.left() > g.satirlar.first().right());
+        QVERIFY(g.kart.contains(g.isaret));
+        QVERIFY(g.dugme.left() > g.isaret.right());
     }
 
     // The result card at two widths: chips wrap onto more lines when

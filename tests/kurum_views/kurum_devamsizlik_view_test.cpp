@@ -331,11 +331,17 @@ private Q_SLOTS:
             }));
     }
 
-    // The day arrows stop at 1 January 2020 and a year from today.
+    // The day arrows stop at 1 January 2020 and a year from today; the
+    // date button reads "13 Ara, Paz" over the whole day in Turkish.
     void dayArrowsStayInRange()
     {
         auto p = page();
         auto *gun = p->findChild<DayStepper *>(QStringLiteral("gunAdimi"));
+        c()->selectDate(QDateTime(QDate(2026, 12, 13), QTime(9, 0)));
+        settle(3);
+        QCOMPARE(gun->findChild<QPushButton *>(QStringLiteral("dayText"))->text(), QStringLiteral("13 Ara, Paz"));
+        QCOMPARE(gun->caption(), QStringLiteral("13 Aralık 2026"));
+        QCOMPARE(gun->caption(), c()->displayDate());
         c()->selectDate(QDateTime(QDate(2020, 1, 1), QTime(9, 0)));
         settle(3);
         gun->step(-1);

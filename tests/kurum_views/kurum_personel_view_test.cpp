@@ -536,9 +536,16 @@ private Q_SLOTS:
         QVERIFY(toplam);
         QTRY_COMPARE(toplam->value(), QString::number(rows));
         QVERIFY(page->findChild<QWidget *>(QStringLiteral("cip_tumu")));
+        auto *liste = page->findChild<QListView *>(QStringLiteral("personelListesi"));
+        auto *fab = page->findChild<QPushButton *>(QStringLiteral("personelFab"));
         for (int width : {500, 900, 1400}) {
             page->resize(width, 800);
             settle();
+            // The list ends above the floating "Yeni Ekle": the last card is never under it.
+            const int listeAlti = liste->viewport()->mapTo(page.get(), QPoint(0, liste->viewport()->height())).y();
+            QVERIFY2(listeAlti <= fab->mapTo(page.get(), QPoint()).y(),
+                     qPrintable(QStringLiteral("%1 px: list to %2, button from %3")
+                                    .arg(width).arg(listeAlti).arg(fab->mapTo(page.get(), QPoint()).y())));
             TestSupport::saveScreenshot(page.get(),
                                         QStringLiteral("personel_%1_%2").arg(rol).arg(width));
         }

@@ -14,7 +14,10 @@
 #include "modules/ogrenci/views/akademi/akademi_seviye_listesi_view.h"
 #include "modules/ogrenci/views/akademi/ogrenci_akademi_view.h"
 #include "modules/ogrenci/views/ogrenci_home_view.h"
+#include "routes/app_pages.h"
 #include "services/akademi_cache_service.h"
+#include "widgets/navigation/navigator_host.h"
+#include "widgets/shell/role_drawer.h"
 #include "widgets/shell/role_home_shell.h"
 
 #include <QApplication>
@@ -482,6 +485,53 @@ private Q_SLOTS:
         QVERIFY(f.waitUntil([&] { return istek("seviyeler") == 1; }));
         delete list;
         QTest::qWait(450);
+    }
+
+    // At 500 px the drawer's "Video Dersler" and "PDF Kaynaklar" open the
+    // level list of their kind on the academy's own page; the home keeps its tab.
+    void drawerOpensTheLevelListOfItsKind_data()
+    {
+        QTest::addColumn<QString>("satir");
+        QTest::addColumn<int>("tip");
+        QTest::newRow("video") << "Video Dersler" << int(AkademiTip::video);
+        QTest::newRow("pdf") << "PDF Kaynaklar" << int(AkademiTip::pdf);
+    }
+    void drawerOpensTheLevelListOfItsKind()
+    {
+        QFETCH(QString, satir);
+        QFETCH(int, tip);
+        girisYap();
+        AppNavigator nav(AppPages::pages());
+        NavigatorHost host(&nav);
+        nav.setPresenter(&host);
+        host.resize(500, 900);
+        host.show();
+        QVERIFY(nav.replaceAll(QStringLiteral("/ogrenci/home")));
+        OgrenciHomeView *home = nullptr;
+        QVERIFY(f.waitUntil([&] {
+            home = qobject_cast<OgrenciHomeView *>(host.topPage());
+            return home && home->shell()->layout() == RoleHomeShell::Layout::narrow;
+        }));
+        home->shell()->openDrawer(DrawerHost::Side::start);
+        DrawerRow *row = nullptr;
+        for (DrawerRow *r : home->shell()->openDrawerPanel()->findChildren<DrawerRow *>()) {
+            if (r->label() == satir)
+                row = r;
+        }
+        QVERIFY(row);
+        QTest::mouseClick(row, Qt::LeftButton);
+        OgrenciAkademiView *academy = nullptr;
+        QVERIFY(f.waitUntil([&] {
+            academy = qobject_cast<OgrenciAkademiView *>(host.topPage());
+            return academy && academy->sayfaSayisi() == 2;
+        }));
+        QCOMPARE(nav.currentName(), QStringLiteral("/ogrenci/akademi"));
+        auto *liste = qobject_cast<AkademiSeviyeListesiView *>(academy->ustSayfa());
+        QVERIFY(liste);
+        QCOMPARE(int(liste->tip()), tip);
+        QVERIFY(f.controller()->tip.isEmpty());
+        QCOMPARE(f.controller()->currentIndex(), 0);
+        shots(&host, QStringLiteral("ogrenci_drawer_") + (tip == int(AkademiTip::pdf) ? "pdf" : "video"));
     }
 
     // The side menu's commands: a type opens its level list over the academy

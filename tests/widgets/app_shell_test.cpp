@@ -70,7 +70,7 @@ QTabBar *tabBar48()
     return tabs;
 }
 
-AppShell *makeShell(bool isRoute, QWidget *bottom = nullptr, QList<QWidget *> actions = {})
+AppShell *makeShell(bool isRoute, QWidget *bottom = nullptr, QList<QWidget *> actions = {}, bool onBand = true)
 {
     AppShell::Config config;
     config.title = QStringLiteral("Gelirler");
@@ -81,6 +81,7 @@ AppShell *makeShell(bool isRoute, QWidget *bottom = nullptr, QList<QWidget *> ac
     config.isRoute = isRoute;
     config.bottom = bottom;
     config.actions = std::move(actions);
+    config.bottomOnBand = onBand;
     return new AppShell(config);
 }
 
@@ -291,6 +292,25 @@ private Q_SLOTS:
             = image.pixelColor(tabs->geometry().right() - 1, tabs->geometry().center().y());
         QCOMPARE(band.rgb(), RoleColorScheme::of(UserRole::kurum).headerEnd().rgb());
         QCOMPARE(image.pixelColor(1, row->geometry().center().y()).rgb(),
+                 AppTheme::colors().background.rgb());
+    }
+
+    // A tab bar coloured for the page (grey and primary texts) stands on the
+    // page's background inside a home, with no band under it.
+    void bottomOfItsOwnStandsOnThePage()
+    {
+        FakeShell shell;
+        QTabBar *tabs = tabBar48();
+        tabs->setStyleSheet(QStringLiteral("QTabBar { background: transparent; }"
+                                           "QTabBar::tab { background: transparent; }"));
+        AppShell *page = makeShell(true, tabs, {}, false);
+        shell.add(page);
+        shell.host.resize(1200, 700);
+        shell.host.show();
+        QVERIFY(page->isInShell());
+        QVERIFY(shown(tabs, page));
+        const QImage image = page->grab().toImage();
+        QCOMPARE(image.pixelColor(tabs->geometry().right() - 1, tabs->geometry().center().y()).rgb(),
                  AppTheme::colors().background.rgb());
     }
 

@@ -1,12 +1,15 @@
 // A draggable sheet opens at its share of the window, follows a drag by its
 // top within its bounds, ignores a press below the handle, and keeps its
-// share when the window is resized.
+// share when the window is resized; Esc closes the topmost sheet wherever
+// the focus went in the window.
 #include "support/test_main.h"
 
 #include "widgets/overlay/bottom_sheet.h"
 
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace {
 class DragSheet : public BottomSheet
@@ -78,6 +81,40 @@ private Q_SLOTS:
         QCOMPARE(sheet->panel()->height(), height);
         QCOMPARE(sheet->panel()->geometry().bottom(), 999);
         QVERIFY(sheet->isVisible()); // a drag inside the panel never closes it
+    }
+
+    // The focus on the page under the sheets, or on the lower sheet: each
+    // Esc closes the sheet on top, then the one under it.
+    void escapeClosesTheTopmost_data()
+    {
+        QTest::addColumn<bool>("onPage");
+        QTest::newRow("focus on the page behind") << true;
+        QTest::newRow("focus on the lower sheet") << false;
+    }
+    void escapeClosesTheTopmost()
+    {
+        QFETCH(bool, onPage);
+        QWidget window;
+        auto *field = new QLineEdit(&window);
+        (new QVBoxLayout(&window))->addWidget(field);
+        window.resize(800, 1000);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QPointer<DragSheet> lower = new DragSheet(&window);
+        QPointer<DragSheet> upper = new DragSheet(&window);
+        QCOMPARE(BottomSheet::topmostIn(&window), upper.data());
+        QWidget *focus = onPage ? static_cast<QWidget *>(field) : lower.data();
+        focus->setFocus();
+        QTRY_VERIFY(focus->hasFocus());
+        QTest::keyClick(focus, Qt::Key_Escape);
+        QVERIFY(upper.isNull() || !upper->isVisible());
+        QVERIFY(lower && lower->isVisible());
+        QCOMPARE(BottomSheet::topmostIn(&window), lower.data());
+        QTest::keyClick(onPage ? focus : QApplication::focusWidget() ? QApplication::focusWidget() : &window,
+                        Qt::Key_Escape);
+        QVERIFY(lower.isNull() || !lower->isVisible());
+        QCOMPARE(BottomSheet::topmostIn(&window), nullptr);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "widgets/custom_bottom_nav.h"
 #include "widgets/mobile_page_header.h"
 #include "widgets/role_nav_config.h"
+#include "widgets/shell/role_sidebar.h"
 
 #include <QAbstractButton>
 #include <QSignalSpy>
@@ -16,6 +17,39 @@ class NavigationWidgetsTest : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    // A side bar row with an entry's colour: on the icon only when asked,
+    // the label then in the palette's colours.
+    void sidebarAccentOnTheIconOnly_data()
+    {
+        QTest::addColumn<bool>("iconOnly");
+        QTest::newRow("icon only") << true;
+        QTest::newRow("icon and label") << false;
+    }
+    void sidebarAccentOnTheIconOnly()
+    {
+        QFETCH(bool, iconOnly);
+        RoleSidebar::Row row;
+        row.icon = Fa::house;
+        row.label = QStringLiteral("Test Oluştur");
+        row.accent = QColor(255, 0, 0);
+        row.accentOnIcon = iconOnly;
+        SidebarItem item(row, true);
+        item.resize(RoleSidebar::kExpandedWidth, 48);
+        const QImage image = item.grab().toImage();
+        const auto reds = [&](int from, int to) {
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = from; x < to; ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    n += c.red() > 180 && c.green() < 90 && c.blue() < 90;
+                }
+            }
+            return n;
+        };
+        QVERIFY(reds(20, 48) > 0); // the icon
+        QCOMPARE(reds(60, image.width()) > 0, !iconOnly);
+    }
+
     void selectionAndMark_data()
     {
         QTest::addColumn<int>("index");

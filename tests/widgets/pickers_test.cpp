@@ -304,6 +304,36 @@ private Q_SLOTS:
                  mode == DayStepper::Mode::previousTodayNext);
     }
 
+    // Patterns of the day's text and of the line under it, in Turkish.
+    void dayStepperPatterns_data()
+    {
+        QTest::addColumn<QString>("dayPattern");
+        QTest::addColumn<QString>("captionPattern");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("short day and weekday, long date") << "dd MMM, ddd"
+                                                          << "dd MMMM yyyy"
+                                                          << "13 Ara, Paz"
+                                                          << "13 Aralık 2026";
+        QTest::newRow("none") << QString() << QString() << "13/12/2026" << "Pazar";
+    }
+    void dayStepperPatterns()
+    {
+        QFETCH(QString, dayPattern);
+        QFETCH(QString, captionPattern);
+        QFETCH(QString, shown);
+        QFETCH(QString, caption);
+        DayStepper::Config config{DayStepper::Mode::picker};
+        config.dayPattern = dayPattern;
+        config.captionPattern = captionPattern;
+        DayStepper day(config);
+        day.setDate(QDate(2026, 12, 13));
+        QCOMPARE(day.text(), shown);
+        QCOMPARE(day.caption(), caption);
+        QCOMPARE(day.findChild<QWidget *>(QStringLiteral("dayText"))->property("text").toString(), shown);
+        QCOMPARE(day.findChild<QLabel *>(QStringLiteral("dayCaption"))->text(), caption);
+    }
+
     void dayStepperStartsTodayAndGoesBack()
     {
         DayStepper day({DayStepper::Mode::previousTodayNext});

@@ -7,6 +7,8 @@
 #include "widgets/blog_image.h"
 #include "widgets/empty_state.h"
 #include "widgets/hover_card.h"
+#include "widgets/icon_tab_bar.h"
+#include "widgets/text_lines.h"
 #include "widgets/icons/app_fonts.h"
 #include "widgets/layout_items.h"
 #include "widgets/plain_text_labels.h"
@@ -24,7 +26,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QNetworkAccessManager>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -69,6 +73,81 @@ private:
     QString m_base;
 
 private Q_SLOTS:
+    // A field made N lines high inside the program's padded, bordered field
+    // style shows N whole lines and, empty, no scroll bar.
+    void textFieldIsItsLinesHigh_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::newRow("two") << 2;
+        QTest::newRow("three") << 3;
+    }
+    void textFieldIsItsLinesHigh()
+    {
+        QFETCH(int, lines);
+        QWidget page;
+        page.setStyleSheet(QStringLiteral("QPlainTextEdit { border: 1px solid grey; border-radius: 12px;"
+                                          " padding: 17px 19px; font-size: 15px; }"
+                                          "QPlainTextEdit:focus { border: 2px solid blue; padding: 16px 18px; }"));
+        auto *edit = new QPlainTextEdit(&page);
+        edit->setPlaceholderText(QStringLiteral("Açıklama (opsiyonel)"));
+        TextLines::fitLines(edit, lines);
+        (new QVBoxLayout(&page))->addWidget(edit);
+        page.resize(400, 400);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const int line = edit->fontMetrics().lineSpacing();
+        QCOMPARE(edit->font().pixelSize(), 15);
+        QVERIFY2(edit->viewport()->height() >= line * lines,
+                 qPrintable(QStringLiteral("%1 < %2").arg(edit->viewport()->height()).arg(line * lines)));
+        QVERIFY(edit->viewport()->height() < line * (lines + 1));
+        QVERIFY(!edit->verticalScrollBar()->isVisible());
+        edit->setFocus();
+        QTRY_VERIFY(edit->hasFocus());
+        QVERIFY(!edit->verticalScrollBar()->isVisible());
+    }
+
+    // Stretched tabs keep the icon beside the label in the tab's middle, and
+    // a tab's count beside them; a tab too narrow for both keeps its width.
+    void iconTabsKeepTheIconWithItsLabel()
+    {
+        QPixmap red(16, 16);
+        red.fill(Qt::red);
+        IconTabBar bar;
+        bar.setExpanding(true);
+        bar.setDrawBase(false);
+        bar.setStyleSheet(QStringLiteral("QTabBar::tab { padding: 10px 18px; color: black;"
+                                         " background: transparent; border: none; }"));
+        bar.addTab(QIcon(red), QStringLiteral("Sorular"));
+        bar.addTab(QIcon(red), QStringLiteral("Atamalarım"));
+        auto *count = new QLabel(QStringLiteral("5"));
+        count->setFixedSize(20, 16);
+        bar.setTabButton(1, QTabBar::RightSide, count);
+        bar.resize(800, 48);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        const QImage image = bar.grab().toImage();
+        for (int i = 0; i < 2; ++i) {
+            const QRect tab = bar.tabRect(i);
+            const QRect label = bar.labelRect(i);
+            QVERIFY(tab.contains(label));
+            QVERIFY2(qAbs(label.center().x() - tab.center().x()) <= 1, qPrintable(QString::number(i)));
+            QVERIFY(label.width() < tab.width() / 2);
+            // The icon's first red column stands at the label's start, not the tab's.
+            int firstRed = -1;
+            for (int x = tab.left(); x <= tab.right() && firstRed < 0; ++x) {
+                const QColor c = image.pixelColor(x, tab.center().y());
+                if (c.red() > 200 && c.green() < 60 && c.blue() < 60)
+                    firstRed = x;
+            }
+            QVERIFY2(firstRed >= label.left() && firstRed < label.left() + 30,
+                     qPrintable(QStringLiteral("%1 in %2..%3").arg(firstRed).arg(label.left()).arg(label.right())));
+        }
+        QVERIFY(bar.labelRect(1).contains(count->geometry()));
+        bar.resize(120, 48);
+        QCoreApplication::processEvents();
+        QCOMPARE(bar.labelRect(0), bar.tabRect(0));
+    }
+
     // A row of buttons rebuilt from one of its own click handlers: the
     // tapped button outlives its click, the old row leaves the page at once.
     void rebuildFromAButtonsOwnClick()

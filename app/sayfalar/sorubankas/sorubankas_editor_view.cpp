@@ -13,6 +13,7 @@
 #include "sorubankas_soru_kart.h"
 #include "sorubankas_ui.h"
 #include "widgets/app_shell.h"
+#include "widgets/icon_tab_bar.h"
 #include "widgets/overlay/confirm_dialog.h"
 
 #include <QCoroSignal>
@@ -81,7 +82,7 @@ SorubankasEditorView::SorubankasEditorView(Girdi girdi, QWidget *parent)
         m_tabStack->addWidget(sorularSayfasi());
         m_tabStack->addWidget(m_atamalar);
         body = m_tabStack;
-        m_tabs = new QTabBar;
+        m_tabs = new IconTabBar;
         m_tabs->setObjectName(QStringLiteral("editorSekmeleri"));
         m_tabs->addTab(Icons::icon(Fa::bookOpen, Qt::white), QStringLiteral("Sorular"));
         m_tabs->addTab(Icons::icon(Fa::paperPlaneRegular, Qt::white), QStringLiteral("Atamalarım"));

@@ -189,6 +189,13 @@ RoleDrawer::Item drawerItem(const QString &rol,
     return group;
 }
 
+RoleSidebar::Row sidebarRow(const SoruBankasiMenuItem &item)
+{
+    RoleSidebar::Row row{{}, 0, item.icon, item.label, -1, item.action, item.color, {}, true};
+    row.accentOnIcon = true;
+    return row;
+}
+
 QList<RoleSidebar::Row> sidebarRows(int tab,
                                     std::function<void()> showTab,
                                     const QString &rol,
@@ -202,7 +209,7 @@ QList<RoleSidebar::Row> sidebarRows(int tab,
     QList<RoleSidebar::Row> rows{head};
     for (const SoruBankasiMenuItem &item :
          items(rol, kullaniciId, kullaniciAd, kurumId, {}, showTab))
-        rows.append({{}, 0, item.icon, item.label, -1, item.action, item.color, {}, true});
+        rows.append(sidebarRow(item));
     return rows;
 }
 

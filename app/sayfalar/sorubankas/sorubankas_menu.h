@@ -30,6 +30,8 @@ QList<SoruBankasiMenuItem> items(const QString &rol,
                                  std::optional<qint64> kurumId = std::nullopt,
                                  std::function<void()> onAnaTap = {},
                                  std::function<void()> onSwitchTab = {});
+// An entry as a side bar's sub-row: its colour on the icon, the label plain.
+RoleSidebar::Row sidebarRow(const SoruBankasiMenuItem &item);
 // The side bar's "Soru Bankası" group at tab `tab` (its row shows the
 // embedded question bank) with the role's entries under it.
 QList<RoleSidebar::Row> sidebarRows(int tab,

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,29 @@ BottomSheet::BottomSheet(QWidget *window, int maxWidth, int backdropAlpha)
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::StrongFocus);
     m_panel->setAttribute(Qt::WA_StyledBackground);
+    // Esc reaches the sheet wherever the focus went in its window; of sheets
+    // stacked there, whichever takes the key closes the topmost.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    const auto closeTopmost = [this] {
+        if (BottomSheet *top = topmostIn(parentWidget()))
+            top->close();
+    };
+    connect(escape, &QShortcut::activated, this, closeTopmost);
+    connect(escape, &QShortcut::activatedAmbiguously, this, closeTopmost);
+}
+
+BottomSheet *BottomSheet::topmostIn(QWidget *window)
+{
+    if (!window)
+        return nullptr;
+    const QObjectList &children = window->children();
+    for (auto it = children.crbegin(); it != children.crend(); ++it) {
+        auto *sheet = qobject_cast<BottomSheet *>(*it);
+        if (sheet && sheet->isVisible())
+            return sheet;
+    }
+    return nullptr;
 }
 
 void BottomSheet::setDraggable(double opening, double least, double most, int handle)

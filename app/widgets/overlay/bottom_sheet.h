@@ -3,7 +3,8 @@
 #include <QWidget>
 
 // A panel rising from the bottom of `window` over a dimmed backdrop, centred
-// and at most `maxWidth` wide; Esc or a tap on the backdrop closes it. A
+// and at most `maxWidth` wide; a tap on the backdrop closes it, and Esc
+// closes the topmost sheet of the window wherever the focus is there. A
 // subclass fills panel() and then calls open().
 class BottomSheet : public QWidget
 {
@@ -14,6 +15,8 @@ public:
     QWidget *panel() const { return m_panel; }
     // Hides the sheet at once and deletes it from the event loop.
     void close();
+    // The shown sheet standing highest over `window`; null when none.
+    static BottomSheet *topmostIn(QWidget *window);
 
     // Lets the panel be dragged up and down by its top `handle` pixels: it
     // opens at `opening` of the window's height and stays between `least`

@@ -324,6 +324,8 @@ void SidebarItem::paintEvent(QPaintEvent *)
         labelColor = m_selection.label;
     } else if (isHovered()) {
         foreground = colors.textPrimary;
+    } else if (m_row.accentOnIcon) {
+        labelColor = colors.sidebarItem;
     }
     if (!labelColor.isValid())
         labelColor = foreground;

@@ -40,6 +40,8 @@ public:
         // The sub-items that follow open and close with a tap on this row
         // (closed at first); its own action runs as well.
         bool group = false;
+        // The accent on the icon only; the label in the palette's colours.
+        bool accentOnIcon = false;
     };
 
     // How the selected row is marked; an invalid accent: the palette's.

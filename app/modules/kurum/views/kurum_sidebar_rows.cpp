@@ -221,7 +221,9 @@ QList<RoleSidebar::Row> KurumSidebarRows::rows(KurumAuthController &auth, const 
                                         kurum ? std::optional<qint64>(kurum->id) : std::nullopt,
                                         showBank,
                                         showBank)) {
-                out.append(child(bankIcon(item.icon), item.label, item.color.rgba(), item.action));
+                RoleSidebar::Row row = SoruBankasiMenu::sidebarRow(item);
+                row.icon = bankIcon(item.icon);
+                out.append(row);
             }
             RoleSidebar::Row dudi;
             dudi.icon = MaterialIcon::bookmark;

@@ -1,5 +1,7 @@
 #include "randevu_dialoglari.h"
 
+#include "widgets/text_lines.h"
+
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,8 +15,7 @@ QPlainTextEdit *satirliAlan(const QString &ipucu, int satir, QWidget *parent)
     auto *alan = new QPlainTextEdit(parent);
     alan->setPlaceholderText(ipucu);
     alan->setTabChangesFocus(true);
-    const int h = alan->fontMetrics().lineSpacing() * satir + 16;
-    alan->setFixedHeight(h);
+    TextLines::fitLines(alan, satir);
     return alan;
 }
 

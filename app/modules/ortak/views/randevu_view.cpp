@@ -9,6 +9,7 @@
 #include "services/gorusme_servisi.h"
 #include "theme/app_theme.h"
 #include "widgets/app_shell.h"
+#include "widgets/icon_tab_bar.h"
 #include "widgets/empty_state.h"
 #include "widgets/progress_spinner.h"
 #include "yeni_randevu_dialog.h"
@@ -59,7 +60,7 @@ RandevuView::RandevuView(QString rol, qint64 id, QString ad, QString email, QWid
     m_durum->addWidget(yukleme);
     m_durum->addWidget(m_sayfalar);
 
-    m_sekmeler = new QTabBar;
+    m_sekmeler = new IconTabBar;
     m_sekmeler->setObjectName(QStringLiteral("randevuSekmeleri"));
     m_sekmeler->setExpanding(true);
     m_sekmeler->setDrawBase(false);
@@ -93,7 +94,8 @@ RandevuView::RandevuView(QString rol, qint64 id, QString ad, QString email, QWid
                                              {yenile},
                                              m_sekmeler,
                                              true,
-                                             fab}));
+                                             fab,
+                                             false}));
 
     m_ctrl->yukleniyor.subscribe(this, [this] { durumGuncelle(); });
     m_ctrl->gelenler.subscribe(this, [this] { durumGuncelle(); });

@@ -121,7 +121,7 @@ QWidget *build(const std::shared_ptr<AdminAuthController> &auth,
     const std::optional<AdminModel> admin = c->currentAdmin();
     for (const SoruBankasiMenuItem &item : SoruBankasiMenu::items(
              AdminAuthController::kRole, admin ? admin->id : 0, admin ? admin->adSoyad : QString()))
-        rows.append({{}, 0, item.icon, item.label, -1, item.action, item.color, {}, true});
+        rows.append(SoruBankasiMenu::sidebarRow(item));
     rows.append(tab(5, Fa::compass, QStringLiteral("Dudi")));
     for (const DudiMenuItem &item :
          DudiMenu::items([c] { c->changeTabDesktop(5); }, AdminAuthController::kRole))

@@ -72,6 +72,9 @@ struct Kart
     QString baslik;
     QString isaret;
     QColor isaretRenk;
+    // The mark after the first line's parts rather than after the title (a
+    // count and the exam's kind), so the title keeps its width.
+    bool isaretSatirda = false;
     // The title struck through (a topic covered, a task done).
     bool baslikCizili = false;
     QList<Satir> satirlar;

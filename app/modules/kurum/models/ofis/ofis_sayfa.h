@@ -78,6 +78,10 @@ struct Sayfa
     // With `GunAdimi::ay`: a year stepper before the month one, over the
     // same day; a year step keeps the month.
     bool gunYilAdimi = false;
+    // A day's bold text and the line under it in these Turkish patterns
+    // ("dd MMM, ddd", "dd MMMM yyyy"); empty: "7/3/2025" over the weekday.
+    QString gunBicimi;
+    QString gunAltBicimi;
     std::function<Kart(const Json &)> kart;
     std::function<Detay(const Json &)> detay;
     YuzenButon yuzen;

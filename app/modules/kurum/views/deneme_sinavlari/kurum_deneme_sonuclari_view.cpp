@@ -107,8 +107,10 @@ Kart DenemeSonucPanelleri::sinavKutusu(const Json &s, qint64 seciliId, const D &
     k.doluKare = secili;
     k.baslik = sinavAdiYazisi(s, d);
     Satir alt{{{MaterialIcon::people, DenemeSinavTabani::katilimciMetni(s), {}}}};
+    // The count and the day as one text, whole beside the tile's menu.
     if (d.kisaTarih && !json::stringAt(s, "sinav_tarihi").isEmpty())
-        alt.parcalar.append({MaterialIcon::calendarToday, kisaTarih(json::stringAt(s, "sinav_tarihi")), {}});
+        alt = Satir{{{{}, QStringLiteral("%1 • %2").arg(DenemeSinavTabani::katilimciMetni(s),
+                                                       kisaTarih(json::stringAt(s, "sinav_tarihi"))), {}}}};
     k.satirlar.append(alt);
     if (d.sinavMenusu) {
         k.rozet = MaterialIcon::description;
@@ -118,6 +120,7 @@ Kart DenemeSonucPanelleri::sinavKutusu(const Json &s, qint64 seciliId, const D &
         if (k.isaret.isEmpty())
             k.isaret = json::stringAt(s, "sinav_turu");
         k.isaretRenk = kSonucVurgu;
+        k.isaretSatirda = true;
     }
     if (!d.sinavMenusu && !json::stringAt(s, "pdf_dosya").isEmpty()) {
         k.dugme = MaterialIcon::pictureAsPdf;
@@ -313,7 +316,8 @@ SecimPanelleri DenemeSonucPanelleri::panelleri(const std::shared_ptr<DenemeSinav
 
     p.serit = p.liste;
     p.serit.baslik = d.seritBasligi;
-    p.serit.sayiRengi = {};
+    // No count beside the strip's heading ("= {}" would pick Qt::color0).
+    p.serit.sayiRengi = QColor();
     p.serit.kart = [&d](KurumListeController &c, const Json &s) {
         return seritKutusu(s, seciliSinavId(tabani(c)), d);
     };

@@ -490,6 +490,9 @@ Sayfa KurumDevamsizlikView::sayfa(ControllerPtr c)
     d.duzen = Duzen::sekmeli;
     d.filtreRengi = kYesil;
     d.gunAdimi = GunAdimi::secici;
+    // The date button "14 Ara, Paz" over the whole day "14 Aralık 2026".
+    d.gunBicimi = QStringLiteral("dd MMM, ddd");
+    d.gunAltBicimi = QStringLiteral("dd MMMM yyyy");
     d.gunBugun = true;
     d.gunIlk = QDate(2020, 1, 1);
     d.gunSon = Clock::now().date().addDays(365);

@@ -85,13 +85,22 @@ void listeEkrani(QWidget *page,
     QMetaObject::invokeMethod(page, std::move(yukle), Qt::QueuedConnection);
 }
 
-QStackedWidget *listeYigini(QListView *list, const QColor &spinner, EmptyState *empty)
+QStackedWidget *listeYigini(QListView *list, const QColor &spinner, EmptyState *empty, int altOda)
 {
     auto *loading = new QWidget;
     auto *loadingLayout = new QVBoxLayout(loading);
     loadingLayout->addWidget(new ProgressSpinner(32, spinner), 0, Qt::AlignCenter);
     auto *yigin = new QStackedWidget;
-    yigin->addWidget(list);
+    if (altOda > 0) {
+        auto *tutucu = new QWidget;
+        tutucu->setObjectName(QStringLiteral("listeTutucu"));
+        auto *kolon = new QVBoxLayout(tutucu);
+        kolon->setContentsMargins(0, 0, 0, altOda);
+        kolon->addWidget(list);
+        yigin->addWidget(tutucu);
+    } else {
+        yigin->addWidget(list);
+    }
     yigin->addWidget(loading);
     yigin->addWidget(empty);
     return yigin;

@@ -44,8 +44,10 @@ void listeEkrani(QWidget *page,
                  std::shared_ptr<KurumKullaniciController> c,
                  std::function<void()> yukle);
 
-// The list, a spinner while rows load into an empty list, and the empty text.
-QStackedWidget *listeYigini(QListView *list, const QColor &spinner, EmptyState *empty);
+// The list, a spinner while rows load into an empty list, and the empty text;
+// the list ends `altOda` px above the bottom (room for a floating button, so
+// the last card is never under it).
+QStackedWidget *listeYigini(QListView *list, const QColor &spinner, EmptyState *empty, int altOda = 0);
 void yiginDurumu(QStackedWidget *yigin, bool yukleniyor, int satirlar);
 
 } // namespace ListeParcalari

@@ -35,6 +35,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace {
+// The floating button's height.
+constexpr int kFabYuksekligi = 44;
+} // namespace
+
 PersonelYonetimiTemplate::PersonelYonetimiTemplate(PersonelRolKonfig konfig,
                                                    bool isRoute,
                                                    QWidget *parent)
@@ -96,7 +101,8 @@ PersonelYonetimiTemplate::PersonelYonetimiTemplate(PersonelRolKonfig konfig,
                                  .arg(m_konfig.kucukBaslik(), m_konfig.tekil()),
                              m_konfig.ikon);
     m_empty->setObjectName(QStringLiteral("personelBos"));
-    m_stack = ListeParcalari::listeYigini(m_list, m_konfig.renk, m_empty);
+    // The floating "Yeni Ekle" (16 px from the bottom) leaves room under the last card.
+    m_stack = ListeParcalari::listeYigini(m_list, m_konfig.renk, m_empty, kFabYuksekligi + 24);
     column->addWidget(m_stack, 1);
 
     auto *fab = new QPushButton(Icons::icon(MaterialIcon::personAdd, Qt::white),
@@ -104,9 +110,10 @@ PersonelYonetimiTemplate::PersonelYonetimiTemplate(PersonelRolKonfig konfig,
     fab->setObjectName(QStringLiteral("personelFab"));
     fab->setCursor(Qt::PointingHandCursor);
     fab->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; "
-                                      "border-radius: 22px; padding: 0 20px; min-height: 44px; "
+                                      "border-radius: 22px; padding: 0 20px; min-height: %2px; "
                                       "font-weight: 700; }")
-                           .arg(AppTheme::css(m_konfig.renk)));
+                           .arg(AppTheme::css(m_konfig.renk))
+                           .arg(kFabYuksekligi));
     connect(fab, &QPushButton::clicked, this, [this] { showForm(std::nullopt); });
 
     QToolButton *ara = ikonButonu(Fa::magnifyingGlass, Qt::white, QStringLiteral("Ara"), 18);

@@ -34,7 +34,9 @@ QHBoxLayout *OfisDonemAdimi::kur(QWidget *parent)
                                 .last = sonGun,
                                 .accent = s.filtreRengi,
                                 .today = s.gunBugun,
-                                .centred = s.gunAdimiOrtali},
+                                .centred = s.gunAdimiOrtali,
+                                .dayPattern = s.gunBicimi,
+                                .captionPattern = s.gunAltBicimi},
                                parent);
     if (s.gunAdimiSekmesi >= 0)
         m_b.guncelleyici([this, gun, sekme = s.gunAdimiSekmesi] { gun->setVisible(m_b.seciliSekme() == sekme); });

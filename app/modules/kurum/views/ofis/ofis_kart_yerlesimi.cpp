@@ -239,13 +239,24 @@ public:
             m_g.baslikIkonu = QRect(x, m_top + 2, 18, kOfisBaslikH - 4);
             x = m_g.baslikIkonu.right() + 1 + 6;
         }
-        const int isaretW = m_k.isaret.isEmpty() ? 0 : chipWidth(m_k.isaret, 10);
+        const int isaretW = m_k.isaret.isEmpty() || m_k.isaretSatirda ? 0 : chipWidth(m_k.isaret, 10);
         const int baslikMax = std::max(20, m_left + m_width - x - (isaretW ? isaretW + 8 : 0));
         const int baslikW = std::min(baslikMax, QFontMetrics(font(15, 700)).horizontalAdvance(m_k.baslik) + 2);
         m_g.baslik = QRect(x, m_top, baslikW, kOfisBaslikH);
         if (isaretW)
             m_g.isaret = QRect(m_g.baslik.right() + 1 + 8, m_top + 1, isaretW, kOfisBaslikH - 2);
         m_bottom = m_g.baslik.bottom() + 1;
+    }
+
+    // The mark right after the first line's parts, the line cut before it.
+    void isaretiSatiraKoy()
+    {
+        QRect &ilk = m_g.satirlar.first();
+        const int w = std::min(chipWidth(m_k.isaret, 10), std::max(0, ilk.width() / 2));
+        const int x = std::min(ilk.left() + parcalarGenisligi(m_k.satirlar.first()) + 8, ilk.right() + 1 - w);
+        const int h = kOfisSatirH;
+        m_g.isaret = QRect(x, ilk.center().y() - h / 2, w, h);
+        ilk.setRight(std::min(ilk.right(), x - 6));
     }
 
     // The lines, the band and the bar and chips under them.
@@ -257,6 +268,8 @@ public:
         if (m_bantta > 0)
             m_bottom = satirlariYerlestir(m_k.satirlar.mid(0, m_bantta), m_left, m_width, m_bottom + 4,
                                                     m_g.satirlar);
+        if (m_k.isaretSatirda && !m_k.isaret.isEmpty() && !m_g.satirlar.isEmpty())
+            isaretiSatiraKoy();
         int altSol = m_left;
         int altGenislik = m_width;
         if (bantli) {

@@ -43,12 +43,13 @@ QWidget *build(const std::shared_ptr<OgrenciAuthController> &authPtr, std::funct
             push(name);
         };
     };
-    // The academy opens as its own page on narrow windows, asked for a kind.
+    // The level list of a kind, on the academy's page of its own; the home
+    // keeps its tab (its page would take the kind first).
     const auto academy = [auth, close](const QString &kind) {
         return [auth, close, kind] {
             close();
             auth->tip = kind;
-            auth->changeTab(OgrenciAuthController::kAkademiTab);
+            push(QStringLiteral("/ogrenci/akademi"));
         };
     };
     using Item = RoleDrawer::Item;

@@ -6,6 +6,7 @@
 #include "modules/ortak/views/ortak_gorsel.h"
 #include "theme/app_theme.h"
 #include "widgets/empty_state.h"
+#include "widgets/icon_tab_bar.h"
 #include "widgets/icons/icon_label.h"
 #include "widgets/overlay/confirm_dialog.h"
 #include "widgets/progress_spinner.h"
@@ -159,7 +160,7 @@ QWidget *AkademiYonetimView::icerik()
         m_arama, &QLineEdit::textChanged, this, [this](const QString &t) { m_state->sorgu = t; });
     column->addWidget(m_arama);
 
-    m_tabBar = new QTabBar;
+    m_tabBar = new IconTabBar;
     m_tabBar->setObjectName(QStringLiteral("akademiSekmeler"));
     m_tabBar->addTab(Icons::icon(Fa::video, kKirmizi), QStringLiteral("Videolar"));
     m_tabBar->addTab(Icons::icon(Fa::filePdf, kYesil), QStringLiteral("PDF'ler"));

@@ -6,6 +6,7 @@
 #include "theme/app_theme.h"
 #include "widgets/app_shell.h"
 #include "widgets/busy_button.h"
+#include "widgets/text_lines.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -79,7 +80,7 @@ QWidget *form(KurumBelgeState *s)
     aciklama->setObjectName(QStringLiteral("belgeAciklama"));
     aciklama->setPlaceholderText(QStringLiteral("Açıklama (opsiyonel)"));
     aciklama->setTabChangesFocus(true);
-    aciklama->setFixedHeight(aciklama->fontMetrics().lineSpacing() * 2 + 18);
+    TextLines::fitLines(aciklama, 2);
     bagla(aciklama, s->aciklama);
     column->addWidget(aciklama);
 

@@ -7,6 +7,7 @@
 #include "kurum_sikayet_state.h"
 #include "theme/app_theme.h"
 #include "widgets/app_shell.h"
+#include "widgets/icon_tab_bar.h"
 #include "widgets/busy_button.h"
 
 #include <QBoxLayout>
@@ -71,7 +72,7 @@ void chipBoya(QPushButton *chip, const IconGlyph &ikon, bool secili)
 KurumSikayetView::KurumSikayetView(const KurumModuluArgs &args, QWidget *parent)
     : QWidget(parent)
     , m_state(new KurumSikayetState(args, this))
-    , m_tabs(new QTabBar)
+    , m_tabs(new IconTabBar)
     , m_sayfalar(new QStackedWidget)
     , m_gecmis(new KurumKartListesi(QStringLiteral("Henüz mesaj göndermediniz"), Fa::boxArchive))
 {
