@@ -1,17 +1,14 @@
 #include "pdf_metadata.h"
 
-// qpdf 11: no PointerHolder in our code.
-#define POINTERHOLDER_TRANSITION 4
-
 #include "pdf_document.h"
 #include "pdf_error.h"
+#include "pdf_qpdf_rewrite.h"
 
-#include <qpdf/Buffer.hh>
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFObjectHandle.hh>
-#include <qpdf/QPDFWriter.hh>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
 
-#include <exception>
+#include <dlfcn.h>
 #include <optional>
 
 namespace {
@@ -186,6 +183,48 @@ std::optional<QByteArray> appendInfo(const QByteArray &pdf, const PdfDocumentInf
     return out;
 }
 
+// The qpdf module, loaded at its first use and kept to the end: beside the
+// module or program holding this code, else in the build's data folder
+// (the tests, which link the code statically).
+class QpdfModule
+{
+public:
+    QpdfModule()
+    {
+        static const char anchor = 0;
+        Dl_info self{};
+        const QString here = dladdr(&anchor, &self) != 0 && self.dli_fname != nullptr
+                                 ? QFileInfo(QString::fromLocal8Bit(self.dli_fname)).absolutePath()
+                                 : QString();
+        for (const QString &folder : {here, QStringLiteral(NUVELA_MODULE_DIR)}) {
+            const QString path = QDir(folder).filePath(QStringLiteral("libapp_qpdf.so"));
+            if (folder.isEmpty() || !QFileInfo::exists(path))
+                continue;
+            m_library.setFileName(path);
+            m_rewrite = reinterpret_cast<PdfQpdfRewrite>(
+                m_library.resolve("nuvela_qpdf_rewrite_info"));
+            if (m_rewrite == nullptr)
+                m_error = m_library.errorString();
+            return;
+        }
+        m_error = QStringLiteral("libapp_qpdf.so bulunamadı");
+    }
+
+    static const QpdfModule &instance()
+    {
+        static const QpdfModule module;
+        return module;
+    }
+
+    PdfQpdfRewrite rewrite() const { return m_rewrite; }
+    QString error() const { return m_error; }
+
+private:
+    QLibrary m_library;
+    PdfQpdfRewrite m_rewrite = nullptr;
+    QString m_error;
+};
+
 } // namespace
 
 namespace PdfMetadata {
@@ -197,35 +236,13 @@ QByteArray apply(const QByteArray &pdf, const PdfDocumentInfo &info)
     // Appending is instant; a rewrite by qpdf reads and writes every object.
     if (std::optional<QByteArray> appended = appendInfo(pdf, info))
         return *std::move(appended);
-    try {
-        QPDF doc;
-        doc.setSuppressWarnings(true);
-        doc.processMemoryFile("document.pdf", pdf.constData(), size_t(pdf.size()));
-        QPDFObjectHandle trailer = doc.getTrailer();
-        QPDFObjectHandle dict = trailer.getKey("/Info");
-        if (!dict.isDictionary()) {
-            dict = doc.makeIndirectObject(QPDFObjectHandle::newDictionary());
-            trailer.replaceKey("/Info", dict);
-        }
-        const auto put = [&dict](const char *key, const QString &value) {
-            if (!value.isEmpty())
-                dict.replaceKey(key, QPDFObjectHandle::newUnicodeString(value.toStdString()));
-        };
-        put("/Author", info.author);
-        put("/Subject", info.subject);
-        if (info.creator.isEmpty())
-            dict.removeKey("/Creator");
-
-        QPDFWriter writer(doc);
-        writer.setOutputMemory();
-        writer.write();
-        const std::shared_ptr<Buffer> out = writer.getBufferSharedPointer();
-        return QByteArray(reinterpret_cast<const char *>(out->getBuffer()),
-                          qsizetype(out->getSize()));
-    } catch (const std::exception &e) {
-        throw PdfError(
-            QStringLiteral("PDF bilgileri yazılamadı: %1").arg(QString::fromUtf8(e.what())));
-    }
+    const QpdfModule &qpdf = QpdfModule::instance();
+    QByteArray out;
+    QString error = qpdf.error();
+    if (qpdf.rewrite() != nullptr
+        && qpdf.rewrite()(pdf, info.author, info.subject, info.creator.isEmpty(), out, error))
+        return out;
+    throw PdfError(QStringLiteral("PDF bilgileri yazılamadı: %1").arg(error));
 }
 
 } // namespace PdfMetadata
