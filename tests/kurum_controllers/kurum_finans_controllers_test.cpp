@@ -53,6 +53,15 @@ class KurumFinansControllersTest : public QObject
         return settled<KurumGiderController>();
     }
     QList<QPair<QString, QString>> lastQuery() const { return f.service->requests().last().query; }
+    // Every query asked, in sorted order.
+    QStringList siraliSorgular() const
+    {
+        QStringList got;
+        for (const auto &r : f.service->requests())
+            got.append(sorgu(r));
+        got.sort();
+        return got;
+    }
 
 private Q_SLOTS:
     void init()
@@ -470,16 +479,44 @@ private Q_SLOTS:
         c->setKategori(kategori);
         c->setDurum(durum);
         c->setArama(arama);
+        QTRY_VERIFY(!c->aramaBekliyor());
         f.finishLeftoverWork();
         f.service->clear();
         Guarded::start(c->yukle(true));
         QTRY_COMPARE(f.service->count(kHarcama), 2);
-        QStringList got;
-        for (const auto &r : f.service->requests())
-            got.append(sorgu(r));
-        got.sort();
+        const QStringList got = siraliSorgular();
         QCOMPARE(got.first(), QStringLiteral("kurum_id=7&action=istatistik&yil=2025&ay=3"));
         QCOMPARE(got.last(), list);
+    }
+
+    // The search waits for the pause however it is set, by the setter or as
+    // the page's choice: it is kept at once, nothing is asked meanwhile, and
+    // one load sends the last text.
+    void spendingSearchWaits_data()
+    {
+        QTest::addColumn<bool>("secimle");
+        QTest::newRow("setArama") << false;
+        QTest::newRow("choice") << true;
+    }
+    void spendingSearchWaits()
+    {
+        QFETCH(bool, secimle);
+        f.service->script(kHarcama, defter(Json::array(), {}));
+        auto c = settled<KurumHarcamaController>();
+        f.service->clear();
+        for (const QString &metin : {QStringLiteral("k"), QStringLiteral("ki"), QStringLiteral("kira ")}) {
+            if (secimle)
+                c->sec(KurumHarcamaController::kArama, metin);
+            else
+                c->setArama(metin);
+            QVERIFY(!c->yukleniyor());
+        }
+        QCOMPARE(c->arama(), QStringLiteral("kira "));
+        QTRY_COMPARE(f.service->count(kHarcama), 2);
+        f.finishLeftoverWork();
+        QCOMPARE(f.service->count(kHarcama), 2);
+        QCOMPARE(siraliSorgular().last(),
+                 QStringLiteral("kurum_id=7&action=listele&ay=3&yil=2025&arama=kira&siralama=tarih_desc"));
     }
 
     void spendingFigures_data()

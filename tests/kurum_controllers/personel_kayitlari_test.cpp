@@ -139,17 +139,63 @@ private Q_SLOTS:
         QCOMPARE(adlar(c->personeller()), QStringList{QStringLiteral("Tek Kişi")});
     }
 
-    // A fresh copy shows at once and asks nothing; forced, it asks.
+    // A fresh copy shows at once and asks nothing, and the register is never
+    // busy: the first load asks only the departments and positions, which are
+    // never stored, and a later load asks nothing at all; forced, it asks.
     void freshCopyAsksNothing()
     {
         CacheService::setList(12, QStringLiteral("personel"), {personel(5, "Önbellek Kişi")});
         CacheService::markFetch(12, QStringLiteral("personel"));
         answer(liste(Json::array({personel(6, "Sunucu Kişi")})));
-        auto c = personelCtrl();
+        auto c = KurumPersonelController::bul();
+        QObject izleyici;
+        bool mesgul = c->yukleniyor();
+        c->yukleniyor.subscribe(&izleyici, [&] { mesgul = mesgul || c->yukleniyor(); });
         QCOMPARE(adlar(c->personeller()), QStringList{QStringLiteral("Önbellek Kişi")});
+        QTRY_COMPARE(istekler(QStringLiteral("departman_liste")).size(), 1);
+        QTRY_COMPARE(istekler(QStringLiteral("pozisyon_liste")).size(), 1);
+        f.finishLeftoverWork();
         QCOMPARE(istekler(QStringLiteral("liste")).size(), 0);
+        QVERIFY(!mesgul);
+
+        f.service->clear();
+        QCoro::waitFor(c->yukle(false));
+        QCoro::waitFor(c->load());
+        f.finishLeftoverWork();
+        QCOMPARE(f.service->requests().size(), 0);
+        QVERIFY(!mesgul);
+        QCOMPARE(adlar(c->personeller()), QStringList{QStringLiteral("Önbellek Kişi")});
+
         QCoro::waitFor(c->yukle(true));
+        QVERIFY(mesgul);
         QCOMPARE(adlar(c->personeller()), QStringList{QStringLiteral("Sunucu Kişi")});
+    }
+
+    // The reply's whole-number `toplam_aktif` is the active count, whatever
+    // the rows say; sent as text, or not sent, the active rows are counted.
+    // A change of the rows here (a delete) counts them again.
+    void activeCountFromTheReply_data()
+    {
+        QTest::addColumn<Json>("ek");
+        QTest::addColumn<int>("aktif");
+        QTest::newRow("whole number") << Json{{"toplam_aktif", 7}} << 7;
+        QTest::newRow("zero") << Json{{"toplam_aktif", 0}} << 0;
+        QTest::newRow("text") << Json{{"toplam_aktif", "7"}} << 2;
+        QTest::newRow("fraction") << Json{{"toplam_aktif", 7.5}} << 2;
+        QTest::newRow("not sent") << Json::object() << 2;
+    }
+    void activeCountFromTheReply()
+    {
+        QFETCH(Json, ek);
+        QFETCH(int, aktif);
+        answer(liste(Json::array({personel(1, "Ayşe Kaya"), personel(2, "Mehmet Demir"),
+                                  personel(3, "Zeynep Ak", {{"aktif", 0}})}),
+                     ek));
+        auto c = personelCtrl();
+        QTRY_COMPARE(c->personeller().size(), 3);
+        QCOMPARE(c->aktifSayisi(), aktif);
+        QVERIFY(QCoro::waitFor(c->sil(1)));
+        QCOMPARE(c->aktifSayisi(), 1);
     }
 
     // A wrong-type data keeps what is shown and is the read's failure.

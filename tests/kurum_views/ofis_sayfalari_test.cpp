@@ -55,6 +55,16 @@ using namespace std::chrono_literals;
 Q_DECLARE_METATYPE(Ofis::Form)
 
 namespace {
+// The back-office page shown in `w`; null while none is.
+OfisSayfaView *gorunenSayfa(QWidget *w)
+{
+    for (OfisSayfaView *v : w->findChildren<OfisSayfaView *>()) {
+        if (v->isVisible())
+            return v;
+    }
+    return nullptr;
+}
+
 // Counts the restyles of each widget while it is installed.
 struct StyleChanges : QObject
 {
@@ -1019,6 +1029,42 @@ private Q_SLOTS:
         const auto before = requestsTo(QStringLiteral("kurum/kurum/kurum_iletisim.php")).size();
         yenile->click();
         QTRY_VERIFY(requestsTo(QStringLiteral("kurum/kurum/kurum_iletisim.php")).size() > before);
+    }
+
+    // A list page in the home answers F5 and, where it lists rows, offers
+    // "Yenile" (a plain page without a header card in a row at its top):
+    // each asks the service again. The profile answers F5 alone.
+    void listPagesRefresh_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("yenileVar");
+        QTest::newRow("branches") << 13 << "kurum/kurum/kurum_subeler.php" << true;
+        QTest::newRow("facilities") << 41 << "kurum/kurum/kurum_tesisler.php" << true;
+        QTest::newRow("profile") << 3 << "kurum/kurum/kurumlar.php" << false;
+    }
+    void listPagesRefresh()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, path);
+        QFETCH(bool, yenileVar);
+        const auto home = openHome(index, 900, 800);
+        OfisSayfaView *page = nullptr;
+        QTRY_VERIFY((page = gorunenSayfa(home.get())));
+        QTRY_VERIFY(!page->controller()->yukleniyor());
+        settle(5);
+        auto before = requestsTo(path).size();
+        QTest::keyClick(page, Qt::Key_F5);
+        QTRY_VERIFY(requestsTo(path).size() > before);
+        QTRY_VERIFY(!page->controller()->yukleniyor());
+        auto *yenile = page->findChild<QToolButton *>(QStringLiteral("yenileDugmesi"));
+        QCOMPARE(yenile != nullptr && yenile->isVisible(), yenileVar);
+        if (!yenileVar)
+            return;
+        settle(5);
+        before = requestsTo(path).size();
+        yenile->click();
+        QTRY_VERIFY(requestsTo(path).size() > before);
     }
 
     // A page shown again in the home asks the service again; its rows stay

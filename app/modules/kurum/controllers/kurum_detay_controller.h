@@ -90,6 +90,9 @@ public:
     QCoro::Task<bool> fotografSil(qint64 fotoId);
     QCoro::Task<bool> kapakFotoAyarla(qint64 fotoId);
     QCoro::Task<bool> detayBilgileriKaydet();
+    // The signed-in institution's record read again from the service; a
+    // failure keeps the one held.
+    QCoro::Task<> kurumuYenile();
 
 protected:
     void onInit() override;
@@ -102,7 +105,6 @@ private:
     // A write of ours moves the marker: the copy's seen marker is dropped so
     // that the next load fetches even within the marker's second.
     void isaretiUnut(bool fotograf) const;
-    QCoro::Task<> kurumuYenile();
     // The one photo write (delete, cover) by the photo's id.
     QCoro::Task<bool> fotoYaz(QString eylem, qint64 fotoId,
                               std::function<QCoro::Task<ApiResponse>(qint64, qint64)> istek);

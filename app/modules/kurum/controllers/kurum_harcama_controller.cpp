@@ -68,6 +68,25 @@ KurumHarcamaController::KurumHarcamaController()
         return KurumFinansApiService::harcamaIstatistik(b.kurumId, seciliAy(), seciliYil());
     };
     okumalar({l, s}, Sira::birlikte);
+    m_aramaBeklemesi.setSingleShot(true);
+    m_aramaBeklemesi.setInterval(kAramaBeklemesi);
+    connect(&m_aramaBeklemesi, &QTimer::timeout, this, [this] {
+        KurumListeController::sec(kArama, m_arama.trimmed().isEmpty() ? Ofis::kTumu : m_arama);
+    });
+}
+
+void KurumHarcamaController::setArama(const QString &metin)
+{
+    m_arama = metin;
+    m_aramaBeklemesi.start();
+}
+
+void KurumHarcamaController::sec(const QString &filtre, const QString &deger)
+{
+    if (filtre == kArama)
+        setArama(deger == Ofis::kTumu ? QString() : deger);
+    else
+        KurumListeController::sec(filtre, deger);
 }
 
 QString KurumHarcamaController::seciliDurum() const
@@ -78,8 +97,7 @@ QString KurumHarcamaController::seciliDurum() const
 
 QString KurumHarcamaController::arama() const
 {
-    const QString a = secim(kArama);
-    return a == Ofis::kTumu ? QString() : a;
+    return m_arama;
 }
 
 Json KurumHarcamaController::genel() const
@@ -212,6 +230,14 @@ void KurumHarcamaController::sifirla()
     const QDate bugun = Clock::now().date();
     seciliAy = bugun.month();
     seciliYil = bugun.year();
+    m_aramaBeklemesi.stop();
+    m_arama.clear();
+}
+
+void KurumHarcamaController::onClose()
+{
+    m_aramaBeklemesi.stop();
+    KurumListeController::onClose();
 }
 
 QString KurumHarcamaController::csvUret() const

@@ -4,6 +4,9 @@
 
 #include "modules/kurum/models/ofis/kod_tablosu.h"
 
+#include <QTimer>
+
+#include <chrono>
 #include <optional>
 
 // The institution's spending book of one month against its budget: the
@@ -57,8 +60,13 @@ public:
     void setKategori(const QString &kod) { sec(kKategori, kod); }
     void setDurum(const QString &durum) { sec(kDurum, durum.isEmpty() ? Ofis::kTumu : durum); }
     void setSiralama(const QString &anahtar) { sec(kSiralama, anahtar); }
-    // The search sent to the service (the page waits for the pause first).
-    void setArama(const QString &metin) { sec(kArama, metin.trimmed().isEmpty() ? Ofis::kTumu : metin); }
+    // The search sent to the service: kept at once and sent once it has
+    // stayed unchanged for `kAramaBeklemesi`, however it is set (through
+    // `sec` too); blanks alone are no search.
+    void setArama(const QString &metin);
+    bool aramaBekliyor() const { return m_aramaBeklemesi.isActive(); }
+    static constexpr std::chrono::milliseconds kAramaBeklemesi{400};
+    void sec(const QString &filtre, const QString &deger) override;
     // Another period empties the list and the statistics, then loads; the
     // period is the context's day, the first of its month.
     void setDonem(int ay, int yil);
@@ -67,10 +75,14 @@ public:
     QString csvUret() const;
 
 protected:
-    // A new session starts on this month.
+    // A new session starts on this month, with no search.
     void sifirla() override;
+    void onClose() override;
 
 private:
+    QTimer m_aramaBeklemesi;
+    QString m_arama;
+
     double sayi(std::string_view anahtar) const;
     static Ofis::Gonderim gonderim(const QString &eylem, Ofis::Yazma istek, QString basari, QString hata);
 };

@@ -128,6 +128,12 @@ KurumPersonelController::KurumPersonelController()
     personel.deltaAnahtari = "is_delta";
     personel.silindiAnahtari = "silindi";
     personel.satir = &KurumPersonelController::sirlariCikar;
+    // The staff copy alone judges freshness: fresh, nothing is asked.
+    personel.tazelikHepsine = true;
+    personel.yanitta = [this](const ApiResponse &r) {
+        if (const Json &t = r.member("toplam_aktif"); t.is_number_integer())
+            aktifSayisi = int(t.get<qint64>());
+    };
     okumalar({personel,
               {QStringLiteral("departmanlar"),
                [](const Ofis::Baglam &b) { return Api::departmanListesi(b.kurumId); }},
@@ -143,9 +149,24 @@ KurumPersonelController::KurumPersonelController()
     personeller.subscribe(this, [this] { aktifSayisi = aktifSay(personeller()); });
 }
 
+QCoro::Task<> KurumPersonelController::load()
+{
+    auto self = shared_from_this();
+    const bool birimler = kurumId() > 0 && std::exchange(m_birimlerIstenecek, false)
+                          && CacheService::isFresh(kurumId(), kOnbellek);
+    co_await yukle(false);
+    if (!birimler)
+        co_return;
+    QStringList listeler;
+    listeler.append(QStringLiteral("departmanlar"));
+    listeler.append(QStringLiteral("pozisyonlar"));
+    co_await yenile(std::move(listeler), true);
+}
+
 void KurumPersonelController::sifirla()
 {
     KurumListeController::sifirla();
+    m_birimlerIstenecek = true;
     aktifSayisi = 0;
     m_ozelGunler = {};
     m_ozelGunKaynak = {};

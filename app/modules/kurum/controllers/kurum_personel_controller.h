@@ -28,7 +28,9 @@ public:
     Rx<Rows> &personeller = liste(QStringLiteral("personeller"));
     Rx<Rows> &departmanlar = liste(QStringLiteral("departmanlar"));
     Rx<Rows> &pozisyonlar = liste(QStringLiteral("pozisyonlar"));
-    // The active rows of `personeller` (`Bayrak::etkin`).
+    // The service's count of active staff (`toplam_aktif`) when its reply
+    // sends a whole number, else the active rows of `personeller`
+    // (`Bayrak::etkin`); a change of the rows here counts them again.
     Rx<int> aktifSayisi{0};
 
     // The staff list's search and filters; empty is none. The status is
@@ -92,6 +94,11 @@ public:
     // A stored date ("yyyy-MM-dd", optionally with a time) as a day.
     static std::optional<QDate> gunOku(const Json &deger);
 
+    // The staff list, cache-first; a fresh copy asks nothing. The first
+    // load of an institution also asks the departments and positions
+    // (never stored) when the copy spares the staff list's request.
+    QCoro::Task<> load() override;
+
 protected:
     void sifirla() override;
 
@@ -106,6 +113,7 @@ private:
     mutable OzelGunler m_ozelGunler;
     mutable Rows m_ozelGunKaynak;
     mutable QDate m_ozelGunGunu;
+    bool m_birimlerIstenecek = true;
 
     void satirDegisti(qint64 id, const std::function<void(Json &)> &degistir);
     QCoro::Task<bool> kimlikGonder(qint64 id, bool sifirla);

@@ -55,8 +55,9 @@ public:
     // A forced load asks the service whatever the cache holds.
     QCoro::Task<> yukle(bool zorla);
     // Asks the service again for the named lists only (reads on demand are
-    // asked with `iste`).
-    QCoro::Task<> yenile(QStringList listeler);
+    // asked with `iste`). `arkada`: without the busy state and without a
+    // notice of a failure (lists no page waits on).
+    QCoro::Task<> yenile(QStringList listeler, bool arkada = false);
 
     // Asks the on-demand read (`Okuma::parametreli`) that fills `liste` with
     // `parametre`; another parameter than the last empties the list first.
@@ -133,7 +134,7 @@ private:
     void baglamSecildi(const QString &bag);
     // Asks the page reads among `hangileri`; the page's result follows only
     // when they all applied and no newer load started.
-    QCoro::Task<> okut(bool zorla, QList<int> hangileri);
+    QCoro::Task<> okut(bool zorla, QList<int> hangileri, bool arkada = false);
     // Read `i` asked again from now on: older replies of it stop counting.
     quint64 yeniNesil(int i);
     void bosalt(const QString &ad);

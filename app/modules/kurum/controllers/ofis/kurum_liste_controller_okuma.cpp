@@ -78,17 +78,17 @@ QCoro::Task<> KurumListeController::yukle(bool zorla)
     return okut(zorla, std::move(hepsi));
 }
 
-QCoro::Task<> KurumListeController::yenile(QStringList listeler)
+QCoro::Task<> KurumListeController::yenile(QStringList listeler, bool arkada)
 {
     QList<int> hangileri;
     for (int i = 0; i < m_okumalar.size(); ++i) {
         if (!m_okumalar[i].parametreli && listeler.contains(m_okumalar[i].liste))
             hangileri.append(i);
     }
-    return okut(true, std::move(hangileri));
+    return okut(true, std::move(hangileri), arkada);
 }
 
-QCoro::Task<> KurumListeController::okut(bool zorla, QList<int> hangileri)
+QCoro::Task<> KurumListeController::okut(bool zorla, QList<int> hangileri, bool arkada)
 {
     if (kurumId() <= 0)
         co_return;
@@ -108,7 +108,7 @@ QCoro::Task<> KurumListeController::okut(bool zorla, QList<int> hangileri)
         }
         zorla = true;
     }
-    Mesgul busy = mesgul();
+    Mesgul busy = arkada ? Mesgul() : mesgul();
     std::vector<quint64> nesiller;
     nesiller.reserve(size_t(hangileri.size()));
     for (int i : hangileri)
@@ -138,7 +138,7 @@ QCoro::Task<> KurumListeController::okut(bool zorla, QList<int> hangileri)
         if (!ayniKurum(nesil) || isClosed())
             co_return;
     }
-    if (hepsiGecti && baglamNesli == m_baglamNesli)
+    if (hepsiGecti && baglamNesli == m_baglamNesli && !arkada)
         sonuc(hatalar, hangileri.size());
 }
 
@@ -196,6 +196,8 @@ QCoro::Task<std::optional<QString>> KurumListeController::oku(
     if (!gecerli())
         co_return std::nullopt;
     const QString h = r.success ? uygula(o, r) : KurumListe::basarisiz(r);
+    if (r.success && h.isEmpty() && o.yanitta)
+        o.yanitta(r);
     iscideBirak(r);
     hatalariKoy(o, h);
     co_return h;

@@ -201,7 +201,10 @@ QCoro::Task<std::optional<QString>> KurumListeController::onbellektenOku(
         CacheService::setList(id, ad, liste(o.liste)());
     }
     hatalariKoy(o, h);
-    if (h.isEmpty())
+    if (h.isEmpty()) {
         isaretiSakla(o, r, delta, id, ad);
+        if (o.yanitta)
+            o.yanitta(r);
+    }
     co_return h;
 }

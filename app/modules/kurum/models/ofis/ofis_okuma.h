@@ -113,6 +113,9 @@ struct Okuma
     // The list kept whole, never cut to the rows a page shows (a
     // controller's records that are counted and reported, not shown as cards).
     bool butunListe = false;
+    // Given each successful reply once its rows and values are in (a
+    // figure the reply sends beside its rows, when it sends one).
+    std::function<void(const ApiResponse &r)> yanitta;
 };
 
 } // namespace Ofis

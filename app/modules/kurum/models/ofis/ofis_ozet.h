@@ -118,6 +118,7 @@ struct UstKart
     std::function<UstGorunum(KurumListeController &c)> gorunum;
     // The page's action buttons and "Yenile" on the card's right (a plain
     // page has no frame to hold them); "Yenile" is disabled while loading.
+    // A plain page without a card holds them in a row at its top right.
     bool eylemli = false;
     // A large value between the title and the line, shrunk to fit its width
     // (an amount); the title then stands dimmed above it.

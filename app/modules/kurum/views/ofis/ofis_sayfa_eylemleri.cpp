@@ -46,8 +46,9 @@ OfisSayfaEylemleri::Cubuk OfisSayfaEylemleri::kur()
     c.fab = fabKur();
     if (s.yuzenMenu)
         yuzenMenuKur(c.fab);
-    // Actions declared onto the header card leave the frame's bar.
-    c.kartEylemli = s.ust.eylemli && (!s.ust.baslik.isEmpty() || s.ust.gorunum);
+    // Actions declared onto the header card leave the frame's bar; a plain
+    // page without a card holds them in a row of their own.
+    c.kartEylemli = s.ust.eylemli && (!s.ust.baslik.isEmpty() || s.ust.gorunum || !s.cerceve);
     if (c.kartEylemli) {
         c.kartEylemleri = actions;
         actions.clear();

@@ -157,6 +157,8 @@ void OfisSayfaView::ustuKur(const OfisSayfaDuzeni &d, const QList<QWidget *> &ka
     OfisSayfaBaglami &b = *m_b;
     if (b.ust->var())
         b.ust->kur(d.ust, d.ustCol, kartEylemleri, yenile, kartEylemli);
+    else if (kartEylemli)
+        b.ust->eylemSatiriKur(d.ust, d.ustCol, kartEylemleri);
     if (!s.cerceve && b.sekmeler->cubuk()) {
         b.sekmeler->cubuk()->setParent(d.body);
         d.col->addWidget(b.sekmeler->cubuk());

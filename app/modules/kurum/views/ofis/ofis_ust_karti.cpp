@@ -205,6 +205,35 @@ bool OfisUstKarti::var() const
     return !m_b.s.ust.baslik.isEmpty() || m_b.s.ust.gorunum;
 }
 
+void OfisUstKarti::eylemleriKoy(QWidget *kap, const QList<QWidget *> &eylemler, const QColor &ikonRengi) const
+{
+    const Sayfa &s = m_b.s;
+    for (int i = 0; i < eylemler.size(); ++i) {
+        auto *b = static_cast<QToolButton *>(eylemler[i]);
+        b->setParent(kap);
+        b->setIcon(Icons::icon(i < s.eylemler.size() ? s.eylemler[i].ikon : IconGlyph(MaterialIcon::refresh), ikonRengi));
+        b->setIconSize(QSize(22, 22));
+        b->setCursor(Qt::PointingHandCursor);
+        // A labelled action says its text in the card's colour, not the bar's white.
+        if (b->toolButtonStyle() != Qt::ToolButtonIconOnly)
+            b->setStyleSheet(QStringLiteral("QToolButton { color: %1; font-size: 13px; font-weight: 700; }")
+                                 .arg(AppTheme::css(ikonRengi)));
+        kap->layout()->addWidget(b);
+    }
+}
+
+void OfisUstKarti::eylemSatiriKur(QWidget *ust, QVBoxLayout *ustCol, const QList<QWidget *> &eylemler)
+{
+    auto *satir = new QWidget(ust);
+    satir->setObjectName(QStringLiteral("eylemSatiri"));
+    auto *row = new QHBoxLayout(satir);
+    row->setContentsMargins(16, 0, 16, 0);
+    row->setSpacing(4);
+    row->addStretch(1);
+    eylemleriKoy(satir, eylemler, RoleColorScheme::of(UserRole::kurum).primary);
+    ustCol->addWidget(satir);
+}
+
 void OfisUstKarti::kur(QWidget *ust, QVBoxLayout *ustCol, const QList<QWidget *> &eylemler, QToolButton *yenile,
                        bool kartEylemli)
 {
@@ -218,18 +247,7 @@ void OfisUstKarti::kur(QWidget *ust, QVBoxLayout *ustCol, const QList<QWidget *>
     if (s.ust.oran)
         std::tie(m_oran, m_oranMetni) = ustKartOranCubugu(kart, s.ust.renk.isValid() || bool(s.ust.gorunum));
     const QColor ikonRengi = s.ust.renk.isValid() ? QColor(Qt::white) : RoleColorScheme::of(UserRole::kurum).primary;
-    for (int i = 0; i < eylemler.size(); ++i) {
-        auto *b = static_cast<QToolButton *>(eylemler[i]);
-        b->setParent(kart);
-        b->setIcon(Icons::icon(i < s.eylemler.size() ? s.eylemler[i].ikon : IconGlyph(MaterialIcon::refresh), ikonRengi));
-        b->setIconSize(QSize(22, 22));
-        b->setCursor(Qt::PointingHandCursor);
-        // A labelled action says its text in the card's colour, not the bar's white.
-        if (b->toolButtonStyle() != Qt::ToolButtonIconOnly)
-            b->setStyleSheet(QStringLiteral("QToolButton { color: %1; font-size: 13px; font-weight: 700; }")
-                                 .arg(AppTheme::css(ikonRengi)));
-        kart->layout()->addWidget(b);
-    }
+    eylemleriKoy(kart, eylemler, ikonRengi);
     if (kartEylemli && s.ust.donen) {
         auto *donen = new ProgressSpinner(22, ikonRengi, kart);
         donen->setObjectName(QStringLiteral("ustDonen"));

@@ -2,6 +2,7 @@
 
 #include <QList>
 
+class QColor;
 class QLabel;
 class QProgressBar;
 class QToolButton;
@@ -25,10 +26,16 @@ public:
     // `eylemler` move onto it where the card takes them (`kartEylemli`).
     void kur(QWidget *ust, QVBoxLayout *ustCol, const QList<QWidget *> &eylemler, QToolButton *yenile,
              bool kartEylemli);
+    // A plain page's actions without a card: a row of their own at its top
+    // right, at the end of `ustCol`.
+    void eylemSatiriKur(QWidget *ust, QVBoxLayout *ustCol, const QList<QWidget *> &eylemler);
     // Its texts, bar and look for `kayit` rows shown.
     void goster(qsizetype kayit);
 
 private:
+    // The actions moved into `kap`'s layout with icons of `ikonRengi`.
+    void eylemleriKoy(QWidget *kap, const QList<QWidget *> &eylemler, const QColor &ikonRengi) const;
+
     OfisSayfaBaglami &m_b;
     QLabel *m_alt = nullptr;
     QProgressBar *m_oran = nullptr; // the header's bar, where it has one

@@ -326,8 +326,9 @@ Sayfa KurumHarcamaView::sayfa()
                            })};
     d.ozetSutunu = 2;
     d.gunAdimi = GunAdimi::ay;
+    // Every change goes to the controller at once: its search waits for the pause.
     d.arama = {.ipucu = QStringLiteral("Açıklama veya fatura no…"), .parametre = KurumHarcamaController::kArama,
-               .gecikme = 400};
+               .gecikme = 0};
     Filtre kategori{.ad = KurumHarcamaController::kKategori,
                     .degerler = FinansUtils::kategoriCipleri(KurumHarcamaController::kategoriTablosu())};
     Filtre durum{.ad = KurumHarcamaController::kDurum,

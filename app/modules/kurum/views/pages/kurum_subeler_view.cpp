@@ -310,6 +310,10 @@ Sayfa KurumSubelerView::sayfa(ControllerPtr c, Pencere pencere)
     Sayfa d;
     d.baslik = QStringLiteral("Şube Yönetimi");
     d.cerceve = false;
+    // No title of its own (the home's bar gives it): "Yenile" in a row at the top.
+    d.ust.eylemli = true;
+    // F5 and "Yenile" ask the branches alone.
+    d.yenileme = [c](KurumListeController &) { return c->loadSubeler(); };
     d.liste = QStringLiteral("subeler");
     d.kart = &KurumSubelerView::subeKarti;
     d.bosMetin = QStringLiteral("Henüz şube eklenmedi\nŞube ekleyerek öğrenci ve öğretmen atayabilirsiniz");

@@ -80,7 +80,8 @@ Sayfa KurumTesislerView::sayfa(std::shared_ptr<KurumTesislerController> c)
                  return QStringLiteral("%1 tesis · %2 lab").arg(c->tesisler().size()).arg(c->lablar().size());
              },
              .listeler = {QStringLiteral("tesisler"), QStringLiteral("lablar")},
-             .renk = Renkler::arduvaz};
+             .renk = Renkler::arduvaz,
+             .eylemli = true};
     d.yuzen = {QStringLiteral("Tesis Ekle"), MaterialIcon::add, Renkler::arduvaz, QStringLiteral("ekle")};
     d.formlar.insert(QStringLiteral("ekle"), {tesisFormu(), {}, ekleme(c)});
     return d;

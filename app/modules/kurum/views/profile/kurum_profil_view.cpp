@@ -52,11 +52,13 @@ Json profilKaydi(const KurumModel &k)
 
 // `_statCard`s, `_infoRow`s, about, `_buildSloganCard`, the networks and
 // `_buildLogoutButton`; wide, the motto, networks and logout stand on the right.
-Ofis::Sayfa bilgiSayfasi(bool genis, std::shared_ptr<KurumAuthController> auth)
+Ofis::Sayfa bilgiSayfasi(bool genis, std::shared_ptr<KurumAuthController> auth, std::shared_ptr<KurumDetayController> dc)
 {
     using namespace Ofis;
     Sayfa s;
     s.cerceve = false;
+    // F5 reads the record shown again.
+    s.yenileme = [dc = std::move(dc)](KurumListeController &) { return dc->kurumuYenile(); };
     s.zeminsiz = true;
     s.duzen = Duzen::kolon;
     s.ozetSutunu = genis ? 4 : 2;
@@ -195,7 +197,7 @@ KurumProfilView::KurumProfilView(QWidget *parent)
     m.sekmeler = {
         {QStringLiteral("Kurum Bilgisi"), MaterialIcon::info,
          [this](QWidget *parent) -> QWidget * {
-             auto *v = new OfisSayfaView(m_durum->bilgi, bilgiSayfasi(m_genis, m_auth), parent);
+             auto *v = new OfisSayfaView(m_durum->bilgi, bilgiSayfasi(m_genis, m_auth, m_c), parent);
              v->setObjectName(QStringLiteral("bilgiSekmesi"));
              return v;
          }},
