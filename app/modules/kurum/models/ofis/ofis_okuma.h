@@ -60,6 +60,14 @@ struct Hedef
     bool harita = false; // a map (an object) in place of a list
 };
 
+// A member the page reads from a reply, by its path ("genel",
+// "data.duzeyler"), and its shape: a list, else an object.
+struct Bicim
+{
+    std::string yol;
+    bool liste = false;
+};
+
 // One read of a page or controller.
 struct Okuma
 {
@@ -113,6 +121,12 @@ struct Okuma
     // The list kept whole, never cut to the rows a page shows (a
     // controller's records that are counted and reported, not shown as cards).
     bool butunListe = false;
+    // The members the page reads beyond `liste`, `uye` and `ekHedefler`; as
+    // with those, one that is there in another shape fails the read.
+    QList<Bicim> bicimler;
+    // The page's own reading of a reply whose members have their shapes,
+    // before it applies (a day's record made into rows); not for a cached read.
+    std::function<void(ApiResponse &)> okunus;
 };
 
 } // namespace Ofis
