@@ -98,7 +98,7 @@ void OfisDurumAlani::boslariKur()
 void OfisDurumAlani::goster(qsizetype n, qsizetype toplam, int sekme, QWidget *govde, const QString &ad)
 {
     // The failure of the page, or of the list shown while it has no rows.
-    const QString hata = !m_b.s.yukle && !m_b.c->hata().isEmpty() ? m_b.c->hata()
+    const QString hata = (!m_b.s.yukle || m_b.s.yukleHatasi) && !m_b.c->hata().isEmpty() ? m_b.c->hata()
                          : toplam == 0 && !ad.isEmpty()               ? m_b.c->bosHatasi(ad)
                                                                       : QString();
     const bool yukleniyor = m_b.s.yukleniyor ? m_b.s.yukleniyor(m_b.k()) : m_b.c->yukleniyor();
