@@ -883,6 +883,40 @@ private Q_SLOTS:
         QVERIFY(!hata || !hata->isVisibleTo(page.get()));
     }
 
+    // A reload answered with success and no "data": each page keeps or
+    // empties what it shows as it decides (the week's menus and the trend
+    // empty, the class levels and the yearly summary stay), and says nothing.
+    void successWithoutData_data()
+    {
+        QTest::addColumn<int>("sayfa");
+        QTest::addColumn<QString>("liste");
+        QTest::addColumn<bool>("korunur");
+        QTest::newRow("Yemekhane, week") << 0 << "haftalikMenuler" << false;
+        QTest::newRow("Sınav Analizi, trend") << 1 << "trend" << false;
+        QTest::newRow("Sınıf Düzeyleri") << 2 << KurumSinifDuzeyiController::kDuzeyListesi << true;
+        QTest::newRow("Finansal Özet") << 4 << "ozet" << true;
+    }
+    void successWithoutData()
+    {
+        QFETCH(int, sayfa);
+        QFETCH(QString, liste);
+        QFETCH(bool, korunur);
+        const UyeOkuyanSayfa &p = uyeOkuyanSayfalar().at(sayfa);
+        const std::unique_ptr<QWidget> page = p.yap();
+        page->resize(1200, 900);
+        KurumListeController *c = nullptr;
+        QVERIFY(openPage(*page, [&] { return (c = p.controller(*page)) && !c->yukleniyor() && !c->okunan(liste).empty(); }));
+        settle();
+        const Json once = c->okunan(liste);
+        service->respond(p.yol, [](const FakeService::Request &) { return FakeService::json(Json{{"success", true}}); });
+        notifier->clear();
+        run(c->yukle(true));
+        settle();
+        QCOMPARE(json::dumpString(c->okunan(liste)), korunur ? json::dumpString(once) : json::dumpString(Json::array()));
+        QVERIFY(c->okumaHatalari().isEmpty());
+        QVERIFY(notifier->last().title.isEmpty());
+    }
+
     // A first load that fails is the failure state with the reply's message;
     // "Tekrar Dene" loads again and shows the rows.
     void failureStateAndRetry()
