@@ -206,15 +206,23 @@ private Q_SLOTS:
         }
     }
 
-    // The program closed from its window manager, a few times over: its
-    // module and its HTTP clients end before the application does, and it
+    // The program closed from its window manager, a few times over, while
+    // the service holds its request unanswered (an appointment link it was
+    // started with is looked up at once): its module and its HTTP clients,
+    // the request in flight too, end before the application does, and it
     // ends as a program ends, every time.
     void closedProgramEndsCleanly()
     {
         FakeService service;
+        int run = 0;
+        service.setResponder([&run](const FakeService::Request &) {
+            FakeService::Reply r = FakeService::json(Json{{"success", true}});
+            r.heldAs = QStringLiteral("tut%1").arg(run);
+            return r;
+        });
         QVERIFY(service.start());
         X11Screen screen;
-        for (int run = 0; run < 3; ++run) {
+        for (; run < 3; ++run) {
             QTemporaryDir home;
             QVERIFY(QDir(home.path()).mkpath(QStringLiteral("run")));
             QFile::setPermissions(home.filePath(QStringLiteral("run")),
@@ -222,7 +230,7 @@ private Q_SLOTS:
             QProcess program;
             program.setProcessEnvironment(programEnvironment(home.path(), service.baseUrl()));
             program.setReadChannel(QProcess::StandardError);
-            program.start(QStringLiteral(NUVELA_HOST_EXE), {});
+            program.start(QStringLiteral(NUVELA_HOST_EXE), {QStringLiteral("nuvela://randevu/5?kod=acik-kod")});
             QByteArray out;
             QVERIFY2(waitForOutput(program, "[host] running", out, kStartMs), out.constData());
             std::optional<X11Screen::Window> window;
@@ -232,11 +240,15 @@ private Q_SLOTS:
                 = home.filePath(QStringLiteral(".local/share/nuvela/logs/nuvela.log"));
             QTRY_VERIFY_WITH_TIMEOUT(
                 readAll(logFile).contains(QLatin1String("\"current\":\"/anasayfa\"")), kStartMs);
+            const QString held = QStringLiteral("tut%1").arg(run);
+            QTRY_VERIFY_WITH_TIMEOUT(service.heldCount(held) > 0, kStartMs);
             screen.close(*window);
             QVERIFY2(program.waitForFinished(kStartMs), out.constData());
             out += program.readAllStandardError();
             QCOMPARE(program.exitStatus(), QProcess::NormalExit);
             QVERIFY2(program.exitCode() == 0, out.constData());
+            QVERIFY(service.heldCount(held) > 0); // still unanswered when the program ended
+            service.release(held);
         }
     }
 };

@@ -6,6 +6,8 @@
 #include "modules/kurum/controllers/kurum_defter_controller.h"
 #include "modules/kurum/controllers/kurum_finans_rapor_controller.h"
 #include "modules/kurum/controllers/kurum_harcama_controller.h"
+#include "modules/kurum/controllers/kurum_maas_bordro_controller.h"
+#include "modules/kurum/controllers/kurum_odeme_takip_controller.h"
 
 #include <chrono>
 
@@ -419,6 +421,48 @@ private Q_SLOTS:
         f.finishLeftoverWork();
         QCOMPARE(c->gelir(), 0.0);
         QCOMPARE(!c->hata().isEmpty(), failed);
+    }
+
+    // A reload answered with success and no "data": the report keeps its
+    // summary; the payment tracker and both payroll lists are emptied.
+    void successWithoutData_data()
+    {
+        QTest::addColumn<QString>("okuyan");
+        QTest::addColumn<bool>("korunur");
+        QTest::newRow("report") << "rapor" << true;
+        QTest::newRow("payment tracking") << "odeme" << false;
+        QTest::newRow("salary definitions") << "tanim" << false;
+        QTest::newRow("payrolls") << "bordro" << false;
+    }
+    void successWithoutData()
+    {
+        QFETCH(QString, okuyan);
+        QFETCH(bool, korunur);
+        const bool rapor = okuyan == u"rapor";
+        f.service->script(kFinans, FakeService::json(rapor ? Json{{"success", true}, {"data", {{"toplam_gelir", 500}}}}
+                                                           : Json{{"success", true}, {"data", Json::array({{{"id", 1}}})}}));
+        std::shared_ptr<KurumListeController> c;
+        std::function<qsizetype()> gorunen;
+        if (rapor) {
+            auto r = settled<KurumFinansRaporController>();
+            gorunen = [r] { return qsizetype(r->gelir()); };
+            c = r;
+        } else if (okuyan == u"odeme") {
+            auto o = settled<KurumOdemeTakipController>();
+            gorunen = [o] { return o->odemeler().size(); };
+            c = o;
+        } else {
+            auto m = settled<KurumMaasBordroController>();
+            const bool tanim = okuyan == u"tanim";
+            gorunen = [m, tanim] { return (tanim ? m->maasTanimlari() : m->bordrolar()).size(); };
+            c = m;
+        }
+        const qsizetype once = gorunen();
+        QVERIFY(once > 0);
+        f.service->script(kFinans, FakeService::json(Json{{"success", true}}));
+        f.run(c->yukle(true));
+        QCOMPARE(gorunen(), korunur ? once : 0);
+        QVERIFY(c->okumaHatalari().isEmpty());
     }
 
     void reportCsv_data()

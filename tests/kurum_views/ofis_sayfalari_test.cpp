@@ -12,6 +12,12 @@
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
 #include "modules/kurum/views/ofis/ofis_detay.h"
 #include "modules/kurum/views/ofis/ofis_parcalari.h"
+#include "modules/kurum/controllers/kurum_finans_rapor_controller.h"
+#include "modules/kurum/controllers/kurum_sinif_duzeyi_controller.h"
+#include "modules/kurum/views/pages/kurum_finans_rapor_view.h"
+#include "modules/kurum/views/pages/kurum_sinav_analiz_view.h"
+#include "modules/kurum/views/pages/kurum_sinif_duzeyleri_view.h"
+#include "modules/kurum/views/pages/kurum_yemekhane_view.h"
 #include "modules/kurum/views/pages/kurum_arac_view.h"
 #include "modules/kurum/views/pages/kurum_belgeler_view.h"
 #include "modules/kurum/views/pages/kurum_ders_programi_view.h"
@@ -87,6 +93,67 @@ struct StyleChanges : QObject
         return out;
     }
 };
+
+// A page whose reads take a member of the reply: the member, its file, and
+// what it shows from a load (its rows or figures).
+struct UyeOkuyanSayfa
+{
+    QString yol;
+    std::string uye;
+    bool liste = false; // the member is read as a list; else as an object
+    std::function<std::unique_ptr<QWidget>()> yap;
+    std::function<KurumListeController *(QWidget &)> controller;
+    std::function<Json(KurumListeController &)> gorunen;
+};
+
+OfisSayfaView &ofisSayfasi(QWidget &w)
+{
+    return static_cast<OfisSayfaView &>(w);
+}
+
+const QList<UyeOkuyanSayfa> &uyeOkuyanSayfalar()
+{
+    static const QList<UyeOkuyanSayfa> l{
+        {QStringLiteral("kurum/kurum/kurum_yemekhane.php"), "data", false,
+         [] { return std::make_unique<KurumYemekhaneView>(); },
+         [](QWidget &w) { return ofisSayfasi(w).controller(); },
+         [](KurumListeController &c) { return Json(c.liste(QStringLiteral("gunlukMenu"))()); }},
+        {QStringLiteral("kurum/kurum/kurum_sinav_analiz.php"), "genel", false,
+         [] { return std::make_unique<KurumSinavAnalizView>(); },
+         [](QWidget &w) { return ofisSayfasi(w).controller(); },
+         [](KurumListeController &c) {
+             return Json{{"genel", c.harita(QStringLiteral("genel"))()},
+                         {"siniflar", Json(c.liste(QStringLiteral("siniflar"))())}};
+         }},
+        {QStringLiteral("kurum/kurum/kurum_sinif_yonetimi.php"), "data", false,
+         [] { return std::make_unique<KurumSinifDuzeyleriView>(); },
+         [](QWidget &) -> KurumListeController * { return KurumSinifDuzeyiController::bul().get(); },
+         [](KurumListeController &c) { return Json(c.liste(KurumSinifDuzeyiController::kDuzeyListesi)()); }},
+        {QStringLiteral("kurum/kurum/kurum_sinif_yonetimi.php"), "duzeyler", true,
+         [] { return std::make_unique<KurumSinifDuzeyleriView>(); },
+         [](QWidget &) -> KurumListeController * { return KurumSinifDuzeyiController::bul().get(); },
+         [](KurumListeController &c) { return Json(c.liste(KurumSinifDuzeyiController::kDuzeyListesi)()); }},
+        {QStringLiteral("kurum/kurum_finans/kurum_finans.php"), "data", false,
+         [] { return std::make_unique<KurumFinansRaporView>(); },
+         [](QWidget &w) { return ofisSayfasi(w).controller(); },
+         [](KurumListeController &c) { return c.harita(QStringLiteral("ozet"))(); }},
+    };
+    return l;
+}
+
+// `metin` shown in `page`: its failure state, or a section's or a summary's failure line.
+bool hataGorunur(const QWidget &page, const QString &metin)
+{
+    for (const EmptyState *e : page.findChildren<EmptyState *>(QStringLiteral("errorState"))) {
+        if (e->isVisibleTo(&page) && e->message() == metin)
+            return true;
+    }
+    for (const QLabel *l : page.findChildren<QLabel *>()) {
+        if (l->isVisibleTo(&page) && l->text() == metin)
+            return true;
+    }
+    return false;
+}
 } // namespace
 
 // The back-office pages on the kit: their forms' bodies, cards, failure
@@ -762,6 +829,102 @@ private Q_SLOTS:
         QCOMPARE(notifier->asked().size(), 2);
         QCOMPARE(notifier->asked().last().message, QStringLiteral("\"Deney raporu\" ödevi silinecek."));
         QCOMPARE(json::intAt(actions(QStringLiteral("kurum/kurum/kurum_odevler.php"), QStringLiteral("sil")).front().json, "id"), 2);
+    }
+
+    // A reply the page cannot read (its member a text, a number or the
+    // other shape; HTML at 500; JSON cut short) is a failure on the pages
+    // that read a member of the reply: a first load shows the failure, a
+    // reload keeps what was shown and says "Hata".
+    void unreadableMemberIsAFailure_data()
+    {
+        QTest::addColumn<int>("sayfa");
+        QTest::addColumn<QString>("tur");
+        QTest::addColumn<bool>("yeniden");
+        const QStringList adlar{"Yemekhane", "Sınav Analizi", "Sınıf Düzeyleri (data)", "Sınıf Düzeyleri (duzeyler)",
+                                "Finansal Özet"};
+        for (int i = 0; i < adlar.size(); ++i) {
+            for (const char *tur : {"text", "number", "other shape", "html 500", "malformed"}) {
+                QTest::addRow("%s, %s, first load", qPrintable(adlar[i]), tur) << i << QString::fromLatin1(tur) << false;
+                QTest::addRow("%s, %s, reload", qPrintable(adlar[i]), tur) << i << QString::fromLatin1(tur) << true;
+            }
+        }
+    }
+    void unreadableMemberIsAFailure()
+    {
+        QFETCH(int, sayfa);
+        QFETCH(QString, tur);
+        QFETCH(bool, yeniden);
+        const UyeOkuyanSayfa &p = uyeOkuyanSayfalar().at(sayfa);
+        const auto bozuk = [&p, tur] {
+            if (tur == u"html 500")
+                return FakeService::Reply{500, {{"Content-Type", "text/html"}}, "<html>Sunucu hatası</html>"};
+            if (tur == u"malformed")
+                return FakeService::Reply{200, {{"Content-Type", "application/json"}}, R"({"success": true, "data": [)"};
+            Json v = tur == u"text"     ? Json("metin")
+                     : tur == u"number" ? Json(42)
+                     : p.liste          ? Json{{"ad", "x"}}
+                                        : Json::array({Json{{"ad", "x"}}});
+            return FakeService::json(Json{{"success", true}, {p.uye, v}});
+        };
+        bool bozukMu = !yeniden;
+        service->respond(p.yol, [&](const FakeService::Request &r) { return bozukMu ? bozuk() : scenario->answer(r); });
+        const std::unique_ptr<QWidget> page = p.yap();
+        page->resize(1200, 900);
+        KurumListeController *c = nullptr;
+        QVERIFY(openPage(*page, [&] { return (c = p.controller(*page)) && c->kurumId() > 0 && !c->yukleniyor(); }));
+        settle();
+        if (!yeniden) {
+            QString metin = c->hata();
+            for (auto it = c->okumaHatalari().cbegin(); metin.isEmpty() && it != c->okumaHatalari().cend(); ++it)
+                metin = it.value();
+            QVERIFY2(!metin.isEmpty(), qPrintable(json::dumpString(p.gorunen(*c))));
+            QTRY_VERIFY2(hataGorunur(*page, metin), qPrintable(metin));
+            return;
+        }
+        const Json once = p.gorunen(*c);
+        QVERIFY(!once.empty());
+        bozukMu = true;
+        notifier->clear();
+        run(c->yukle(true));
+        settle();
+        QCOMPARE(json::dumpString(p.gorunen(*c)), json::dumpString(once));
+        QCOMPARE(notifier->last().title, QStringLiteral("Hata"));
+        const auto *hata = page->findChild<EmptyState *>(QStringLiteral("errorState"));
+        QVERIFY(!hata || !hata->isVisibleTo(page.get()));
+    }
+
+    // A reload answered with success and no "data": each page keeps or
+    // empties what it shows as it decides (the week's menus and the trend
+    // empty, the class levels and the yearly summary stay), and says nothing.
+    void successWithoutData_data()
+    {
+        QTest::addColumn<int>("sayfa");
+        QTest::addColumn<QString>("liste");
+        QTest::addColumn<bool>("korunur");
+        QTest::newRow("Yemekhane, week") << 0 << "haftalikMenuler" << false;
+        QTest::newRow("Sınav Analizi, trend") << 1 << "trend" << false;
+        QTest::newRow("Sınıf Düzeyleri") << 2 << KurumSinifDuzeyiController::kDuzeyListesi << true;
+        QTest::newRow("Finansal Özet") << 4 << "ozet" << true;
+    }
+    void successWithoutData()
+    {
+        QFETCH(int, sayfa);
+        QFETCH(QString, liste);
+        QFETCH(bool, korunur);
+        const UyeOkuyanSayfa &p = uyeOkuyanSayfalar().at(sayfa);
+        const std::unique_ptr<QWidget> page = p.yap();
+        page->resize(1200, 900);
+        KurumListeController *c = nullptr;
+        QVERIFY(openPage(*page, [&] { return (c = p.controller(*page)) && !c->yukleniyor() && !c->okunan(liste).empty(); }));
+        settle();
+        const Json once = c->okunan(liste);
+        service->respond(p.yol, [](const FakeService::Request &) { return FakeService::json(Json{{"success", true}}); });
+        notifier->clear();
+        run(c->yukle(true));
+        settle();
+        QCOMPARE(json::dumpString(c->okunan(liste)), korunur ? json::dumpString(once) : json::dumpString(Json::array()));
+        QVERIFY(c->okumaHatalari().isEmpty());
+        QVERIFY(notifier->last().title.isEmpty());
     }
 
     // A first load that fails is the failure state with the reply's message;

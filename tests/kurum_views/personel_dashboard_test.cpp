@@ -16,9 +16,11 @@
 #include "modules/kurum/views/ofis/ofis_modul_view.h"
 #include "modules/kurum/views/personel_modulu/tabs/personel_dashboard_tab.h"
 #include "widgets/bar_list.h"
+#include "widgets/empty_state.h"
 #include "widgets/stat_card.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QShortcut>
 
 class PersonelDashboardTest : public QObject, KurumSayfaFixture
@@ -193,6 +195,44 @@ private Q_SLOTS:
         QVERIFY(tab);
         QTRY_COMPARE(deger(*tab, QStringLiteral("Toplam")), QStringLiteral("3"));
         QCOMPARE(basliklar(*tab, "sonEklenenler"), (QStringList{"Tolga Bay", "Nihan Er", "Serkan Uçar"}));
+    }
+
+    // Every read of the module refused: the dashboard is the failure state
+    // with "Tekrar Dene", never zero figures or "no staff"; once the service
+    // answers, "Tekrar Dene" brings the figures.
+    void everyReadFailedIsTheFailureState()
+    {
+        const QStringList yollar{QStringLiteral("kurum/kurum_personel/kurum_personel.php"),
+                                 QStringLiteral("kurum/kurum_personel/kurum_personel_modulu.php")};
+        bool kapali = true;
+        for (const QString &yol : yollar) {
+            service->respond(yol, [this, &kapali](const FakeService::Request &r) {
+                return kapali ? FakeService::json(Json{{"success", false}, {"message", "Sunucu bakımda"}})
+                              : scenario->answer(r);
+            });
+        }
+        auto home = openHome(28, 1400);
+        OfisModulView *m = nullptr;
+        QVERIFY(QTest::qWaitFor([&] { return (m = gorunenModul(*home)) != nullptr; }));
+        auto *tab = qobject_cast<PersonelDashboardTab *>(m->govde());
+        QVERIFY(tab);
+        EmptyState *hata = nullptr;
+        QTRY_VERIFY((hata = tab->findChild<EmptyState *>(QStringLiteral("errorState"))) && hata->isVisibleTo(tab));
+        QCOMPARE(hata->message(), QStringLiteral("Sunucu bakımda"));
+        QCOMPARE(hata->actionButton()->text(), QStringLiteral("Tekrar Dene"));
+        settle();
+        for (const QLabel *l : tab->findChildren<QLabel *>()) {
+            if (!l->isVisibleTo(tab))
+                continue;
+            QVERIFY2(l->text() != u"Henüz personel yok" && l->text() != u"Henüz kayıt yok", qPrintable(l->text()));
+        }
+        for (const StatCard *k : tab->findChildren<StatCard *>())
+            QVERIFY2(!k->isVisibleTo(tab), qPrintable(k->objectName()));
+
+        kapali = false;
+        QTest::mouseClick(hata->actionButton(), Qt::LeftButton);
+        QTRY_VERIFY(!hata->isVisibleTo(tab));
+        QTRY_COMPARE(deger(*tab, QStringLiteral("Aktif Personel")), QStringLiteral("11"));
     }
 
     // The module closed while the staff reply is held back: the reply then

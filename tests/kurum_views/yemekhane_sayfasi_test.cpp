@@ -196,7 +196,8 @@ private Q_SLOTS:
         QCOMPARE(bos->actionButton()->text(), QStringLiteral("Menü Ekle"));
     }
 
-    // A day's data that is not an object is no menu, and the other tabs fill.
+    // A day's data that is not an object is not a menu to read: the day's
+    // tab says so in place of "no menu", and the other tabs fill.
     void dayNotAnObject()
     {
         service->respond(kYol, [this](const FakeService::Request &r) {
@@ -208,10 +209,11 @@ private Q_SLOTS:
         page.resize(900, 800);
         QVERIFY(openPage(page, [&] { return yuklendi(page) && !page.controller()->liste(QStringLiteral("stok"))().isEmpty(); }));
         QCOMPARE(page.model()->rowCount(), 0);
+        auto *hata = page.findChild<EmptyState *>(QStringLiteral("errorState"));
+        QTRY_VERIFY(hata && hata->isVisible());
+        QCOMPARE(hata->message(), KurumListeController::kBeklenmeyen);
         auto *bos = page.findChild<EmptyState *>(QStringLiteral("bosDurum_0"));
-        QTRY_VERIFY(bos && bos->isVisible());
-        QVERIFY(!page.findChild<EmptyState *>(QStringLiteral("errorState"))
-                || !page.findChild<EmptyState *>(QStringLiteral("errorState"))->isVisible());
+        QVERIFY(!bos || !bos->isVisible());
     }
 
     // The add from the statistics tab: the day chosen on the daily tab, six

@@ -9,11 +9,13 @@ KurumMaasBordroController::KurumMaasBordroController()
 {
     Okuma tanimlar;
     tanimlar.liste = kMaasTanimlari;
+    tanimlar.eksik = Eksik::bosaltilir;
     tanimlar.istek = [](const Ofis::Baglam &b) {
         return KurumFinansApiService::maasTanimlariGetir(b.kurumId);
     };
     Okuma bordro;
     bordro.liste = kBordrolar;
+    bordro.eksik = Eksik::bosaltilir;
     bordro.istek = [](const Ofis::Baglam &b) {
         return KurumFinansApiService::bordrolariGetir(b.kurumId);
     };

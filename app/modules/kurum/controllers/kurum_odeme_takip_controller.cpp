@@ -17,6 +17,7 @@ KurumOdemeTakipController::KurumOdemeTakipController()
     o.istek = [](const Ofis::Baglam &b) {
         return KurumFinansApiService::odemelerGetir(b.kurumId);
     };
+    o.eksik = Eksik::bosaltilir;
     o.reelSayilar = {{"toplam_bekleyen", kToplamBekleyen}, {"toplam_odenen", kToplamOdenen}};
     okumalar({o});
 }

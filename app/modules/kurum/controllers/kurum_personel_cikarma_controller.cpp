@@ -46,7 +46,8 @@ KurumPersonelCikarmaController::KurumPersonelCikarmaController()
               {.liste = QStringLiteral("cikarmaIstatistik"),
                .istek = [](const Ofis::Baglam &b) { return Api::cikarmaIstatistik(b.kurumId); },
                .kaynak = Kaynak::butun,
-               .uye = "data"}});
+               .uye = "data",
+               .eksik = Eksik::bosaltilir}});
 }
 
 bool KurumPersonelCikarmaController::bekliyor(const Json &satir)

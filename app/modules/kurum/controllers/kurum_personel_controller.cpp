@@ -142,6 +142,7 @@ KurumPersonelController::KurumPersonelController()
               {.liste = kDetayOkumasi,
                .kaynak = Kaynak::butun,
                .uye = "data",
+               .eksik = Eksik::bosaltilir,
                .parametreli = [](const Ofis::Baglam &b, const Json &id) {
                    return Api::personelDetay(b.kurumId, json::toInt(id));
                }}},

@@ -5,32 +5,18 @@
 namespace {
 const QString kTumu = QStringLiteral("tumu");
 
-// The lists stand at the top of the reply, or inside its "data"; a member
-// that is there but not a list makes the reply unreadable.
-QCoro::Task<ApiResponse> tumunuOku(qint64 kurumId)
+// The lists stand at the top of the reply, or inside its "data"; each is
+// taken only when it is there.
+void tumunuAyir(ApiResponse &r)
 {
-    ApiResponse r = co_await KurumApiService::kurumSinifDuzeySubeTumu(kurumId);
-    if (!r.success)
-        co_return r;
-    if (!r.data || !r.data->is_object()) {
-        r.success = false;
-        co_return r;
-    }
     const Json &ic = r.payload();
     const Json &kaynak = ic.is_object() && (ic.contains("duzeyler") || ic.contains("subeler")) ? ic : *r.data;
     Json tumu = Json::object();
     for (const char *ad : {"duzeyler", "subeler"}) {
-        const Json &v = json::member(kaynak, ad);
-        if (v.is_array())
+        if (const Json &v = json::member(kaynak, ad); v.is_array())
             tumu[ad] = v;
-        else if (!v.is_null()) {
-            r.success = false;
-            r.message = KurumListeController::kBeklenmeyen;
-            co_return r;
-        }
     }
-    r.data = tumu;
-    co_return r;
+    r.data = std::move(tumu);
 }
 
 KurumOfisController::Rows satirlar(const Json &dizi)
@@ -67,7 +53,9 @@ KurumSinifDuzeyiController::KurumSinifDuzeyiController()
     Okuma o;
     o.liste = kTumu;
     o.kaynak = Kaynak::butun;
-    o.istek = [](const Ofis::Baglam &b) { return tumunuOku(b.kurumId); };
+    o.istek = [](const Ofis::Baglam &b) { return KurumApiService::kurumSinifDuzeySubeTumu(b.kurumId); };
+    o.bicimler = {{"data"}, {"duzeyler", true}, {"subeler", true}, {"data.duzeyler", true}, {"data.subeler", true}};
+    o.okunus = tumunuAyir;
     okumalar({o});
     harita(kTumu).subscribe(this, [this] { uygula(harita(kTumu)()); });
     const auto secilenler = [this] {
@@ -80,12 +68,7 @@ KurumSinifDuzeyiController::KurumSinifDuzeyiController()
 
 void KurumSinifDuzeyiController::uygula(const Json &tumu)
 {
-    // A member left out keeps its list; a reset empties both.
-    if (tumu.empty()) {
-        duzeyler = Rows();
-        subeler = Rows();
-        return;
-    }
+    // A member left out keeps its list.
     if (tumu.contains("duzeyler"))
         duzeyler = satirlar(tumu["duzeyler"]);
     if (tumu.contains("subeler"))
@@ -302,6 +285,7 @@ void KurumSinifDuzeyiController::clearForms()
 void KurumSinifDuzeyiController::sifirla()
 {
     seciliDuzey = std::nullopt;
+    subeler = Rows();
     clearForms();
     KurumListeController::sifirla();
 }

@@ -131,6 +131,7 @@ KurumTopluBildirimController::KurumTopluBildirimController()
                      }};
     istatistik.kaynak = Kaynak::butun;
     istatistik.uye = "data";
+    istatistik.eksik = Eksik::bosaltilir;
     Okuma sablonlar{kOzelSablonlar, [](const Ofis::Baglam &b) {
                         return KurumIletisimApiService::mesajSablonListesi(b.kurumId);
                     }};
@@ -138,6 +139,7 @@ KurumTopluBildirimController::KurumTopluBildirimController()
     alici.liste = kAliciYaniti;
     alici.kaynak = Kaynak::butun;
     alici.uye = "data";
+    alici.eksik = Eksik::bosaltilir;
     alici.parametreli = [](const Ofis::Baglam &b, const Json &p) {
         return aliciSayimiDenetle(KurumIletisimApiService::topluBildirimAliciSay(b.kurumId, json::toString(p)));
     };

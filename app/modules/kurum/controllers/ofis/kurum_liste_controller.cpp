@@ -78,6 +78,14 @@ const Json &KurumListeController::haritaDegeri(const QString &ad) const
     return it == m_haritalar.end() || !it->second ? kBos : it->second->get();
 }
 
+QString KurumListeController::bosHatasi(const QString &ad) const
+{
+    const auto l = m_listeler.find(ad);
+    if (!haritaDegeri(ad).empty() || (l != m_listeler.end() && l->second && !l->second->get().isEmpty()))
+        return QString();
+    return okumaHatasi(ad);
+}
+
 void KurumListeController::okumalar(QList<Okuma> okumalar, Sira sira)
 {
     m_okumalar = std::move(okumalar);

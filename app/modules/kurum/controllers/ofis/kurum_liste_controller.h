@@ -48,6 +48,9 @@ public:
     // succeeds clears its own.
     Rx<QHash<QString, QString>> okumaHatalari;
     QString okumaHatasi(const QString &ad) const { return okumaHatalari().value(ad); }
+    // That failure while the list or map holds nothing: a failed reload
+    // keeps what it holds, and that is shown.
+    QString bosHatasi(const QString &ad) const;
     // The tab shown (pages with tabs); choosing one loads nothing.
     Rx<int> seciliSekme{0};
 
@@ -145,7 +148,7 @@ private:
     // The cached read: the stored copy at once, the delta step or the whole read.
     QCoro::Task<std::optional<QString>>
     onbellektenOku(Okuma o, QString ad, std::function<bool()> gecerli, bool zorla, Ofis::Baglam b);
-    QString uygula(const Okuma &okuma, const ApiResponse &r);
+    QString uygula(const Okuma &okuma, ApiResponse &r);
     void hataKoy(const QString &ad, const QString &metin);
     // The failure (or none) of every list and map read `o` fills.
     void hatalariKoy(const Okuma &o, const QString &metin);

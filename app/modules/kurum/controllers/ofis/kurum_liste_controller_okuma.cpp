@@ -203,15 +203,16 @@ QCoro::Task<std::optional<QString>> KurumListeController::oku(
     co_return h;
 }
 
-// A success whose rows are of the wrong type is a failed read.
-QString KurumListeController::uygula(const Okuma &o, const ApiResponse &r)
+// A success of which a member the page reads is in another shape is a
+// failed read, and fills nothing.
+QString KurumListeController::uygula(const Okuma &o, ApiResponse &r)
 {
-    // The reply's other targets are checked first, so a wrong one fills none.
-    for (const Ofis::Hedef &h : o.ekHedefler) {
-        const Json &v = KurumListe::hedefDegeri(h, r);
-        if (!v.is_null() && !(h.harita ? v.is_object() : v.is_array()))
-            return KurumListeController::kBeklenmeyen;
-    }
+    if (!KurumListe::bildirilenlerBicimde(o, r))
+        return KurumListeController::kBeklenmeyen;
+    if (o.okunus)
+        o.okunus(r);
+    if (!KurumListe::hedeflerBicimde(o, r))
+        return KurumListeController::kBeklenmeyen;
     // The reply's values go in before its lists, so whatever follows a
     // list's change reads this reply's values.
     const auto degerler = [&] {
@@ -222,25 +223,20 @@ QString KurumListeController::uygula(const Okuma &o, const ApiResponse &r)
     };
     if (o.kaynak == Kaynak::butun) {
         if (!o.liste.isEmpty()) {
-            if (!r.data || !r.data->is_object())
-                return KurumListeController::kBeklenmeyen;
-            if (!o.uye.empty() && !r.member(o.uye).is_null() && !r.member(o.uye).is_object())
-                return KurumListeController::kBeklenmeyen;
             degerler();
             if (o.uye.empty()) {
                 harita(o.liste).set(*r.data);
-            } else {
+            } else if (const Json &m = r.member(o.uye); !m.is_null()) {
+                harita(o.liste).set(m);
+            } else if (o.eksik == Eksik::bosaltilir) {
                 // One member of the reply as the map; missing, an empty one.
-                const Json &m = r.member(o.uye);
-                harita(o.liste).set(m.is_null() ? Json::object() : m);
+                harita(o.liste).set(Json::object());
             }
         } else {
             degerler();
         }
     } else if (!o.liste.isEmpty()) {
         const Json &kaynak = o.kaynak == Kaynak::uye ? r.member(o.uye) : r.payload();
-        if (!kaynak.is_array() && !kaynak.is_null())
-            return KurumListeController::kBeklenmeyen;
         degerler();
         if (kaynak.is_array())
             liste(o.liste).set(KurumListe::nesneler(kaynak, o.satir));

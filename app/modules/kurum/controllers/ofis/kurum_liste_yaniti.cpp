@@ -38,6 +38,38 @@ const Json &hedefDegeri(const Ofis::Hedef &h, const ApiResponse &r)
     return r.data ? *r.data : kYok;
 }
 
+bool bicimde(const Json &v, bool liste)
+{
+    return v.is_null() || (liste ? v.is_array() : v.is_object());
+}
+
+bool bildirilenlerBicimde(const Ofis::Okuma &o, const ApiResponse &r)
+{
+    for (const Ofis::Bicim &b : o.bicimler) {
+        const Json *v = r.data ? &*r.data : nullptr;
+        for (const QString &ad : QString::fromStdString(b.yol).split(u'.')) {
+            if (v)
+                v = &json::member(*v, ad.toStdString());
+        }
+        if (v && !bicimde(*v, b.liste))
+            return false;
+    }
+    return true;
+}
+
+bool hedeflerBicimde(const Ofis::Okuma &o, const ApiResponse &r)
+{
+    for (const Ofis::Hedef &h : o.ekHedefler) {
+        if (!bicimde(hedefDegeri(h, r), !h.harita))
+            return false;
+    }
+    if (o.liste.isEmpty())
+        return true;
+    if (o.kaynak == Ofis::Kaynak::butun)
+        return r.data && r.data->is_object() && (o.uye.empty() || bicimde(r.member(o.uye), false));
+    return bicimde(o.kaynak == Ofis::Kaynak::uye ? r.member(o.uye) : r.payload(), true);
+}
+
 QString basarisiz(const ApiResponse &r)
 {
     return r.message.isEmpty() ? QStringLiteral("Veriler yüklenemedi.") : r.message;

@@ -24,6 +24,18 @@ QStringList hedefAdlari(const Ofis::Okuma &o);
 // What a further target reads in the reply; null when the reply lacks it.
 const Json &hedefDegeri(const Ofis::Hedef &h, const ApiResponse &r);
 
+// The one rule of a member a read takes as a list or an object: missing or
+// null is "none"; there in another shape (a text, a number, a list for an
+// object), the reply is not what the page reads.
+bool bicimde(const Json &v, bool liste);
+
+// The members `o` declares (`Okuma::bicimler`) each in its shape.
+bool bildirilenlerBicimde(const Ofis::Okuma &o, const ApiResponse &r);
+
+// What `o` fills from the reply (its rows, its map, its further targets)
+// each in its shape.
+bool hedeflerBicimde(const Ofis::Okuma &o, const ApiResponse &r);
+
 // A failed read's text: the reply's message, or the kit's.
 QString basarisiz(const ApiResponse &r);
 

@@ -60,6 +60,14 @@ struct Hedef
     bool harita = false; // a map (an object) in place of a list
 };
 
+// A member the page reads from a reply, by its path ("genel",
+// "data.duzeyler"), and its shape: a list, else an object.
+struct Bicim
+{
+    std::string yol;
+    bool liste = false;
+};
+
 // One read of a page or controller.
 struct Okuma
 {
@@ -116,6 +124,12 @@ struct Okuma
     // Given each successful reply once its rows and values are in (a
     // figure the reply sends beside its rows, when it sends one).
     std::function<void(const ApiResponse &r)> yanitta;
+    // The members the page reads beyond `liste`, `uye` and `ekHedefler`; as
+    // with those, one that is there in another shape fails the read.
+    QList<Bicim> bicimler;
+    // The page's own reading of a reply whose members have their shapes,
+    // before it applies (a day's record made into rows); not for a cached read.
+    std::function<void(ApiResponse &)> okunus;
 };
 
 } // namespace Ofis

@@ -179,8 +179,12 @@ struct Sayfa
     YuzenButon bosDugmesi;
     // What the page asks when made, shown again, on F5 and by "Tekrar Dene"
     // (a dialog's one on-demand read); unset: the controller's whole load.
-    // Set, the page shows only its list's own failure.
+    // Set, the page shows only its list's own failure (but see `yukleHatasi`).
     std::function<QCoro::Task<>(KurumListeController &c)> yukle;
+    // With `yukle`: the controller's `hata` is still the page's failure
+    // state (a page that copies the figures of other controllers, and their
+    // failure).
+    bool yukleHatasi = false;
     // Whether that read runs (the spinner while no rows show); unset: the
     // controller's busy count.
     std::function<bool(const KurumListeController &c)> yukleniyor;

@@ -102,8 +102,8 @@ void OfisDurumAlani::goster(qsizetype n, qsizetype toplam, int sekme, QWidget *g
     if (!m_hata)
         return;
     // The failure of the page, or of the list shown while it has no rows.
-    const QString hata = !m_b.s.yukle && !m_b.c->hata().isEmpty() ? m_b.c->hata()
-                         : toplam == 0 && !ad.isEmpty()               ? m_b.c->okumaHatasi(ad)
+    const QString hata = (!m_b.s.yukle || m_b.s.yukleHatasi) && !m_b.c->hata().isEmpty() ? m_b.c->hata()
+                         : toplam == 0 && !ad.isEmpty()               ? m_b.c->bosHatasi(ad)
                                                                       : QString();
     const bool yukleniyor = m_b.s.yukleniyor ? m_b.s.yukleniyor(m_b.k()) : m_b.c->yukleniyor();
     // Rows the search text narrowed away say so, where the page has words for it.

@@ -215,7 +215,7 @@ void OfisOzetSatiri::kartiIzle(Kart *card, const OzetKart &k, const QString &kay
             card->setVisible(k.gorunur(m_b.k()));
         if (!k.filtre.isEmpty())
             card->setSecili(m_b.sayfa.secim(k.filtre) == k.filtreDegeri);
-        if (!m_b.c->okumaHatasi(kaynak).isEmpty()) {
+        if (!m_b.c->bosHatasi(kaynak).isEmpty()) {
             card->setValue(QStringLiteral("–"));
             return;
         }

@@ -145,6 +145,7 @@ Sayfa KurumEtkinlikView::sayfa()
         {.liste = kEtkinlikDetayi,
          .kaynak = Kaynak::butun,
          .uye = "data",
+         .eksik = Eksik::bosaltilir,
          .parametreli = [](const Baglam &b, const Json &id) {
              return KurumIletisimApiService::etkinlikDetay(b.kurumId, json::toInt(id));
          }},

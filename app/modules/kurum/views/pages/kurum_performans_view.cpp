@@ -178,6 +178,7 @@ Sayfa KurumPerformansView::sayfa()
         {.liste = kOgretmenDetayi,
          .kaynak = Kaynak::butun,
          .uye = "data",
+         .eksik = Eksik::bosaltilir,
          .parametreli = [donem](const Baglam &b, const Json &id) {
              return KurumTesisApiService::performansOgretmenDetayGetir(
                  b.kurumId, donem(b), id.is_null() ? std::nullopt : std::optional<QString>(json::toString(id)));

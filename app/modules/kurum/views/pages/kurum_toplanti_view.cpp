@@ -172,6 +172,7 @@ Sayfa KurumToplantiView::sayfa()
         {.liste = kToplantiDetayi,
          .kaynak = Kaynak::butun,
          .uye = "data",
+         .eksik = Eksik::bosaltilir,
          .parametreli = [](const Baglam &b, const Json &id) {
              return KurumTesisApiService::toplantiDetay(b.kurumId, json::toInt(id));
          }},

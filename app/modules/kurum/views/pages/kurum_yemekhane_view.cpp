@@ -5,15 +5,12 @@
 #include "services/api_services/kurum_tesis_api_service.h"
 #include "theme/renkler.h"
 
-#include <QLoggingCategory>
 
 using namespace Ofis;
 
 namespace KurumYonetim {
 
 namespace {
-Q_LOGGING_CATEGORY(lcYemekhane, "nuvela.kurum.yemekhane")
-
 const QString kGunluk = QStringLiteral("gunlukMenu");
 const QString kHaftalik = QStringLiteral("haftalikMenuler");
 const QString kStok = QStringLiteral("stok");
@@ -54,17 +51,11 @@ Kart notKarti(QColor zemin, IconGlyph ikon, QColor renk, const QString &baslik, 
     return k;
 }
 
-// The day's menu: the reply's `data` object as the tab's rows.
-QCoro::Task<ApiResponse> gunlukMenuOku(Baglam b)
+// The day's menu, the reply's `data` object, as the tab's rows.
+void gunlukMenuSatirlari(ApiResponse &r)
 {
-    ApiResponse r = co_await KurumTesisApiService::yemekhaneMenuler(b.kurumId, b.gunMetni());
-    if (r.success && r.data && r.data->is_object()) {
-        const Json &menu = r.payload();
-        if (!menu.is_null() && !menu.is_object())
-            qCWarning(lcYemekhane) << "the day's menu is not an object; the day has none";
-        (*r.data)["data"] = Json(KurumYemekhaneView::menuSatirlari(menu));
-    }
-    co_return r;
+    if (r.data)
+        (*r.data)["data"] = Json(KurumYemekhaneView::menuSatirlari(r.payload()));
 }
 
 Form yemekMenuFormu()
@@ -256,15 +247,22 @@ Sayfa KurumYemekhaneView::sayfa()
     s.duzen = Duzen::sekmeli;
     s.sira = Sira::birlikte;
     s.okumalar = {
-        {.liste = kGunluk, .istek = [](const Baglam &b) { return gunlukMenuOku(b); }, .eksik = Eksik::bosaltilir},
+        {.liste = kGunluk,
+         .istek = [](const Baglam &b) { return KurumTesisApiService::yemekhaneMenuler(b.kurumId, b.gunMetni()); },
+         .eksik = Eksik::bosaltilir,
+         .bicimler = {{"data"}},
+         .okunus = gunlukMenuSatirlari},
         {.liste = kHaftalik,
-         .istek = [](const Baglam &b) { return KurumTesisApiService::yemekhaneHaftalikMenu(b.kurumId); }},
-        {.liste = kStok, .istek = [](const Baglam &b) { return KurumTesisApiService::yemekhaneStok(b.kurumId); }},
+         .istek = [](const Baglam &b) { return KurumTesisApiService::yemekhaneHaftalikMenu(b.kurumId); },
+         .eksik = Eksik::bosaltilir},
+        {.liste = kStok,
+         .istek = [](const Baglam &b) { return KurumTesisApiService::yemekhaneStok(b.kurumId); },
+         .eksik = Eksik::bosaltilir},
         {.liste = kYemekIstatistik,
          .istek = [](const Baglam &b) { return KurumTesisApiService::yemekhaneIstatistik(b.kurumId); },
          .kaynak = Kaynak::butun,
-         .ekHedefler = {{kEnBegenilen, "en_begenilen"}},
-         .satir = {}},
+         .eksik = Eksik::bosaltilir,
+         .ekHedefler = {{kEnBegenilen, "en_begenilen"}}},
     };
     s.sekmeler = {
         {.baslik = QStringLiteral("Günlük Menü"), .ikon = MaterialIcon::today, .liste = kGunluk, .kart = gunlukKart,

@@ -238,6 +238,7 @@ Sayfa IstenCikarmaTab::sayfa(const std::shared_ptr<KurumPersonelCikarmaControlle
     s.okumalar = {{.liste = QStringLiteral("tazminat"),
                    .kaynak = Kaynak::butun,
                    .uye = "data",
+                   .eksik = Eksik::bosaltilir,
                    .parametreli = [w](const Baglam &b, const Json &id) {
                        qint64 personelId = 0;
                        if (const auto c = w.lock()) {

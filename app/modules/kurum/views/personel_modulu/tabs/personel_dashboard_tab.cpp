@@ -245,6 +245,7 @@ Sayfa PersonelDashboardTab::sayfa(const std::shared_ptr<PersonelModuleController
         return panoYukle(wc, wi);
     };
     s.yukleniyor = [](const KurumListeController &) { return false; };
+    s.yukleHatasi = true;
     // F5 (the pull): every personnel list, forced.
     s.yenileme = [wh = std::weak_ptr(hub)](KurumListeController &) { return panoYenile(wh); };
     return s;
@@ -265,6 +266,8 @@ PersonelDashboardTab::PersonelDashboardTab(std::shared_ptr<PersonelModuleControl
     c->departmanlar.subscribe(this, guncelle->requester());
     c->aktifSayisi.subscribe(this, guncelle->requester());
     izin->izinler.subscribe(this, guncelle->requester());
+    c->hata.subscribe(this, guncelle->requester());
+    izin->hata.subscribe(this, guncelle->requester());
     for (const RxSignal *degisim : hub->altDegisimler())
         connect(degisim, &RxSignal::changed, this, guncelle->requester());
     doldur();
@@ -279,6 +282,8 @@ void PersonelDashboardTab::doldur()
         return;
     const Json v = veri(*hub, *c, *izin);
     KurumListeController *page = controller();
+    // Every read of the module refused: the failure, not empty figures.
+    page->hata = !c->hata().isEmpty() && !izin->hata().isEmpty() ? c->hata() : QString();
     page->harita(QStringLiteral("ozet")) = json::member(v, "ozet");
     for (const char *ad : {"uyarilar", "ozelGunler", "izinliler", "sonEklenenler", "dagilim"})
         page->liste(QString::fromLatin1(ad)) = panoListesi(v, ad);

@@ -10,7 +10,8 @@ class PersonelModuleController;
 // today's birthdays and this month's anniversaries, who is on leave today,
 // the department shares and the staff added last. It only reads: the
 // page's own lists are worked out from the personnel controllers once per
-// burst of their changes.
+// burst of their changes; when both the staff and the leave reads failed,
+// it shows their failure in place of empty figures.
 class PersonelDashboardTab : public OfisSayfaView
 {
     Q_OBJECT
