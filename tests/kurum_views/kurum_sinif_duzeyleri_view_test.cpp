@@ -125,7 +125,7 @@ private Q_SLOTS:
     {
         auto p = page();
         auto *list = duzeyListesi(*p);
-        QCOMPARE(basliklar(*list->kartModeli()), QStringLiteral("[lise] 9. Sınıf 10. Sınıf 11. Sınıf 12. Sınıf"));
+        QCOMPARE(basliklar(*list->kartModeli()), QStringLiteral("[Lise] 9. Sınıf 10. Sınıf 11. Sınıf 12. Sınıf"));
         auto *ekle = p->ikinci()->findChild<QPushButton *>(QStringLiteral("yuzenButon"));
         QVERIFY(!ekle->isVisible());
         QCOMPARE(p->ikinci()->findChild<EmptyState *>(QStringLiteral("bosDurum"))->message(),
@@ -146,7 +146,7 @@ private Q_SLOTS:
         QCOMPARE(notifier->asked().last().title, QStringLiteral("Silme Onayı"));
         QCOMPARE(notifier->asked().last().message, QStringLiteral("9. Sınıf düzeyini sil?"));
         QTRY_VERIFY(!c()->seciliDuzey());
-        QTRY_COMPARE(basliklar(*list->kartModeli()), QStringLiteral("[lise] 10. Sınıf 11. Sınıf 12. Sınıf"));
+        QTRY_COMPARE(basliklar(*list->kartModeli()), QStringLiteral("[Lise] 10. Sınıf 11. Sınıf 12. Sınıf"));
         QCOMPARE(subeBasligi(*p), QStringLiteral("Şubeler"));
         QVERIFY(!ekle->isVisible());
         QTRY_COMPARE(notifier->last().message, QStringLiteral("Düzey ve şubeleri silindi"));
