@@ -1,4 +1,4 @@
-// Pictures of twelve back-office pages of the institution home over the
+// Pictures of twenty-two back-office pages of the institution home over the
 // scenario service, each at 500, 900 and 1400 px, written as
 // <NUVELA_SCREENSHOTS>/<name>_<width>.png. One build writes the same pixels
 // on every run (a fixed clock, no animations, no cursor blink, the program's
@@ -113,6 +113,16 @@ const QList<Resim> &resimler()
         {"profil", 3, {}},
         {"dashboard", 0, {}},
         {"ogrenci_takip", 56, {}},
+        {"lgs_deneme", 57, {}},
+        {"sinif_duzeyleri", 58, {}},
+        {"kulupler", 53, {}},
+        {"egitim_plan", 55, {}},
+        {"dudi_yks_ozel", 70, {}},
+        {"sinav_analizi", 54, {}},
+        {"nuvela_ai", 59, {}},
+        {"ziyaretci", 47, {}},
+        {"envanter", 35, {}},
+        {"randevular", 80, {}},
     };
     return list;
 }

@@ -435,6 +435,23 @@ private Q_SLOTS:
         QCOMPARE(json::intAt(json::member(*list.data, "istatistikler"), "tamamlandi"), 1);
     }
 
+    // The institution's "Yeni görüşme talebi" points at a request addressed
+    // to it, so its incoming appointments hold what the bell announced.
+    void institutionRequestIsInItsInbox()
+    {
+        const ApiResponse notes = run(BildirimApiService::liste(QStringLiteral("kurum"), 1));
+        QVERIFY(notes.success);
+        qint64 kaynak = 0;
+        for (const Json &row : json::listAt(*notes.data, "data")) {
+            if (json::stringAt(row, "baslik") == u"Yeni görüşme talebi")
+                kaynak = json::intAt(row, "kaynak_id");
+        }
+        QVERIFY(kaynak > 0);
+        const ApiResponse gelen = run(RandevuApiService::liste(1, QStringLiteral("gelen"), QStringLiteral("kurum"), {}));
+        QVERIFY(gelen.success);
+        QVERIFY(ids(gelen).contains(kaynak));
+    }
+
     void notifications()
     {
         const QString rol = QStringLiteral("danisman");
@@ -492,7 +509,9 @@ private Q_SLOTS:
         QTest::newRow("waiting only") << "danisman" << qint64(1) << "tumu"
                                       << "bekliyor" << QList<qint64>{2, 4};
         QTest::newRow("parent") << "veli" << qint64(1) << "giden"
-                                << "" << QList<qint64>{3, 40};
+                                << "" << QList<qint64>{3, 5, 40};
+        QTest::newRow("institution") << "kurum" << qint64(1) << "gelen"
+                                     << "" << QList<qint64>{5};
         QTest::newRow("same id, other role") << "ogrenci" << qint64(1) << "gelen"
                                              << "" << QList<qint64>{};
     }

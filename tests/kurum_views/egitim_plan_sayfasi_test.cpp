@@ -13,10 +13,12 @@
 #include "modules/kurum/views/pages/kurum_egitim_plan_view.h"
 #include "theme/renkler.h"
 #include "widgets/empty_state.h"
+#include "widgets/stat_card.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -29,10 +31,12 @@ class EgitimPlanSayfasiTest : public QObject, KurumSayfaFixture
     Q_OBJECT
     static inline const QString kPlan = QStringLiteral("kurum/kurum/kurum_egitim_plan.php");
 
-    static QString ustMetni(const QWidget &page, const char *ad)
+    // The summary's three figures, each as its card shows it.
+    static QString ozet(const QWidget &page)
     {
-        auto *l = page.findChild<QLabel *>(QLatin1String(ad));
-        return l ? l->text() : QStringLiteral("<yok>");
+        return QStringLiteral("%1 • %2 • %3")
+            .arg(ozetKartDegeri(page, QStringLiteral("Planlar")), ozetKartDegeri(page, QStringLiteral("Tamamlanan")),
+                 ozetKartDegeri(page, QStringLiteral("İlerleme")));
     }
     static QStringList basliklar(const OfisSayfaView &page)
     {
@@ -148,8 +152,8 @@ private Q_SLOTS:
         QCOMPARE(istekler(QStringLiteral("plan_istatistik")).size(), 1);
         QCOMPARE(requestsTo(QStringLiteral("kurum/kurum/kurum_subeler.php"), QStringLiteral("siniflar")).size(), 1);
         QCOMPARE(basliklar(page), (QStringList{"Matematik", "Türk Dili ve Edebiyatı", "Fen Bilimleri"}));
-        QCOMPARE(ustMetni(page, "ustKartAlt"), QStringLiteral("Planlar: 3 • Tamamlanan: 5"));
-        QCOMPARE(ustMetni(page, "ustKartOranMetni"), QStringLiteral("İlerleme %71"));
+        QCOMPARE(ozet(page), QStringLiteral("3 • 5 • %71"));
+        QCOMPARE(page.findChild<QProgressBar *>(QStringLiteral("ozetBasligiOrani"))->value(), 714); // 71.4 per cent
         QCOMPARE(page.model()->kart(0).deger, QStringLiteral("%80"));
         QCOMPARE(page.model()->kart(0).satirlar.size(), 2);
         QCOMPARE(page.model()->kart(1).satirlar.size(), 1); // a null teacher
@@ -172,7 +176,7 @@ private Q_SLOTS:
         QTRY_COMPARE(basliklar(page), QStringList{QStringLiteral("Türk Dili ve Edebiyatı")});
         QCOMPARE(istekler(QStringLiteral("planlar")).last().queryValue(QStringLiteral("donem")), QStringLiteral("2"));
         // The overall figures do not follow the filters.
-        QTRY_COMPARE(ustMetni(page, "ustKartAlt"), QStringLiteral("Planlar: 3 • Tamamlanan: 5"));
+        QTRY_COMPARE(ozet(page), QStringLiteral("3 • 5 • %71"));
         QTRY_VERIFY(!page.controller()->yukleniyor());
         page.filtreSec(QStringLiteral("sinif"), kTumu);
         QTRY_VERIFY(!page.controller()->yukleniyor() && page.model()->rowCount() == 1);
@@ -231,7 +235,7 @@ private Q_SLOTS:
                  QStringLiteral(R"({"konu_id":5,"tamamlandi":true,"action":"konu_guncelle"})"));
         QTRY_COMPARE(page.model()->kart(satir(page, QStringLiteral("Matematik"))).deger, QStringLiteral("%100"));
         QCOMPARE(page.model()->kart(satir(page, QStringLiteral("Matematik"))).degerAlt, QStringLiteral("5 / 5"));
-        QTRY_COMPARE(ustMetni(page, "ustKartOranMetni"), QStringLiteral("İlerleme %86"));
+        QTRY_COMPARE(ozetKartDegeri(page, QStringLiteral("İlerleme")), QStringLiteral("%86"));
         QVERIFY(notifier->snackbars().isEmpty());
     }
 
@@ -300,19 +304,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<Json>("yanit");
         QTest::addColumn<QString>("metin");
-        QTest::addColumn<QString>("ilerleme");
-        QTest::newRow("no genel") << Json{{"success", true}} << "Planlar: 0 • Tamamlanan: 0" << "İlerleme %0";
-        QTest::newRow("a text figure") << Json{{"success", true}, {"genel", {{"toplam_plan", "3"}}}}
-                                       << "Planlar: 3 • Tamamlanan: 0" << "İlerleme %0";
+        QTest::addColumn<int>("bar");
+        QTest::newRow("no genel") << Json{{"success", true}} << "0 • 0 • %0" << 0;
+        QTest::newRow("a text figure") << Json{{"success", true}, {"genel", {{"toplam_plan", "3"}}}} << "3 • 0 • %0" << 0;
         QTest::newRow("all three")
             << Json{{"success", true}, {"genel", {{"toplam_plan", 4}, {"tamamlanan_konu", 12}, {"tamamlanma_orani", 62.4}}}}
-            << "Planlar: 4 • Tamamlanan: 12" << "İlerleme %62";
+            << "4 • 12 • %62" << 624;
     }
     void summaryFiguresWhenMissing()
     {
         QFETCH(Json, yanit);
         QFETCH(QString, metin);
-        QFETCH(QString, ilerleme);
+        QFETCH(int, bar);
         service->respond(kPlan, [this, yanit](const FakeService::Request &r) {
             if (r.queryValue(QStringLiteral("action")) == u"plan_istatistik")
                 return FakeService::json(yanit);
@@ -321,8 +324,36 @@ private Q_SLOTS:
         KurumEgitimPlanView page;
         QVERIFY(ac(page));
         QCOMPARE(istekler(QStringLiteral("plan_istatistik")).size(), 1);
-        QTRY_COMPARE(ustMetni(page, "ustKartAlt"), metin);
-        QCOMPARE(ustMetni(page, "ustKartOranMetni"), ilerleme);
+        QTRY_COMPARE(ozet(page), metin);
+        QCOMPARE(page.findChild<QProgressBar *>(QStringLiteral("ozetBasligiOrani"))->value(), bar);
+    }
+
+    // The summary card: its three figures side by side, the bar under them;
+    // under the card one row of the two drop-downs, sharing its width.
+    void summaryAndFilterRow_data() { widths(); }
+    void summaryAndFilterRow()
+    {
+        QFETCH(int, width);
+        KurumEgitimPlanView page;
+        page.resize(width, 900);
+        QVERIFY(openPage(page, [&] { return !page.controller()->yukleniyor() && page.model()->rowCount() == 3; }));
+        settle();
+        const auto yer = [&page](const QWidget *w) { return QRect(w->mapTo(&page, QPoint(0, 0)), w->size()); };
+        const QRect planlar = yer(page.findChild<StatCard *>(QStringLiteral("ozet_Planlar")));
+        const QRect tamamlanan = yer(page.findChild<StatCard *>(QStringLiteral("ozet_Tamamlanan")));
+        const QRect ilerleme = yer(page.findChild<StatCard *>(QStringLiteral("ozet_İlerleme")));
+        QCOMPARE(tamamlanan.top(), planlar.top());
+        QCOMPARE(ilerleme.top(), planlar.top());
+        QVERIFY(planlar.right() < tamamlanan.left() && tamamlanan.right() < ilerleme.left());
+        const QRect bar = yer(page.findChild<QProgressBar *>(QStringLiteral("ozetBasligiOrani")));
+        QVERIFY(bar.top() > planlar.bottom());
+        const QRect kart = yer(page.findChild<QWidget *>(QStringLiteral("ozetBasligiKarti")));
+        const QRect sinif = yer(page.findChild<QComboBox *>(QStringLiteral("filtre_sinif")));
+        const QRect donem = yer(page.findChild<QComboBox *>(QStringLiteral("filtre_donem")));
+        QVERIFY(sinif.top() > kart.bottom());
+        QCOMPARE(donem.top(), sinif.top());
+        QVERIFY(sinif.right() < donem.left());
+        QVERIFY(std::abs(sinif.width() - donem.width()) <= 2);
     }
 
     // No plans: the empty text under the summary and the filters.
@@ -335,7 +366,8 @@ private Q_SLOTS:
         auto *bos = page.findChild<EmptyState *>(QStringLiteral("bosDurum"));
         QTRY_VERIFY(bos && bos->isVisible());
         QCOMPARE(bos->message(), QStringLiteral("Eğitim planı bulunamadı"));
-        QVERIFY(page.findChild<QWidget *>(QStringLiteral("ustKart"))->isVisible());
+        QVERIFY(page.findChild<QWidget *>(QStringLiteral("ozetBasligiKarti"))->isVisible());
+        QVERIFY(page.findChild<QComboBox *>(QStringLiteral("filtre_sinif"))->isVisible());
     }
 
     void secondInstitutionSeesItsOwn()
@@ -344,7 +376,7 @@ private Q_SLOTS:
         KurumEgitimPlanView page;
         QVERIFY(ac(page));
         QCOMPARE(basliklar(page), QStringList{QStringLiteral("Kimya")});
-        QTRY_COMPARE(ustMetni(page, "ustKartAlt"), QStringLiteral("Planlar: 1 • Tamamlanan: 0"));
+        QTRY_COMPARE(ozet(page), QStringLiteral("1 • 0 • %0"));
     }
 
     void closedWhileHeldBack() { closedWhileHeld<KurumEgitimPlanView>(kPlan, 3); }

@@ -9,6 +9,7 @@
 #include "modules/kurum/models/ofis/kod_tablosu.h"
 #include "modules/kurum/views/ofis/ofis_iki_sayfa.h"
 #include "modules/kurum/views/ofis/ofis_kart_listesi.h"
+#include "modules/kurum/views/ofis/ofis_sayfa_view.h"
 #include "modules/kurum/views/pages/kurum_kulupler_view.h"
 #include "theme/renkler.h"
 #include "widgets/empty_state.h"
@@ -17,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace Ofis;
@@ -321,12 +324,28 @@ private Q_SLOTS:
         QVERIFY(notifier->snackbars().isEmpty());
     }
 
-    // The panes stack on a narrow page.
+    // The panes stack on a narrow page: the club pane as tall as its four
+    // clubs, the detail pane the rest; with no club chosen the hint stands
+    // once, as the detail's empty text.
     void stackedWhenNarrow()
     {
         KurumKuluplerView page;
         QVERIFY(acildi(page, 500));
-        QVERIFY(!paneller(page)->paneller()->yanYana());
+        OfisIkiPanel *p = paneller(page)->paneller();
+        QVERIFY(!p->yanYana());
+        OfisKartListesi *kulupler = liste(page)->kartListesi();
+        QCOMPARE(kulupler->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+        QTRY_VERIFY(kulupler->height() >= kulupler->sizeHint().height() && kulupler->sizeHint().height() > 4 * 40);
+        QTRY_VERIFY(p->birinciKaydirma()->height() >= p->birinci()->sizeHint().height());
+        QVERIFY(!p->birinciKaydirma()->verticalScrollBar()->isVisible());
+        QVERIFY(p->ikinciKaydirma()->height() > p->height() / 3);
+        QCOMPARE(ustMetni(detay(page), "ustKartAlt"), QString());
+        QCOMPARE(gorunenBos(detay(page))->message(), QStringLiteral("Detay görmek için bir kulüp seçin"));
+        // Wide again, the list scrolls by itself in its full-height pane.
+        page.resize(1400, 800);
+        QTRY_VERIFY(p->yanYana());
+        QCOMPARE(p->birinciKaydirma()->maximumHeight(), QWIDGETSIZE_MAX);
+        QCOMPARE(kulupler->sizePolicy().verticalPolicy(), QSizePolicy::Expanding);
     }
 
     // A first load of which both reads fail is the page's failure with

@@ -21,8 +21,8 @@
 
 // The LGS trial-exam page against the scenario: the upload card over the
 // panes, the panes by the window's width, the LGS chips, figures and
-// podium, the card rules of the LGS layout, the tiles' menu in both
-// layouts, the failure state, page 57 of the home and the second institution.
+// podium, the card rules of the LGS layout, the list tiles' menu and the
+// strip without one, the failure state, page 57 of the home and the second institution.
 class KurumLgsDenemeSinavViewTest : public QObject
 {
     Q_OBJECT
@@ -167,15 +167,18 @@ private Q_SLOTS:
         QCOMPARE(fourth.satirlar.front().parcalar.front().metin, QStringLiteral(" • 8-A"));
     }
 
-    // The list tile's menu, and in a narrow window the strip's: delete asks, then the placeholder returns.
-    void tileMenusInBothLayouts_data() { KurumSayfaFixture::widths(); }
-    void tileMenusInBothLayouts()
+    // The list tile's menu: delete asks, then the placeholder returns. The
+    // count stands in a badge beside "Sınavlar".
+    void listTileMenu()
     {
-        QFETCH(int, width);
         KurumLgsDenemeSinavView page;
-        QVERIFY(choose(page, width));
+        QVERIFY(choose(page, 1400));
         DenemeSonucPanelleri *p = page.panelleri();
-        OfisKartListesi *tiles = width >= 1024 ? p->sinavListesi() : p->seritListesi();
+        auto *sayi = p->findChild<QLabel *>(QStringLiteral("listeSayisi"));
+        QVERIFY(sayi && sayi->isVisibleTo(&page));
+        QCOMPARE(sayi->text(), QStringLiteral("3"));
+        QVERIFY(sayi->styleSheet().contains(QStringLiteral("background")));
+        OfisKartListesi *tiles = p->sinavListesi();
         const int r = row(tiles, QStringLiteral("LGS Genel Deneme 2"));
         QCOMPARE(menu(tiles->kartModeli()->kart(r)), (QStringList{"Sonuçları Gör", "PDF Görüntüle", "Sil"}));
         QCOMPARE(menu(tiles->kartModeli()->kart(row(tiles, QStringLiteral("LGS Genel Deneme 1")))),
@@ -186,8 +189,34 @@ private Q_SLOTS:
         QCOMPARE(f.notifier->asked().front().message,
                  QStringLiteral("Bu LGS sınavı ve tüm sonuçları silinecek. Emin misiniz?"));
         QVERIFY(KurumLgsDenemeSinavController::bul()->sonuclar().isEmpty());
-        if (width >= 1024)
-            QTRY_VERIFY(page.findChild<QWidget *>(QStringLiteral("sinavSecin"))->isVisibleTo(&page));
+        QTRY_VERIFY(page.findChild<QWidget *>(QStringLiteral("sinavSecin"))->isVisibleTo(&page));
+    }
+
+    // The narrow window's strip: tiles 170 wide with the whole name, no menu
+    // and no button; a tile's action deletes nothing.
+    void stripHasNoMenu_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("500") << 500;
+        QTest::newRow("900") << 900;
+    }
+    void stripHasNoMenu()
+    {
+        QFETCH(int, width);
+        KurumLgsDenemeSinavView page;
+        QVERIFY(choose(page, width));
+        OfisKartListesi *tiles = page.panelleri()->seritListesi();
+        QCOMPARE(titles(tiles).size(), 3);
+        for (int i = 0; i < tiles->model()->rowCount(); ++i) {
+            const Ofis::Kart k = tiles->kartModeli()->kart(i);
+            QVERIFY(k.menu.isEmpty());
+            QVERIFY(k.dugme.isNull());
+            QCOMPARE(tiles->visualRect(tiles->model()->index(i, 0)).width(), 170);
+        }
+        Q_EMIT tiles->eylemIstendi(row(tiles, QStringLiteral("LGS Genel Deneme 2")), QStringLiteral("sil"));
+        QTest::qWait(50);
+        QVERIFY(f.notifier->asked().isEmpty());
+        QCOMPARE(titles(tiles).size(), 3);
     }
 
     void failedFirstLoad()

@@ -135,6 +135,17 @@ private Q_SLOTS:
         QCOMPARE(dersler->cubuklar()[0].deger, QString::number(turkce, 'f', 1));
         QCOMPARE(dersler->cubuklar()[0].alt, QStringLiteral("%") + QString::number(std::lround(turkce / 40 * 100)));
         QVERIFY(dersler->height() >= 2 * dersler->halkaAlani(0).height());
+        // "Sınıf Ortalamaları" starts where the cards above it do.
+        QLabel *siniflar = nullptr;
+        for (QLabel *b : page->findChildren<QLabel *>(QStringLiteral("bolumBasligi"))) {
+            if (b->text() == u"Sınıf Ortalamaları")
+                siniflar = b;
+        }
+        QVERIFY(siniflar && siniflar->isVisibleTo(page.get()));
+        const int metinSolu = siniflar->mapTo(page.get(), siniflar->contentsRect().topLeft()).x();
+        auto *ilkKart = page->findChild<QWidget *>(QStringLiteral("ozet_Katılımcı"));
+        QVERIFY(ilkKart);
+        QCOMPARE(metinSolu, ilkKart->mapTo(page.get(), QPoint(0, 0)).x());
         TestSupport::saveScreenshot(page.get(), QStringLiteral("kurum_sinav_analiz_genel_%1").arg(width), width, 1300);
 
         QVERIFY(sekme(page.get(), QStringLiteral("Trend")));

@@ -125,7 +125,7 @@ private Q_SLOTS:
     {
         auto p = page();
         auto *list = duzeyListesi(*p);
-        QCOMPARE(basliklar(*list->kartModeli()), QStringLiteral("[lise] 9. Sınıf 10. Sınıf 11. Sınıf 12. Sınıf"));
+        QCOMPARE(basliklar(*list->kartModeli()), QStringLiteral("[Lise] 9. Sınıf 10. Sınıf 11. Sınıf 12. Sınıf"));
         auto *ekle = p->ikinci()->findChild<QPushButton *>(QStringLiteral("yuzenButon"));
         QVERIFY(!ekle->isVisible());
         QCOMPARE(p->ikinci()->findChild<EmptyState *>(QStringLiteral("bosDurum"))->message(),
@@ -146,7 +146,7 @@ private Q_SLOTS:
         QCOMPARE(notifier->asked().last().title, QStringLiteral("Silme Onayı"));
         QCOMPARE(notifier->asked().last().message, QStringLiteral("9. Sınıf düzeyini sil?"));
         QTRY_VERIFY(!c()->seciliDuzey());
-        QTRY_COMPARE(basliklar(*list->kartModeli()), QStringLiteral("[lise] 10. Sınıf 11. Sınıf 12. Sınıf"));
+        QTRY_COMPARE(basliklar(*list->kartModeli()), QStringLiteral("[Lise] 10. Sınıf 11. Sınıf 12. Sınıf"));
         QCOMPARE(subeBasligi(*p), QStringLiteral("Şubeler"));
         QVERIFY(!ekle->isVisible());
         QTRY_COMPARE(notifier->last().message, QStringLiteral("Düzey ve şubeleri silindi"));
@@ -303,29 +303,32 @@ private Q_SLOTS:
         delete d;
     }
 
-    // The floating button never covers a card: scrolled to its end, the
-    // list shows its last card above the button.
-    void floatingButtonLeavesRoomUnderTheLastCard_data()
+    // "Yeni Düzey Ekle" and, with a level chosen, "Yeni Şube Ekle (A, B, C…)"
+    // stand across their pane under its header, above the cards, never over them.
+    void addButtonsUnderTheHeader_data()
     {
         QTest::addColumn<int>("width");
         QTest::newRow("500") << 500;
         QTest::newRow("900") << 900;
         QTest::newRow("1400") << 1400;
     }
-    void floatingButtonLeavesRoomUnderTheLastCard()
+    void addButtonsUnderTheHeader()
     {
         QFETCH(int, width);
         auto p = page(width);
-        auto *list = duzeyListesi(*p);
-        auto *fab = p->birinci()->findChild<QPushButton *>(QStringLiteral("yuzenButon"));
-        QVERIFY(fab && fab->isVisible());
+        Q_EMIT duzeyListesi(*p)->dokunuldu(1);
         settle(5);
-        list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
-        settle(2);
-        const QModelIndex son = list->model()->index(list->model()->rowCount() - 1, 0);
-        const QRect kart = list->visualRect(son);
-        const QPoint alt = list->viewport()->mapTo(fab->parentWidget(), kart.bottomLeft());
-        QVERIFY2(alt.y() < fab->geometry().top(), qPrintable(QStringLiteral("%1 >= %2").arg(alt.y()).arg(fab->y())));
+        for (OfisSayfaView *pane : {p->birinci(), p->ikinci()}) {
+            auto *fab = pane->findChild<QPushButton *>(QStringLiteral("yuzenButon"));
+            auto *ust = pane->findChild<QWidget *>(QStringLiteral("ustKart"));
+            auto *list = pane->findChild<OfisKartListesi *>(QStringLiteral("kartListesi"));
+            QVERIFY(fab && fab->isVisible() && ust && list);
+            const QRect dugme(fab->mapTo(pane, QPoint(0, 0)), fab->size());
+            const QRect baslik(ust->mapTo(pane, QPoint(0, 0)), ust->size());
+            QVERIFY2(dugme.top() >= baslik.bottom(), qPrintable(QStringLiteral("%1 < %2").arg(dugme.top()).arg(baslik.bottom())));
+            QVERIFY(dugme.bottom() < list->mapTo(pane, QPoint(0, 0)).y());
+            QVERIFY2(dugme.width() >= pane->width() - 40, qPrintable(QString::number(dugme.width())));
+        }
     }
 
     void screenshots()

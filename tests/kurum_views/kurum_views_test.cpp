@@ -36,8 +36,10 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
@@ -642,6 +644,31 @@ private Q_SLOTS:
         QVERIFY(view.findChild<QWidget *>(QStringLiteral("aiSuggestions"))->isHidden());
         view.findChild<QPushButton *>(QStringLiteral("aiOpenSettings"))->click();
         QCOMPARE(navigator().currentName(), QStringLiteral("/kurum/ai-ayarlar"));
+    }
+
+    // The empty message box is one line without a scroll bar; it grows with
+    // its text and only past five lines scrolls.
+    void aiMessageBoxGrowsThenScrolls()
+    {
+        signInWithSummary();
+        KurumAiView view;
+        view.resize(900, 700);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto *input = view.findChild<QPlainTextEdit *>(QStringLiteral("aiInput"));
+        QVERIFY(input);
+        QCOMPARE(input->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QVERIFY(!input->verticalScrollBar()->isVisible());
+        QCOMPARE(input->verticalScrollBar()->maximum(), 0);
+        const int bir = input->height();
+        input->setPlainText(QStringLiteral("1\n2\n3"));
+        QVERIFY(input->height() > bir);
+        QCOMPARE(input->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        input->setPlainText(QStringLiteral("1\n2\n3\n4\n5\n6\n7"));
+        QCOMPARE(input->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        input->clear();
+        QCOMPARE(input->height(), bir);
+        QCOMPARE(input->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     }
 
     // The scenario's institution signs in on the login page, reaches the home

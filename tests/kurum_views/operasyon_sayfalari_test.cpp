@@ -928,8 +928,9 @@ private Q_SLOTS:
         tara->click();
         QTRY_COMPARE(lastSnackbar(), QStringLiteral("Bilgi|Barkod tarama geliştiriliyor"));
         QCOMPARE(ozetKartDegeri(page, QStringLiteral("Toplam")), QStringLiteral("6"));
-        QCOMPARE(ozetKartDegeri(page, QStringLiteral("Aktif")), QStringLiteral("1"));
-        QCOMPARE(ozetKartDegeri(page, QStringLiteral("Değer")), QStringLiteral("₺291.200"));
+        // Every row has its state and total, so the figures add up the list.
+        QCOMPARE(ozetKartDegeri(page, QStringLiteral("Aktif")), QStringLiteral("3"));
+        QCOMPARE(ozetKartDegeri(page, QStringLiteral("Değer")), QStringLiteral("₺809.600"));
         QTRY_VERIFY(page.findChild<QPushButton *>(QStringLiteral("filtre_kategori_1")));
         QCOMPARE(page.findChild<QPushButton *>(QStringLiteral("filtre_kategori_2"))->text(), QStringLiteral("MOBİLYA VE OFİS"));
         QVERIFY(!page.findChild<QPushButton *>(QStringLiteral("filtre_kategori_11")));
@@ -1241,6 +1242,8 @@ private Q_SLOTS:
         QCOMPARE(kartBasliklari(page), (QStringList{"Derya Şen", "Baran Usta"}));
         QCOMPARE(ozetKartDegeri(page, QStringLiteral("Giriş")), QStringLiteral("2"));
         QCOMPARE(ozetKartDegeri(page, QStringLiteral("Aktif")), QStringLiteral("1"));
+        // The one finished visit of the day took an hour.
+        QCOMPARE(ozetKartDegeri(page, QStringLiteral("Ort. Süre")), QStringLiteral("60 dk"));
         QCOMPARE(page.controller()->liste(QStringLiteral("icerdekiler"))().size(), 1);
 
         page.formAc(QStringLiteral("giris"));

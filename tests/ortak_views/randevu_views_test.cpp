@@ -217,10 +217,11 @@ private Q_SLOTS:
     {
         RandevuView v(QStringLiteral("veli"), 1, QStringLiteral("Hülya"), {});
         v.show();
-        // The parent made two: the upcoming one and the one already rated.
-        QVERIFY(f.waitUntil([&] { return v.model(false)->rowCount() == 2; }));
+        // The parent made three: the upcoming one, the one already rated and
+        // the request to the institution.
+        QVERIFY(f.waitUntil([&] { return v.model(false)->rowCount() == 3; }));
         int rated = -1;
-        for (int row = 0; row < 2; ++row) {
+        for (int row = 0; row < 3; ++row) {
             if (v.model(false)->at(row).id == 3)
                 rated = row;
         }

@@ -5,6 +5,7 @@
 #include "services/api_services/api_base.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -907,19 +908,32 @@ Json ScenarioService::countsOf(const Json &wanted, const Params &params)
         // as [{<groupBy>: value, "sayi": n[, "toplam": sum]}] in first-seen order.
         const std::string groupBy = json::stringAt(count, "groupBy").toStdString();
         const std::string sum = json::stringAt(count, "sum").toStdString();
-        const auto add = [&](Json &slot, const Json &row) {
-            if (sum.empty())
-                slot = json::toInt(slot) + 1;
-            else
-                slot = json::toDouble(slot) + json::doubleAt(row, sum);
+        // "minutes": [from, to], summed in place of a column: the minutes
+        // between two stamps of each row (a row without both is left out).
+        const Json &span = json::member(count, "minutes");
+        const bool minutes = span.is_array() && span.size() == 2;
+        const auto stampAt = [&](const Json &row, size_t i) {
+            return QDateTime::fromString(json::stringAt(row, json::toString(span[i]).toStdString()),
+                                         QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         };
+        const bool summed = minutes || !sum.empty();
+        const auto value = [&](const Json &row) {
+            return minutes ? double(stampAt(row, 0).secsTo(stampAt(row, 1))) / 60 : json::doubleAt(row, sum);
+        };
+        const auto add = [&](Json &slot, const Json &row) {
+            if (summed)
+                slot = json::toDouble(slot) + value(row);
+            else
+                slot = json::toInt(slot) + 1;
+        };
+        qint64 taken = 0;
         // "byMonth": twelve counts (or sums) by the month of that date column, January first.
         const std::string byMonth = json::stringAt(count, "byMonth").toStdString();
-        Json result = groupBy.empty() ? Json(sum.empty() ? Json(0) : Json(0.0)) : Json::object();
+        Json result = groupBy.empty() ? Json(summed ? Json(0.0) : Json(0)) : Json::object();
         if (!byMonth.empty())
             result = Json::array();
         for (int m = 0; !byMonth.empty() && m < 12; ++m)
-            result.push_back(sum.empty() ? Json(0) : Json(0.0));
+            result.push_back(summed ? Json(0.0) : Json(0));
         Json groups = Json::array();
         const Json &tables = json::member(count, "table");
         const Json names = tables.is_array() ? tables : Json::array({tables});
@@ -927,6 +941,9 @@ Json ScenarioService::countsOf(const Json &wanted, const Params &params)
             for (const Json &row : rows(json::toString(table))) {
                 if (isDeleted(row) || !matches(row, json::member(count, "where"), params))
                     continue;
+                if (minutes && (!stampAt(row, 0).isValid() || !stampAt(row, 1).isValid()))
+                    continue;
+                ++taken;
                 if (!byMonth.empty()) {
                     const QDate day = QDate::fromString(json::stringAt(row, byMonth).left(10),
                                                         QStringLiteral("yyyy-MM-dd"));
@@ -946,8 +963,8 @@ Json ScenarioService::countsOf(const Json &wanted, const Params &params)
                     if (json::stringAt(g, groupBy).toStdString() != group)
                         continue;
                     g["sayi"] = json::intAt(g, "sayi") + 1;
-                    if (!sum.empty())
-                        g["toplam"] = json::doubleAt(g, "toplam") + json::doubleAt(row, sum);
+                    if (summed)
+                        g["toplam"] = json::doubleAt(g, "toplam") + value(row);
                 }
             }
         }
@@ -958,6 +975,9 @@ Json ScenarioService::countsOf(const Json &wanted, const Params &params)
                 g.erase("toplam");
             }
         }
+        // "average": the sum over the rows taken (0 when none).
+        if (json::boolAt(count, "average") && groupBy.empty() && byMonth.empty())
+            result = taken > 0 ? json::toDouble(result) / double(taken) : 0.0;
         // "minus": another count taken from this one (a net figure).
         if (const Json &minus = json::member(count, "minus"); minus.is_object() && groupBy.empty()
                                                               && byMonth.empty())

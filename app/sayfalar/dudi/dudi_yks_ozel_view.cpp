@@ -127,6 +127,7 @@ QWidget *DudiYksOzelView::tile(const DudiKart &kart)
     auto *square = new DecoratedBox(
         BoxDecoration{diagonalGradient({withOpacity(color, 0.22), withOpacity(color, 0.08)}), 20},
         inner);
+    square->setObjectName(QStringLiteral("kartKaresi"));
     square->setFixedSize(72, 72);
     auto *sq = new QVBoxLayout(square);
     sq->setContentsMargins(0, 0, 0, 0);
@@ -173,18 +174,24 @@ QWidget *DudiYksOzelView::tile(const DudiKart &kart)
     card->setObjectName(QStringLiteral("kart:") + kart.baslik);
     card->setCursor(Qt::PointingHandCursor);
     if (yetkili(m_rol)) {
+        // A square icon button in the top right corner; the menu opens under
+        // it on a press, so no arrow stands beside the dots.
         auto *more = new QToolButton(card);
         more->setObjectName(QStringLiteral("moreButton"));
         more->setIcon(Icons::icon(Fa::ellipsisVertical, AppTheme::textGray()));
         more->setToolTip(QStringLiteral("Düzenle"));
+        more->setAccessibleName(QStringLiteral("Düzenle"));
         more->setAutoRaise(true);
-        more->setPopupMode(QToolButton::InstantPopup);
+        more->setFixedSize(32, 32);
         auto *menu = new QMenu(more);
+        menu->setObjectName(QStringLiteral("moreMenu"));
         menu->addAction(QStringLiteral("Düzenle"), this, [this, kart] { kartDuzenle(kart); });
         menu->addAction(QStringLiteral("Sil"), this, [this, kart] { kartSil(kart); });
-        more->setMenu(menu);
+        connect(more, &QToolButton::clicked, menu, [more, menu] {
+            menu->popup(more->mapToGlobal(QPoint(0, more->height())));
+        });
         AtlasUi::onResize(card,
-                          [more, card] { more->move(card->width() - more->width() - 10, 10); });
+                          [more, card] { more->move(card->width() - more->width() - 8, 8); });
         more->raise();
     }
     return card;

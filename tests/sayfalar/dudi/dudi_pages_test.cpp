@@ -34,6 +34,7 @@
 #include <QGraphicsDropShadowEffect>
 #include <QGraphicsEffect>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
@@ -41,6 +42,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 const QString kDudi = QStringLiteral("dudi/dudi.php");
@@ -192,6 +194,50 @@ private Q_SLOTS:
         QCOMPARE(view.findChild<QPushButton *>(QStringLiteral("addButton")) != nullptr, editor);
         QCOMPARE(view.findChild<QWidget *>(QStringLiteral("moreButton")) != nullptr, editor);
         QCOMPARE(int(DudiYksOzelView::roleFromString(rol)), role);
+    }
+
+    // An editor's tile: the dots in its top right corner, clear of the icon
+    // square, with no arrow beside them; a press opens "Düzenle" and "Sil".
+    void editorMenuAtTheTopRight_data()
+    {
+        QTest::addColumn<QString>("rol");
+        QTest::addColumn<int>("width");
+        for (const char *rol : {"kurum", "ogretmen", "admin"})
+            for (int width : {500, 900, 1400})
+                QTest::addRow("%s %d", rol, width) << QString::fromLatin1(rol) << width;
+    }
+    void editorMenuAtTheTopRight()
+    {
+        QFETCH(QString, rol);
+        QFETCH(int, width);
+        DudiCacheService::setKartlar({DudiKart::fromJson(card(1, "Kart")), DudiKart::fromJson(card(2, "İkinci"))});
+        DudiYksOzelView view(false, rol);
+        view.resize(width, 900);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTest::qWait(20);
+        const QList<QToolButton *> dugmeler = view.findChildren<QToolButton *>(QStringLiteral("moreButton"));
+        QCOMPARE(dugmeler.size(), 2);
+        for (QToolButton *more : dugmeler) {
+            QWidget *kart = more->parentWidget();
+            auto *kare = kart->findChild<QWidget *>(QStringLiteral("kartKaresi"));
+            QVERIFY(kare);
+            const QRect dugme = more->geometry();
+            const QRect karesi(kare->mapTo(kart, QPoint(0, 0)), kare->size());
+            QVERIFY2(!dugme.intersects(karesi), qPrintable(QStringLiteral("%1 %2").arg(dugme.x()).arg(karesi.right())));
+            QVERIFY(dugme.right() >= kart->width() - 16 && dugme.top() <= 16);
+            QVERIFY(dugme.left() > kart->width() / 2);
+            QVERIFY(!more->menu()); // no menu arrow drawn beside the dots
+        }
+        TestSupport::saveScreenshot(&view, QStringLiteral("dudi_yks_%1").arg(rol), width);
+        dugmeler.front()->click();
+        QMenu *menu = nullptr;
+        QTRY_VERIFY((menu = dugmeler.front()->findChild<QMenu *>(QStringLiteral("moreMenu"))) && menu->isVisible());
+        QStringList girdiler;
+        for (QAction *a : menu->actions())
+            girdiler << a->text();
+        QCOMPARE(girdiler, (QStringList{"Düzenle", "Sil"}));
+        menu->close();
     }
 
     void gridColumnsFollowTheWidth()

@@ -81,6 +81,9 @@ struct YuzenButon
     // The label worked out from the page state whenever it changes (the tab
     // shown); unset: `etiket`.
     std::function<QString(const KurumListeController &c)> etiketHesabi;
+    // A full-width button above the cards (under the header and its filters),
+    // not floating over them.
+    bool ustte = false;
 };
 
 } // namespace Ofis

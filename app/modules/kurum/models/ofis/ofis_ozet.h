@@ -81,11 +81,15 @@ struct UstGorunum
 struct OzetBasligi
 {
     IconGlyph ikon;
-    QString baslik; // empty: the figures stand bare
+    QString baslik; // empty: no first line, and without a bar no card either
     std::function<QString(const KurumListeController &c)> sag;
     // Unset: no bar.
     std::function<double(const KurumListeController &c)> oran;
     QColor renk; // the icon and the bar; invalid: the role's
+    // The bar under the figures, not above them.
+    bool oranAltta = false;
+
+    bool kartli() const { return !baslik.isEmpty() || bool(oran); }
 };
 
 // A card above the list: its icon, title and the line under it made from

@@ -48,6 +48,8 @@ struct ListePaneli
     QString baslik;
     QString liste;
     QColor sayiRengi; // the count after the title; invalid: no count
+    // The count in a small badge tinted in `sayiRengi`, not as bare text.
+    bool sayiRozeti = false;
     std::function<Kart(KurumListeController &c, const Json &satir)> kart;
     QString bosMetin;
     IconGlyph bosIkon;

@@ -106,6 +106,7 @@ const DenemeSonucDuzeni &DenemeSonucDuzeni::lgs()
         d.varsayilanAd = QStringLiteral("LGS Sınav");
         d.podyumBasligi = [](const QString &) { return QStringLiteral("🏆 İlk 3"); };
         d.listeGenisligi = 340;
+        d.seritGenisligi = 170;
         d.sinavMenusu = true;
         d.indirme = false;
         return d;

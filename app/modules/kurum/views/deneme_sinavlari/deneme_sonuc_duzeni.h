@@ -61,7 +61,10 @@ struct DenemeSonucDuzeni
     // The podium's heading for the sort key shown.
     std::function<QString(const QString &siralama)> podyumBasligi;
     int listeGenisligi = 320;
-    // The exam tiles carry "Sonuçları Gör", "PDF Görüntüle" and "Sil" in a menu.
+    // The narrow window's strip: its tiles' width.
+    int seritGenisligi = 180;
+    // The list's exam tiles carry "Sonuçları Gör", "PDF Görüntüle" and "Sil"
+    // in a menu (the strip's never do); the count in a badge.
     bool sinavMenusu = false;
     bool indirme = true;
     // The result cards' foot buttons of the reports ("Yazdır").

@@ -176,9 +176,6 @@ Kart DenemeSonucPanelleri::seritKutusu(const Json &s, qint64 seciliId, const D &
                          tur.isEmpty() ? DenemeSinavTabani::katilimciMetni(s)
                                        : QStringLiteral("%1 • %2").arg(DenemeSinavTabani::katilimciMetni(s), tur),
                          {}}}});
-    // In a narrow window the strip stands for the list, menu and all.
-    if (d.sinavMenusu)
-        sinavMenusu(k, s);
     if (k.id != 0 && k.id == seciliId) {
         // The chosen exam on the accent gradient in white.
         k.bant = kSonucVurgu;
@@ -305,6 +302,7 @@ SecimPanelleri DenemeSonucPanelleri::panelleri(const std::shared_ptr<DenemeSinav
     p.liste.baslik = d.listeBasligi;
     p.liste.liste = DenemeSinavTabani::kSinavlar;
     p.liste.sayiRengi = kSonucVurgu.darker(130);
+    p.liste.sayiRozeti = d.sinavMenusu;
     p.liste.kart = [&d](KurumListeController &c, const Json &s) {
         return sinavKutusu(s, seciliSinavId(tabani(c)), d);
     };
@@ -322,7 +320,9 @@ SecimPanelleri DenemeSonucPanelleri::panelleri(const std::shared_ptr<DenemeSinav
         return seritKutusu(s, seciliSinavId(tabani(c)), d);
     };
     p.serit.bosMetin = d.seritBos;
-    p.serit.seritGenisligi = 180;
+    p.serit.seritGenisligi = d.seritGenisligi;
+    // The strip has no menu: the PDF opens from the results header.
+    p.serit.eylem = {};
     p.serit.ad = QStringLiteral("seritListesi");
 
     SiraPaneli &r = p.sira;

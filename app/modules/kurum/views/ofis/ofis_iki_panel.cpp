@@ -8,6 +8,8 @@
 #include <QScrollArea>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace {
 QScrollArea *pane(const QString &ad, QWidget *parent, QWidget **icerik)
 {
@@ -37,8 +39,37 @@ OfisIkiPanel::OfisIkiPanel(Duzen duzen, QWidget *parent)
         m_kutu->addWidget(m_ayirici);
     }
     m_kutu->addWidget(m_ikinciKaydirma, std::max(1, m_duzen.ikinciPay));
+    if (m_duzen.birinciIcerigeGore)
+        m_birinci->installEventFilter(this);
     m_yanYana = true; // so that the first placing sets everything
     yerlestir(0);
+}
+
+bool OfisIkiPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    // What the first pane holds changed its size.
+    if (watched == m_birinci && event->type() == QEvent::LayoutRequest)
+        birinciBoyu();
+    return QWidget::eventFilter(watched, event);
+}
+
+void OfisIkiPanel::birinciBoyu()
+{
+    if (!m_duzen.birinciIcerigeGore)
+        return;
+    if (m_yanYana) {
+        m_birinciKaydirma->setMaximumHeight(QWIDGETSIZE_MAX);
+        return;
+    }
+    const int pay = std::max(1, m_duzen.birinciPay);
+    const int toplam = pay + std::max(1, m_duzen.ikinciPay);
+    const int enFazla = std::max(0, height() - m_kutu->spacing() * (m_ayirici ? 2 : 1)) * pay / toplam;
+    // Before its layout has a size the pane takes its share.
+    const QSize ipucu = m_birinci->sizeHint();
+    const int icerik = ipucu.isValid() ? ipucu.height() + 2 * m_birinciKaydirma->frameWidth() : enFazla;
+    const int boy = std::max(0, std::min(icerik, enFazla));
+    if (m_birinciKaydirma->maximumHeight() != boy)
+        m_birinciKaydirma->setMaximumHeight(boy);
 }
 
 void OfisIkiPanel::setGenislik(int genislik)
@@ -52,6 +83,7 @@ void OfisIkiPanel::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     if (!m_genislikVerildi)
         yerlestir(event->size().width());
+    birinciBoyu();
 }
 
 void OfisIkiPanel::yerlestir(int genislik)
@@ -76,4 +108,5 @@ void OfisIkiPanel::yerlestir(int genislik)
         m_ayirici->style()->polish(m_ayirici);
     }
     Q_EMIT duzenDegisti(yan);
+    birinciBoyu();
 }

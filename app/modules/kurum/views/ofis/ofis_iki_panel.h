@@ -26,6 +26,9 @@ public:
         int aralik = 16;
         // A 1 px line between the panes.
         bool ayirici = false;
+        // One above the other: the first pane only as tall as what it holds,
+        // at most its share of the height; the second takes the rest.
+        bool birinciIcerigeGore = false;
     };
 
     explicit OfisIkiPanel(Duzen duzen, QWidget *parent = nullptr);
@@ -46,9 +49,12 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void yerlestir(int genislik);
+    // The first pane's height one above the other (`birinciIcerigeGore`).
+    void birinciBoyu();
 
     Duzen m_duzen;
     bool m_yanYana = false;

@@ -1,5 +1,6 @@
 #include "ofis_iki_sayfa.h"
 
+#include "ofis_kart_listesi.h"
 #include "ofis_parcalari.h"
 #include "ofis_sayfa_view.h"
 
@@ -49,6 +50,16 @@ OfisIkiSayfa::OfisIkiSayfa(std::shared_ptr<KurumListeController> c, OfisIkiPanel
     m_yigin->addWidget(m_hata);
     m_birinci = panelSayfasi(m_c, std::move(birinci), m_paneller->birinci());
     m_ikinci = panelSayfasi(m_c, std::move(ikinci), m_paneller->ikinci());
+    // A first pane as tall as its cards: one above the other, its cards
+    // scroll with the pane.
+    if (duzen.birinciIcerigeGore) {
+        const auto uydur = [this](bool yanYana) {
+            if (OfisKartListesi *l = m_birinci->kartListesi())
+                l->setIcerigeUyar(!yanYana);
+        };
+        connect(m_paneller, &OfisIkiPanel::duzenDegisti, this, uydur);
+        uydur(m_paneller->yanYana());
+    }
 
     m_c->yukleniyor.subscribe(this, [this] { goster(); });
     m_c->hata.subscribe(this, [this] { goster(); });

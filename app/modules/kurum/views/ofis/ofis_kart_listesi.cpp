@@ -120,11 +120,11 @@ void OfisKartListesi::setIcerigeUyar(bool acik)
         return;
     m_icerigeUyar = acik;
     olcumuSifirla();
-    if (acik) {
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    }
-    boyutDegisti();
+    // Turned off again, it scrolls by itself as a list does.
+    setVerticalScrollBarPolicy(acik ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    setSizePolicy(acik ? QSizePolicy::Preferred : QSizePolicy::Expanding,
+                  acik ? QSizePolicy::Fixed : QSizePolicy::Expanding);
+    updateGeometry();
 }
 
 void OfisKartListesi::setSerit(int genislik)

@@ -115,7 +115,7 @@ QWidget *OfisOzetSatiri::kur(QWidget *parent)
         });
     }
     hataKur(box, boxCol, okumalar);
-    if (!m_b.s.ozetBasligi.baslik.isEmpty())
+    if (m_b.s.ozetBasligi.kartli())
         basligaKoy(box, r.row, r.scroll);
     // Cards that each may hide: the row goes with the last of them. The
     // page's failure shows no figures.
@@ -286,28 +286,34 @@ void OfisOzetSatiri::basligaKoy(QWidget *box, QWidget *row, QScrollArea *scroll)
     auto *col = new QVBoxLayout(kart);
     col->setContentsMargins(12, 10, 12, 10);
     col->setSpacing(8);
-    auto *ustSatir = new QHBoxLayout;
-    ustSatir->setSpacing(6);
-    auto *ikon = new QLabel(kart);
-    ikon->setPixmap(Icons::pixmap(b.ikon, 18, renk, kart->devicePixelRatioF()));
-    auto *baslik = new QLabel(b.baslik, kart);
-    baslik->setObjectName(QStringLiteral("ozetBasligi"));
-    baslik->setStyleSheet(QStringLiteral("font-size: 14px; font-weight: 800; color: %1;").arg(AppTheme::css(AppTheme::textDark())));
-    auto *sag = new QLabel(kart);
-    sag->setObjectName(QStringLiteral("ozetBasligiSag"));
-    sag->setStyleSheet(QStringLiteral("font-size: 13px; font-weight: 700; color: %1;").arg(AppTheme::css(renk)));
-    ustSatir->addWidget(ikon);
-    ustSatir->addWidget(baslik);
-    ustSatir->addStretch(1);
-    ustSatir->addWidget(sag);
-    col->addLayout(ustSatir);
+    // The first line: an icon, the title and the text at its right end.
+    QLabel *sag = nullptr;
+    if (!b.baslik.isEmpty()) {
+        auto *ustSatir = new QHBoxLayout;
+        ustSatir->setSpacing(6);
+        auto *ikon = new QLabel(kart);
+        ikon->setPixmap(Icons::pixmap(b.ikon, 18, renk, kart->devicePixelRatioF()));
+        auto *baslik = new QLabel(b.baslik, kart);
+        baslik->setObjectName(QStringLiteral("ozetBasligi"));
+        baslik->setStyleSheet(
+            QStringLiteral("font-size: 14px; font-weight: 800; color: %1;").arg(AppTheme::css(AppTheme::textDark())));
+        sag = new QLabel(kart);
+        sag->setObjectName(QStringLiteral("ozetBasligiSag"));
+        sag->setStyleSheet(QStringLiteral("font-size: 13px; font-weight: 700; color: %1;").arg(AppTheme::css(renk)));
+        ustSatir->addWidget(ikon);
+        ustSatir->addWidget(baslik);
+        ustSatir->addStretch(1);
+        ustSatir->addWidget(sag);
+        col->addLayout(ustSatir);
+    }
     QProgressBar *bar = nullptr;
     if (b.oran) {
         bar = inceCubuk(kart, QStringLiteral("ozetBasligiOrani"));
         bar->setStyleSheet(QStringLiteral("QProgressBar { background: %1; border: none; border-radius: 3px; }"
                                           " QProgressBar::chunk { background: %2; border-radius: 3px; }")
                                .arg(AppTheme::css(withOpacity(renk, 0.14)), AppTheme::css(renk)));
-        col->addWidget(bar);
+        if (!b.oranAltta)
+            col->addWidget(bar);
     }
     // The figures move into the card, edge to edge with its text.
     QWidget *figurler = scroll ? static_cast<QWidget *>(scroll) : row;
@@ -315,11 +321,14 @@ void OfisOzetSatiri::basligaKoy(QWidget *box, QWidget *row, QScrollArea *scroll)
         l->setContentsMargins(0, 0, 0, 0);
     figurler->setParent(kart);
     col->addWidget(figurler);
+    if (bar && b.oranAltta)
+        col->addWidget(bar);
     auto *boxCol = static_cast<QVBoxLayout *>(box->layout());
     boxCol->insertWidget(0, wrap);
     m_b.guncelleyici([this, sag, bar] {
         const OzetBasligi &o = m_b.s.ozetBasligi;
-        sag->setText(o.sag ? o.sag(m_b.k()) : QString());
+        if (sag)
+            sag->setText(o.sag ? o.sag(m_b.k()) : QString());
         if (bar) {
             const double v = std::clamp(o.oran(m_b.k()), 0.0, 1.0);
             bar->setValue(std::isfinite(v) ? int(std::lround(v * 1000)) : 0);

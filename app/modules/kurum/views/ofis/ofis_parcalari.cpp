@@ -59,8 +59,9 @@ QLabel *bolumBasligi(const QString &metin, QWidget *parent)
 {
     auto *l = new QLabel(metin, parent);
     l->setObjectName(QStringLiteral("bolumBasligi"));
-    l->setContentsMargins(16, 6, 16, 0);
-    l->setStyleSheet(QStringLiteral("font-size: 15px; font-weight: 800; color: %1;").arg(AppTheme::css(AppTheme::textDark())));
+    // The margins in its sheet: a sheet's box would set the contents margins over them.
+    l->setStyleSheet(QStringLiteral("font-size: 15px; font-weight: 800; color: %1; padding: 6px 16px 0 16px;")
+                         .arg(AppTheme::css(AppTheme::textDark())));
     return l;
 }
 

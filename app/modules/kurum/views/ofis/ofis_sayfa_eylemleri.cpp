@@ -12,9 +12,11 @@
 #include "widgets/role_color_scheme.h"
 
 #include <QActionGroup>
+#include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -249,6 +251,16 @@ void OfisSayfaEylemleri::duzSayfada(QPushButton *fab)
         fab->setParent(&m_b.sayfa);
         m_fab = fab;
     }
+}
+
+void OfisSayfaEylemleri::ustteKur(QPushButton *fab, QWidget *ust, QVBoxLayout *ustCol)
+{
+    fab->setParent(ust);
+    fab->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    auto *satir = new QHBoxLayout;
+    satir->setContentsMargins(16, 0, 16, 4);
+    satir->addWidget(fab);
+    ustCol->addLayout(satir);
 }
 
 int OfisSayfaEylemleri::fabOdasi(QPushButton *fab) const

@@ -6,6 +6,7 @@
 class QMenu;
 class QPushButton;
 class QToolButton;
+class QVBoxLayout;
 class QWidget;
 struct OfisSayfaBaglami;
 
@@ -38,6 +39,8 @@ public:
     Cubuk kur();
     // The plain page keeps the floating button itself.
     void duzSayfada(QPushButton *fab);
+    // The button declared under the header (`YuzenButon::ustte`), across the column.
+    void ustteKur(QPushButton *fab, QWidget *ust, QVBoxLayout *ustCol);
     // The room a floating button over the cards leaves under the last one.
     int fabOdasi(QPushButton *fab) const;
     // The plain page's floating button and the menu above it in their corner.

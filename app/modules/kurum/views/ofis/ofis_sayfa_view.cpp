@@ -93,11 +93,15 @@ void OfisSayfaView::kur()
     // application's style sheet each re-parenting styles a subtree again.
     const OfisSayfaEylemleri::Cubuk cubuk = b.eylemler->kur();
     b.sekmeler->cubukKur();
-    const OfisSayfaDuzeni d = cerceveKur(cubuk.eylemler, cubuk.fab);
+    // The button under the header is no floating one.
+    QPushButton *const fab = m_sayfa.yuzen.ustte ? nullptr : cubuk.fab;
+    const OfisSayfaDuzeni d = cerceveKur(cubuk.eylemler, fab);
     ustuKur(d, cubuk.kartEylemleri, cubuk.yenile, cubuk.kartEylemli);
+    if (m_sayfa.yuzen.ustte && cubuk.fab)
+        b.eylemler->ustteKur(cubuk.fab, d.ust, d.ustCol);
     icerigiKur(d);
     b.durum->kur(d.ust, d.ustCol, m_sayfa.duzen == Duzen::kolon, d.kayan != nullptr);
-    altiKur(d, cubuk.fab);
+    altiKur(d, fab);
     auto *f5 = new QShortcut(QKeySequence::Refresh, this);
     connect(f5, &QShortcut::activated, this, &OfisSayfaView::elleYenile);
     listeleriIzle();
@@ -344,6 +348,11 @@ void OfisSayfaView::goster()
 OfisKartModel *OfisSayfaView::model() const
 {
     return m_b->kartlar->model();
+}
+
+OfisKartListesi *OfisSayfaView::kartListesi() const
+{
+    return m_b->kartlar->liste();
 }
 
 OfisArama *OfisSayfaView::arama() const

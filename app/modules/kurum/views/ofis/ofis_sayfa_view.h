@@ -60,6 +60,8 @@ public:
     KurumListeController *controller() const { return m_c.get(); }
     AppShell *shell() const { return m_shell; }
     OfisKartModel *model() const;
+    // The list of the page's own cards.
+    OfisKartListesi *kartListesi() const;
     OfisArama *arama() const;
     // The value chosen in filter `ad` (a local filter's is the page's own).
     QString secim(const QString &ad) const;

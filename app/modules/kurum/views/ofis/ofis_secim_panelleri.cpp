@@ -106,7 +106,11 @@ OfisListePaneli::OfisListePaneli(std::shared_ptr<KurumListeController> c, ListeP
     if (m_p.sayiRengi.isValid()) {
         m_sayi = panelYazisi({}, 13, 700, m_p.sayiRengi, kart);
         m_sayi->setObjectName(QStringLiteral("listeSayisi"));
-        baslik->addWidget(m_sayi);
+        if (m_p.sayiRozeti)
+            m_sayi->setStyleSheet(QStringLiteral("font-size: 12px; font-weight: 700; color: %1; background: %2;"
+                                                 " border-radius: 9px; padding: 1px 8px;")
+                                      .arg(AppTheme::css(m_p.sayiRengi), AppTheme::css(withOpacity(m_p.sayiRengi, 0.16))));
+        baslik->addWidget(m_sayi, 0, Qt::AlignVCenter);
     }
     ic->addLayout(baslik);
 

@@ -26,9 +26,10 @@ const QString kKonular = QStringLiteral("konular");
 const QString kSinif = QStringLiteral("sinif");
 const QString kDonem = QStringLiteral("donem");
 
-double genel(KurumListeController &c, const char *anahtar)
+double genel(const KurumListeController &c, const char *anahtar)
 {
-    return json::toDouble(yolUyesi(c.harita(kIstatistik)(), QStringLiteral("genel.") + QLatin1String(anahtar)));
+    const Json &harita = const_cast<KurumListeController &>(c).harita(kIstatistik)();
+    return json::toDouble(yolUyesi(harita, QStringLiteral("genel.") + QLatin1String(anahtar)));
 }
 
 QString yaDaTire(const QString &s)
@@ -121,19 +122,23 @@ Sayfa KurumEgitimPlanView::sayfa(std::function<void(KurumListeController &c, con
          .uye = "konular",
          .parametreli = [](const Baglam &, const Json &id) { return planKonulari(json::toInt(id)); }},
     };
-    // The overall figures of the service, whatever the filters.
-    s.ust.ikon = MaterialIcon::school;
-    s.ust.baslik = QStringLiteral("Genel İlerleme");
-    s.ust.listeler = {kIstatistik};
-    s.ust.metin = [](KurumListeController &c) {
-        return QStringLiteral("Planlar: %1 • Tamamlanan: %2")
-            .arg(yolDegeri(c.harita(kIstatistik)(), QStringLiteral("genel.toplam_plan")),
-                 yolDegeri(c.harita(kIstatistik)(), QStringLiteral("genel.tamamlanan_konu")));
+    // The overall figures of the service, whatever the filters: three side
+    // by side in a card, the completion's bar under them.
+    s.ozet = {
+        {.etiket = QStringLiteral("Planlar"), .renk = Renkler::mavi, .ikon = MaterialIcon::assignment,
+         .yol = QStringLiteral("genel.toplam_plan")},
+        {.etiket = QStringLiteral("Tamamlanan"), .renk = Renkler::yesil, .ikon = MaterialIcon::checkCircle,
+         .yol = QStringLiteral("genel.tamamlanan_konu")},
+        {.etiket = QStringLiteral("İlerleme"), .renk = Renkler::turuncu, .ikon = MaterialIcon::trendingUp,
+         .hesap = [](const KurumListeController &c) {
+             return TurkishFormat::percentBefore(genel(c, "tamamlanma_orani"), 0);
+         }},
     };
-    s.ust.oran = [](KurumListeController &c) { return genel(c, "tamamlanma_orani") / 100; };
-    s.ust.oranMetni = [](KurumListeController &c) {
-        return QStringLiteral("İlerleme %1").arg(TurkishFormat::percentBefore(genel(c, "tamamlanma_orani"), 0));
+    s.ozetSutunu = 3;
+    s.ozetBasligi.oran = [](const KurumListeController &c) {
+        return genel(c, "tamamlanma_orani") / 100;
     };
+    s.ozetBasligi.oranAltta = true;
     s.filtreler = {
         // A chosen class that a reload no longer lists goes back to "Tümü".
         {.ad = kSinif, .degerler = {{kTumu, kTumu, {}}}, .baslik = QStringLiteral("Sınıf"), .acilir = true,
@@ -142,7 +147,8 @@ Sayfa KurumEgitimPlanView::sayfa(std::function<void(KurumListeController &c, con
          .degerler = {{kTumu, kTumu, {}}, {QStringLiteral("1"), QStringLiteral("1. Dönem"), {}},
                       {QStringLiteral("2"), QStringLiteral("2. Dönem"), {}}},
          .baslik = QStringLiteral("Dönem"),
-         .acilir = true},
+         .acilir = true,
+         .yanYana = true},
     };
     s.kart = &planKarti;
     s.dokunus = std::move(ac);

@@ -115,9 +115,8 @@ Sayfa kulupDetayi(std::shared_ptr<qint64> secili)
     };
     s.ust.metin = [secili](KurumListeController &c) {
         const std::optional<Json> k = seciliKulup(c, *secili);
-        if (!k)
-            return *secili > 0 ? QString() : QStringLiteral("Detay görmek için bir kulüp seçin");
-        return KurumKuluplerView::detayMetni(*k);
+        // Without a club the empty text below says what to do.
+        return k ? KurumKuluplerView::detayMetni(*k) : QString();
     };
     s.bosMetni = [secili](KurumListeController &c) {
         if (*secili <= 0)
@@ -258,7 +257,8 @@ Sayfa KurumKuluplerView::sayfa(std::shared_ptr<qint64> secili)
                        .sessiz = true},
                       {}});
     s.govde = [secili](std::shared_ptr<KurumListeController> c, QWidget *parent) -> QWidget * {
-        return new OfisIkiSayfa(std::move(c), {.esik = 600, .birinciGenislik = 280, .aralik = 0, .ayirici = true},
+        return new OfisIkiSayfa(std::move(c), {.esik = 600, .birinciGenislik = 280, .birinciPay = 2, .ikinciPay = 1,
+                                                     .aralik = 0, .ayirici = true, .birinciIcerigeGore = true},
                                 kulupListesi(secili), kulupDetayi(secili), parent);
     };
     s.bildirimUstte = true;

@@ -162,6 +162,7 @@ Sayfa KurumSinifDuzeyleriView::duzeySayfasi(DuzeyControllerPtr c)
     d.bosMetin = QStringLiteral("Henüz sınıf düzeyi yok. Üstteki ✨ ile varsayılanları oluşturabilirsiniz.");
     d.bosIkon = MaterialIcon::layers;
     d.yuzen = {QStringLiteral("Yeni Düzey Ekle"), MaterialIcon::add, kVurgu, QStringLiteral("ekle")};
+    d.yuzen.ustte = true;
     SayfaEylemi varsayilan;
     varsayilan.ikon = MaterialIcon::autoAwesome;
     varsayilan.ipucu = QStringLiteral("Varsayılanları Oluştur");
@@ -226,6 +227,7 @@ Sayfa KurumSinifDuzeyleriView::subeSayfasi(DuzeyControllerPtr c)
     };
     d.bosIkon = MaterialIcon::groups;
     d.yuzen = {QStringLiteral("Yeni Şube Ekle (A, B, C…)"), MaterialIcon::add, kVurgu, QStringLiteral("ekle")};
+    d.yuzen.ustte = true;
     d.yuzen.goster = [zayif](KurumListeController &) {
         const auto k = zayif.lock();
         return k && k->seciliDuzey();

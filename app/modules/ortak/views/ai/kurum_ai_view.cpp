@@ -25,10 +25,16 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 const QColor kAiGreen = QColor::fromRgba(0xFF00695C);
 const QColor kLeaf = QColor::fromRgba(0xFF99C45B);
 const QColor kAmber = QColor::fromRgba(0xFFE3A857);
+// The message box's border and padding above and below its lines.
+constexpr int kInputBorder = 1;
+constexpr int kInputPadding = 6;
 
 QLabel *label(const QString &text, int size, int weight, const QColor &colour, QWidget *parent)
 {
@@ -263,21 +269,18 @@ QWidget *KurumAiView::composer()
     m_input->setAccessibleName(QStringLiteral("Nuvela AI'a sorun"));
     m_input->setFont(AppTypography::font(14));
     m_input->setTabChangesFocus(true);
-    m_input->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #F5F7F2; border: 1px solid "
-                                          "#E1E6DE; border-radius: 16px; padding: 6px 10px; }"
-                                          " QPlainTextEdit:focus { border-color: #00695C; }"));
-    const int line = m_input->fontMetrics().lineSpacing();
-    const auto fit = [this, line] {
-        const int lines = std::clamp(int(m_input->document()->size().height()), 1, 5);
-        m_input->setFixedHeight(lines * line + 22);
-    };
-    fit();
+    m_input->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #F5F7F2; border: %1px solid "
+                                          "#E1E6DE; border-radius: 16px; padding: %2px 10px; }"
+                                          " QPlainTextEdit:focus { border-color: #00695C; }")
+                               .arg(kInputBorder)
+                               .arg(kInputPadding));
+    fitInput();
     m_input->installEventFilter(this);
     KurumAiController *c = m_controller.get();
     m_input->setPlainText(c->input());
-    connect(m_input, &QPlainTextEdit::textChanged, this, [this, fit] {
+    connect(m_input, &QPlainTextEdit::textChanged, this, [this] {
         m_controller->input = m_input->toPlainText();
-        fit();
+        fitInput();
     });
     c->input.subscribe(m_input, [this] {
         if (m_input->toPlainText() != m_controller->input())
@@ -312,8 +315,22 @@ QWidget *KurumAiView::composer()
     return bar;
 }
 
+void KurumAiView::fitInput()
+{
+    const int docLines = int(m_input->document()->size().height());
+    const int lines = std::clamp(docLines, 1, 5);
+    m_input->setVerticalScrollBarPolicy(docLines > 5 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    // The font the sheet gave; the document's margins, the padding and the
+    // border around the lines.
+    const int margin = int(std::ceil(m_input->document()->documentMargin()));
+    m_input->setFixedHeight(lines * m_input->fontMetrics().lineSpacing() + 2 * (margin + kInputPadding + kInputBorder) + 2);
+}
+
 bool KurumAiView::eventFilter(QObject *watched, QEvent *event)
 {
+    // The sheet's font comes with the polish.
+    if (watched == m_input && (event->type() == QEvent::FontChange || event->type() == QEvent::Polish))
+        fitInput();
     // Enter sends, Shift+Enter starts a new line.
     if (watched == m_input && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);

@@ -34,6 +34,8 @@ private:
     QWidget *suggestionsBar();
     QWidget *composer();
     void syncStatus();
+    // The message box as tall as its text up to five lines; only a longer text scrolls.
+    void fitInput();
     void syncChat();
 
     std::shared_ptr<KurumAiController> m_controller;
