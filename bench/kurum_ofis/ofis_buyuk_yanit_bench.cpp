@@ -11,10 +11,12 @@
 // at most 100 ms; the run exits with 1 and says which did not. Run by hand
 // (built with -DNUVELA_BUILD_BENCH=ON):
 // QT_QPA_PLATFORM=offscreen ./ofis_buyuk_yanit_bench
+// (one part alone: BUYUK_YANIT_BENCH=arac|takip|envanter|personel|devamsizlik|bildirim)
 #include "../support/measure.h"
 #include "ofis_bench_ortak.h"
 #include "support/fake_service.h"
 
+#include "caches/cache_test_support.h"
 #include "core/di.h"
 #include "core/guarded.h"
 #include "core/navigation/ui_animations.h"
@@ -49,6 +51,13 @@ constexpr int kSatir = 100000;
 constexpr double kTur = 100;
 
 bool g_ok = true;
+
+// One part alone with BUYUK_YANIT_BENCH=arac|takip|envanter|personel|devamsizlik|bildirim.
+bool parca(const char *ad)
+{
+    const QByteArray secilen = qgetenv("BUYUK_YANIT_BENCH");
+    return secilen.isEmpty() || secilen == ad;
+}
 
 void rapor(const char *ne, const OfisBench::Turlar &t)
 {
@@ -196,6 +205,9 @@ int main(int argc, char **argv)
 {
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
+    // Every run starts with nothing stored: the replies, not a cache, fill the pages.
+    CacheTestSupport::resetBoxes();
+    Clock::setSource({});
     FakeService service;
     if (!OfisBench::hazirla(service, "ofis_buyuk_yanit_bench"))
         return 2;
@@ -264,7 +276,7 @@ int main(int argc, char **argv)
         OfisBench::turlar(yuklendi(ilk), 10000, 300);
     }
     isinma = false;
-    {
+    if (parca("arac")) {
         std::unique_ptr<OfisSayfaView> page = sayfaAc<KurumAracView>();
         rapor("100,000 vehicles: page shown to its rows, and 1 s after", OfisBench::turlar(yuklendi(*page), 120000, 1000));
         notRaporu("100,000 vehicles: the list area", *page);
@@ -275,7 +287,7 @@ int main(int argc, char **argv)
         kapat("100,000 vehicles: page closed", std::move(page));
     }
     settle(200);
-    {
+    if (parca("takip")) {
         std::unique_ptr<OfisSayfaView> page = sayfaAc<KurumOgrenciTakipView>();
         rapor("4 x 100,000 tracking rows: page shown to its rows, 1 s after",
               OfisBench::turlar(yuklendi(*page), 120000, 1000));
@@ -290,7 +302,7 @@ int main(int argc, char **argv)
     }
 
     settle(200);
-    {
+    if (parca("envanter")) {
         std::unique_ptr<OfisSayfaView> page = sayfaAc<KurumEnvanterView>();
         rapor("100,000 items, 100,000 categories: page shown to its rows, 1 s after",
               OfisBench::turlar(yuklendi(*page), 120000, 1000));
@@ -305,7 +317,7 @@ int main(int argc, char **argv)
     }
 
     settle(200);
-    {
+    if (parca("personel")) {
         auto c = KurumPersonelController::bul();
         std::unique_ptr<OfisModulView> modul(PersonelModuluView::olustur());
         modul->resize(1280, 900);
@@ -322,7 +334,7 @@ int main(int argc, char **argv)
     }
 
     settle(200);
-    {
+    if (parca("devamsizlik")) {
         auto c = KurumDevamsizlikController::bul();
         std::unique_ptr<OfisSayfaView> page = sayfaAc<KurumDevamsizlikView>();
         rapor("100,000 students: the roll call shown to its rows, 1 s after",
@@ -332,7 +344,7 @@ int main(int argc, char **argv)
     }
 
     settle(200);
-    {
+    if (parca("bildirim")) {
         auto c = BildirimController::bul();
         QWidget host;
         Rx<bool> acik{true};
