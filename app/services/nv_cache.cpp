@@ -38,21 +38,28 @@ QString NvCache::listKey(const QString &kind, const QString &rol, qint64 userId)
     return kind + u':' + rol + u':' + QString::number(userId);
 }
 
-QList<Json> NvCache::getList(const QString &kind, const QString &rol, qint64 userId)
+QString NvCache::listText(const QString &kind, const QString &rol, qint64 userId)
 {
     KvBox *b = KvBox::find(kNvBox);
-    if (!b)
-        return {};
-    const std::optional<QString> text = b->text(listKey(kind, rol, userId));
-    if (!text || text->isEmpty())
+    return b ? b->text(listKey(kind, rol, userId)).value_or(QString()) : QString();
+}
+
+QList<Json> NvCache::listFromText(const QString &text)
+{
+    if (text.isEmpty())
         return {};
     QString error;
-    Json parsed = CacheJson::parse(*text, &error);
+    Json parsed = CacheJson::parse(text, &error);
     if (parsed.is_discarded()) {
         DevLog::write(QStringLiteral("NV_CACHE"), QStringLiteral("NvCache parse err: ") + error);
         return {};
     }
     return CacheJson::objects(std::move(parsed));
+}
+
+QList<Json> NvCache::getList(const QString &kind, const QString &rol, qint64 userId)
+{
+    return listFromText(listText(kind, rol, userId));
 }
 
 std::optional<QString> NvCache::newestTimestamp(const QList<Json> &list)
@@ -74,19 +81,44 @@ std::optional<QString> NvCache::newestTimestamp(const QList<Json> &list)
     return best;
 }
 
+namespace {
+void storeList(const QString &key, const QString &text, const std::optional<QString> &newest, bool empty,
+               bool later)
+{
+    KvBox &b = writableNvBox();
+    if (later)
+        b.putTextLater(key, text);
+    else
+        b.putText(key, text);
+    if (newest)
+        b.putText(key + QStringLiteral(":meta"), *newest);
+    else if (empty)
+        b.remove(key + QStringLiteral(":meta"));
+}
+} // namespace
+
 void NvCache::setList(const QString &kind,
                       const QString &rol,
                       qint64 userId,
                       const QList<Json> &list)
 {
-    KvBox &b = writableNvBox();
-    const QString key = listKey(kind, rol, userId);
-    b.putText(key, CacheJson::arrayText(list));
-    const std::optional<QString> newest = newestTimestamp(list);
-    if (newest)
-        b.putText(key + QStringLiteral(":meta"), *newest);
-    else if (list.isEmpty())
-        b.remove(key + QStringLiteral(":meta"));
+    writableNvBox();
+    storeList(listKey(kind, rol, userId), CacheJson::arrayText(list), newestTimestamp(list), list.isEmpty(), false);
+}
+
+NvCache::Merge NvCache::mergedText(const QString &kind, const QString &cachedText, const QList<Json> &records)
+{
+    Merge m;
+    m.list = merged(kind, listFromText(cachedText), records);
+    m.text = CacheJson::arrayText(m.list);
+    m.newest = newestTimestamp(m.list);
+    return m;
+}
+
+void NvCache::putMerge(const QString &kind, const QString &rol, qint64 userId, const Merge &merge)
+{
+    writableNvBox();
+    storeList(listKey(kind, rol, userId), merge.text, merge.newest, merge.list.isEmpty(), true);
 }
 
 bool NvCache::isDeleted(const Json &record)

@@ -18,6 +18,22 @@ public:
     static QString listKey(const QString &kind, const QString &rol, qint64 userId);
 
     static QList<Json> getList(const QString &kind, const QString &rol, qint64 userId);
+    // The stored text of a list (read on the UI thread), and the list it
+    // holds (read anywhere): big lists are parsed on a worker.
+    static QString listText(const QString &kind, const QString &rol, qint64 userId);
+    static QList<Json> listFromText(const QString &text);
+
+    // A merge made off the UI thread: the merged list, its text and newest time.
+    struct Merge
+    {
+        QList<Json> list;
+        QString text;
+        std::optional<QString> newest;
+    };
+    // `records` merged into the list stored as `cachedText`; any thread.
+    static Merge mergedText(const QString &kind, const QString &cachedText, const QList<Json> &records);
+    // Stores a merge made elsewhere; the file is written on the box's worker.
+    static void putMerge(const QString &kind, const QString &rol, qint64 userId, const Merge &merge);
     static void
     setList(const QString &kind, const QString &rol, qint64 userId, const QList<Json> &list);
     static QList<Json>

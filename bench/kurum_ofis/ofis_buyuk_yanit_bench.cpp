@@ -2,23 +2,37 @@
 // vehicles (about 21 MB, under the reply cap) and "Öğrenci Takip" given
 // 100,000 rows in each of its four lists (about 10 MB each), and
 // "Envanter" given 100,000 items and 100,000 categories (its filter chips:
-// every category once). Measured: the
+// every category once), the personnel module given 100,000 staff, the roll
+// call of "Devamsızlık" given 100,000 students and the notification panel
+// given 100,000 notifications (about 20 MB). Measured: the
 // longest pass of the event loop from the page shown until its rows are in
 // and a second after, on a reload, on each tab, and when the page is
 // closed; and whether the list area says the list was cut. A pass may take
 // at most 100 ms; the run exits with 1 and says which did not. Run by hand
 // (built with -DNUVELA_BUILD_BENCH=ON):
 // QT_QPA_PLATFORM=offscreen ./ofis_buyuk_yanit_bench
+// (one part alone: BUYUK_YANIT_BENCH=arac|takip|envanter|personel|devamsizlik|bildirim)
 #include "../support/measure.h"
 #include "ofis_bench_ortak.h"
 #include "support/fake_service.h"
 
+#include "caches/cache_test_support.h"
 #include "core/di.h"
+#include "core/guarded.h"
 #include "core/navigation/ui_animations.h"
+#include "modules/kurum/controllers/kurum_devamsizlik_controller.h"
+#include "modules/kurum/controllers/kurum_personel_controller.h"
+#include "modules/kurum/views/devamsizlik/kurum_devamsizlik_view.h"
+#include "modules/kurum/views/ofis/ofis_kart_model.h"
+#include "modules/kurum/views/ofis/ofis_modul_view.h"
 #include "modules/kurum/views/pages/kurum_arac_view.h"
 #include "modules/kurum/views/pages/kurum_envanter_view.h"
 #include "modules/kurum/views/pages/kurum_ogrenci_takip_view.h"
+#include "modules/kurum/views/personel_modulu/personel_modulu_view.h"
+#include "modules/ortak/controllers/bildirim_controller.h"
+#include "modules/ortak/views/bildirim_panel.h"
 #include "services/cache_service.h"
+#include "services/nv_cache.h"
 #include "theme/app_theme.h"
 #include "widgets/icons/app_fonts.h"
 
@@ -37,6 +51,13 @@ constexpr int kSatir = 100000;
 constexpr double kTur = 100;
 
 bool g_ok = true;
+
+// One part alone with BUYUK_YANIT_BENCH=arac|takip|envanter|personel|devamsizlik|bildirim.
+bool parca(const char *ad)
+{
+    const QByteArray secilen = qgetenv("BUYUK_YANIT_BENCH");
+    return secilen.isEmpty() || secilen == ad;
+}
 
 void rapor(const char *ne, const OfisBench::Turlar &t)
 {
@@ -130,12 +151,63 @@ Json envanter(bool kategori)
     }
     return rows;
 }
+// Staff of the personnel module.
+Json personeller()
+{
+    static const char *departmanlar[] = {"egitim", "idari", "muhasebe", "guvenlik", "temizlik"};
+    Json rows = Json::array();
+    for (int i = 1; i <= kSatir; ++i)
+        rows.push_back(Json{{"id", i},
+                            {"kurum_id", 1},
+                            {"ad_soyad", QStringLiteral("Personel %1 Yılmaz").arg(i).toStdString()},
+                            {"aktif", 1},
+                            {"departman", departmanlar[i % 5]},
+                            {"pozisyon", i % 7 ? "Öğretmen" : "Müdür Yardımcısı"},
+                            {"telefon", "05321234567"},
+                            {"email", QStringLiteral("p%1@okul.tr").arg(i).toStdString()},
+                            {"ise_baslama_tarihi", "2020-09-01"},
+                            {"dogum_tarihi", "1985-05-12"},
+                            {"updated_at", "2026-01-01 10:00:00"}});
+    return rows;
+}
+
+// The roll call of every branch.
+Json yoklama()
+{
+    Json rows = Json::array();
+    for (int i = 1; i <= kSatir; ++i)
+        rows.push_back(Json{{"id", i},
+                            {"ad_soyad", QStringLiteral("Öğrenci %1 Yılmaz").arg(i).toStdString()},
+                            {"sinif_adi", QStringLiteral("%1-A").arg(9 + i % 4).toStdString()},
+                            {"numara", std::to_string(1000 + i)},
+                            {"devamsizlik", i % 7 == 0 ? Json{{"id", i}, {"durum", "devamsiz"}} : Json()}});
+    return rows;
+}
+
+Json bildirimler()
+{
+    static const char *kategoriler[] = {"odev", "randevu", "sinav", "duyuru"};
+    const std::string icerik(120, 'x');
+    Json rows = Json::array();
+    for (int i = 1; i <= kSatir; ++i)
+        rows.push_back(Json{{"id", i},
+                            {"kategori", kategoriler[i % 4]},
+                            {"baslik", QStringLiteral("Bildirim %1").arg(i).toStdString()},
+                            {"icerik", icerik},
+                            {"okundu", i % 4 == 0 ? 1 : 0},
+                            {"created_at", "2026-03-01 10:00:00"},
+                            {"updated_at", "2026-03-01 10:00:00"}});
+    return rows;
+}
 } // namespace
 
 int main(int argc, char **argv)
 {
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
+    // Every run starts with nothing stored: the replies, not a cache, fill the pages.
+    CacheTestSupport::resetBoxes();
+    Clock::setSource({});
     FakeService service;
     if (!OfisBench::hazirla(service, "ofis_buyuk_yanit_bench"))
         return 2;
@@ -172,6 +244,28 @@ int main(int argc, char **argv)
             return FakeService::json(Json{{"success", true}, {"genel", {{"toplam", kSatir}, {"aktif", kSatir}}}});
         return ne == u"kategoriler" ? kategoriler : kalemler;
     });
+    const FakeService::Reply personel = FakeService::json(Json{{"success", true}, {"data", personeller()}});
+    const FakeService::Reply bos = FakeService::json(Json{{"success", true}, {"data", Json::array()}});
+    std::printf("staff reply: %.1f MB\n", double(personel.body.size()) / 1e6);
+    service.respond(QStringLiteral("kurum/kurum_personel/kurum_personel.php"), [&](const FakeService::Request &r) {
+        return r.queryValue(QStringLiteral("action")) == u"liste" ? personel : bos;
+    });
+    const FakeService::Reply yoklamaYaniti = FakeService::json(Json{{"success", true}, {"data", yoklama()}});
+    std::printf("roll call reply: %.1f MB\n", double(yoklamaYaniti.body.size()) / 1e6);
+    service.respond(QStringLiteral("kurum/kurum_egitim/devamsizlik.php"), [&](const FakeService::Request &r) {
+        return r.queryValue(QStringLiteral("action")) == u"sinif_devamsizlik" ? yoklamaYaniti : bos;
+    });
+    const FakeService::Reply bildirimYaniti = FakeService::json(Json{{"success", true}, {"data", bildirimler()}});
+    std::printf("notification reply: %.1f MB\n", double(bildirimYaniti.body.size()) / 1e6);
+    service.respond(QStringLiteral("ortak/bildirimler.php"), [&](const FakeService::Request &r) {
+        if (r.queryValue(QStringLiteral("action")) == u"sayac")
+            return FakeService::json(Json{{"success", true},
+                                          {"okunmamis", kSatir * 3 / 4},
+                                          {"mesaj_okunmamis", 0},
+                                          {"kategoriler", Json::object()}});
+        return bildirimYaniti;
+    });
+    NvCache::init();
     OfisBench::kurumGir();
 
     {
@@ -182,7 +276,7 @@ int main(int argc, char **argv)
         OfisBench::turlar(yuklendi(ilk), 10000, 300);
     }
     isinma = false;
-    {
+    if (parca("arac")) {
         std::unique_ptr<OfisSayfaView> page = sayfaAc<KurumAracView>();
         rapor("100,000 vehicles: page shown to its rows, and 1 s after", OfisBench::turlar(yuklendi(*page), 120000, 1000));
         notRaporu("100,000 vehicles: the list area", *page);
@@ -193,7 +287,7 @@ int main(int argc, char **argv)
         kapat("100,000 vehicles: page closed", std::move(page));
     }
     settle(200);
-    {
+    if (parca("takip")) {
         std::unique_ptr<OfisSayfaView> page = sayfaAc<KurumOgrenciTakipView>();
         rapor("4 x 100,000 tracking rows: page shown to its rows, 1 s after",
               OfisBench::turlar(yuklendi(*page), 120000, 1000));
@@ -208,12 +302,74 @@ int main(int argc, char **argv)
     }
 
     settle(200);
-    {
+    if (parca("envanter")) {
         std::unique_ptr<OfisSayfaView> page = sayfaAc<KurumEnvanterView>();
         rapor("100,000 items, 100,000 categories: page shown to its rows, 1 s after",
               OfisBench::turlar(yuklendi(*page), 120000, 1000));
         notRaporu("100,000 items: the list area", *page);
+        int cipler = 0;
+        for (const QWidget *w : page->findChildren<QWidget *>()) {
+            if (w->objectName().startsWith(QStringLiteral("filtre_kategori_")))
+                ++cipler;
+        }
+        std::printf("%-58s %d made\n", "100,000 categories: chips", cipler);
         kapat("100,000 items: page closed", std::move(page));
+    }
+
+    settle(200);
+    if (parca("personel")) {
+        auto c = KurumPersonelController::bul();
+        std::unique_ptr<OfisModulView> modul(PersonelModuluView::olustur());
+        modul->resize(1280, 900);
+        modul->show();
+        rapor("100,000 staff: the personnel module shown to its rows, 1 s after",
+              OfisBench::turlar([&] { return !c->personeller().isEmpty() && !c->yukleniyor(); }, 120000, 1000));
+        QElapsedTimer t;
+        t.start();
+        modul.reset();
+        QCoreApplication::processEvents();
+        const double ms = double(t.nsecsElapsed()) / 1e6;
+        std::printf("%-58s %8.2f ms %s\n", "100,000 staff: module closed", ms, ms <= kTur ? "ok" : "SLOW");
+        g_ok &= ms <= kTur;
+    }
+
+    settle(200);
+    if (parca("devamsizlik")) {
+        auto c = KurumDevamsizlikController::bul();
+        std::unique_ptr<OfisSayfaView> page = sayfaAc<KurumDevamsizlikView>();
+        rapor("100,000 students: the roll call shown to its rows, 1 s after",
+              OfisBench::turlar([&] { return page->model()->rowCount() > 0 && !c->yukleniyor(); }, 120000, 1000));
+        notRaporu("100,000 students: the list area", *page);
+        kapat("100,000 students: page closed", std::move(page));
+    }
+
+    settle(200);
+    if (parca("bildirim")) {
+        auto c = BildirimController::bul();
+        QWidget host;
+        Rx<bool> acik{true};
+        BildirimPanel panel({&acik, [] {}, QColor(0xFF667EEA), {}}, &host);
+        host.resize(1280, 900);
+        host.show();
+        settle(100);
+        c->init(7, QStringLiteral("ogrenci"));
+        rapor("100,000 notifications: the panel shown to its rows, 1 s after",
+              OfisBench::turlar([&] { return panel.liste()->model()->rowCount() == kSatir && !c->yukleniyor(); },
+                                120000, 1000));
+        auto *bar = panel.liste()->verticalScrollBar();
+        std::printf("%-58s %d rows, scroll range %d px\n", "100,000 notifications: the panel's list",
+                    panel.liste()->model()->rowCount(), bar->maximum());
+        const OfisBench::Turlar yeniden = [&] {
+            bool bitti = false;
+            Guarded::start([](std::shared_ptr<BildirimController> b, bool *son) -> QCoro::Task<> {
+                co_await b->yenile();
+                *son = true;
+            }(c, &bitti));
+            return OfisBench::turlar([&] { return bitti; }, 120000, 1000);
+        }();
+        rapor("100,000 notifications: a refresh (all rows again), 1 s after", yeniden);
+        std::vector<double> kareler = OfisBench::kaydir(*panel.liste(), 400);
+        g_ok &= reportFrames("100,000 notifications: scroll frames (120 px steps)", kareler, 16);
     }
 
     if (!g_ok)

@@ -112,6 +112,13 @@ private Q_SLOTS:
         const QList<Json> result = NvCache::upsertMany(kind, kOgr, 1, list(incoming));
         QCOMPARE(text(result), json::dumpString(json::parse(expected)));
         QCOMPARE(text(NvCache::getList(kind, kOgr, 1)), text(result));
+        // Merged from the stored text (as a worker does) and stored: the same list and time.
+        NvCache::setList(kind, kOgr, 2, list(R"([{"id":5,"a":1},{"id":"5","a":2},{"id":6,"a":3}])"));
+        const NvCache::Merge m = NvCache::mergedText(kind, NvCache::listText(kind, kOgr, 2), list(incoming));
+        QCOMPARE(text(m.list), text(result));
+        NvCache::putMerge(kind, kOgr, 2, m);
+        QCOMPARE(text(NvCache::getList(kind, kOgr, 2)), text(result));
+        QCOMPARE(NvCache::lastUpdatedAt(kind, kOgr, 2), NvCache::lastUpdatedAt(kind, kOgr, 1));
     }
 
     // Conversation rows come keyed by "sohbet_id"; the merge and the removal

@@ -2187,6 +2187,56 @@ private Q_SLOTS:
                                         QStringLiteral("2=2")}));
     }
 
+    // A row of more chips than it makes at once makes the first part, the
+    // chosen value's chip among them, and the rest as it is scrolled to its
+    // end: every value its chip, in the list's order.
+    void longChipRowMadeAsItIsScrolled()
+    {
+        Json kategoriler = Json::array();
+        for (int i = 1; i <= 120; ++i)
+            kategoriler.push_back(Json{{"id", std::to_string(i)}, {"ad", "Kategori " + std::to_string(i)}});
+        Sayfa d;
+        d.baslik = QStringLiteral("Kategoriler");
+        d.liste = QStringLiteral("kisiler");
+        d.okumalar = {okuma(QStringLiteral("kategoriler"), kategoriler), okuma(d.liste, kisiler())};
+        d.kart = &kart;
+        d.filtreler = {{.ad = QStringLiteral("kategori"), .degerler = {{kTumu, kTumu, {}}},
+                        .degerListesi = QStringLiteral("kategoriler")}};
+        OfisSayfaView page(d);
+        QVERIFY(ac(page));
+        const auto kodlar = [&page] {
+            QList<AtlasChip *> cipler;
+            for (AtlasChip *c : page.findChildren<AtlasChip *>()) {
+                if (c->objectName().startsWith(QStringLiteral("filtre_kategori_")) && c->isVisible())
+                    cipler << c;
+            }
+            std::sort(cipler.begin(), cipler.end(), [](AtlasChip *a, AtlasChip *b) { return a->x() < b->x(); });
+            QStringList out;
+            for (AtlasChip *c : std::as_const(cipler))
+                out << c->objectName().mid(16);
+            return out;
+        };
+        QStringList hepsi{kTumu};
+        for (int i = 1; i <= 120; ++i)
+            hepsi << QString::number(i);
+        QCOMPARE(kodlar(), hepsi.mid(0, 50));
+
+        page.controller()->sec(QStringLiteral("kategori"), QStringLiteral("80"));
+        QTRY_COMPARE(kodlar(), hepsi.mid(0, 81));
+        QVERIFY(page.findChild<AtlasChip *>(QStringLiteral("filtre_kategori_80"))->isSelected());
+
+        auto *alan = qobject_cast<QScrollArea *>(
+            page.findChild<AtlasChip *>(QStringLiteral("filtre_kategori_1"))->parentWidget()->parentWidget()->parentWidget());
+        QVERIFY(alan);
+        for (int i = 0; i < 5 && kodlar().size() < hepsi.size(); ++i) {
+            alan->horizontalScrollBar()->setValue(alan->horizontalScrollBar()->maximum());
+            QTest::qWait(20);
+        }
+        QTRY_COMPARE(kodlar(), hepsi);
+        QVERIFY(page.findChild<AtlasChip *>(QStringLiteral("filtre_kategori_80"))->isSelected());
+        QVERIFY(!page.findChild<AtlasChip *>(QStringLiteral("filtre_kategori_120"))->isSelected());
+    }
+
     // A drop-down shown only while its list has rows, whose value a reload
     // dropped gives way to the first; a row action run on the page state
     // (the row chosen in the filter), offered on the card; a menu entry

@@ -88,6 +88,54 @@ private Q_SLOTS:
         QCOMPARE(c->bildirimler->last().id, 3);
     }
 
+    // What a stored list shows: the rows of the chosen category (all with
+    // none), and the unread counts of every row, a row without a category
+    // counted as "sistem".
+    void shownRowsAndCounts_data()
+    {
+        QTest::addColumn<QString>("kategori");
+        QTest::addColumn<QList<qint64>>("gosterilen");
+        QTest::newRow("every category") << QString() << QList<qint64>{1, 2, 3, 4};
+        QTest::newRow("one category") << QStringLiteral("odev") << QList<qint64>{1, 3};
+        QTest::newRow("none of it") << QStringLiteral("sinav") << QList<qint64>{};
+    }
+    void shownRowsAndCounts()
+    {
+        QFETCH(QString, kategori);
+        QFETCH(QList<qint64>, gosterilen);
+        const QList<Json> liste{Json{{"id", 1}, {"kategori", "odev"}, {"okundu", 0}},
+                                Json{{"id", 2}, {"kategori", "mesaj"}, {"okundu", "1"}},
+                                Json{{"id", 3}, {"kategori", "odev"}, {"okundu", false}},
+                                Json{{"id", 4}}};
+        const BildirimController::Gorunum g = BildirimController::gorunum(liste, kategori);
+        QList<qint64> ids;
+        for (const Bildirim &b : g.gosterilen)
+            ids << b.id;
+        QCOMPARE(ids, gosterilen);
+        QCOMPARE(g.okunmamis, 3);
+        QCOMPARE(g.sayilar, (BildirimController::KategoriSayilari{{QStringLiteral("odev"), 2},
+                                                                  {QStringLiteral("sistem"), 1}}));
+    }
+
+    // A refresh while a category is chosen shows that category's rows of the
+    // merged list, the new ones among them.
+    void refreshKeepsTheChosenCategory()
+    {
+        m_liste = json::parse(QByteArrayView(R"([
+            {"id":1,"kategori":"odev","baslik":"Ödev","okundu":0,"created_at":"2025-01-01 10:00:00"},
+            {"id":2,"kategori":"mesaj","baslik":"Mesaj","okundu":0,"created_at":"2025-01-02 10:00:00"}])"));
+        auto c = baslat();
+        QCoro::waitFor(c->kategoriSec(QStringLiteral("odev")));
+        QCOMPARE(c->bildirimler->size(), 1);
+        m_liste = json::parse(QByteArrayView(R"([
+            {"id":3,"kategori":"odev","baslik":"Yeni","okundu":0,"created_at":"2025-01-03 10:00:00"},
+            {"id":4,"kategori":"mesaj","baslik":"Başka","okundu":0,"created_at":"2025-01-03 11:00:00"}])"));
+        QCoro::waitFor(c->yenile());
+        QCOMPARE(c->bildirimler->size(), 2);
+        QCOMPARE(c->bildirimler->last().baslik, QStringLiteral("Yeni"));
+        QCOMPARE(NvCache::getList(QStringLiteral("bildirim"), QStringLiteral("ogrenci"), 7).size(), 4);
+    }
+
     void sameUserAgainChangesNothing()
     {
         auto c = baslat();

@@ -7,6 +7,9 @@
 #include "services/fcm_servisi.h"
 #include "services/nv_cache.h"
 
+#include <QCoroFuture>
+#include <QtConcurrentRun>
+
 #include <algorithm>
 
 using namespace std::chrono_literals;
@@ -49,10 +52,45 @@ void BildirimController::init(qint64 id, const QString &rol)
     kategoriSayilari.set({});
     m_log.info(QStringLiteral("Bildirim controller başlatıldı"),
                Json{{"rol", rol.toStdString()}, {"id", id}});
-    cachetenYukle();
+    // The stored list is read on a worker, beside the first refresh.
+    Guarded::start(birlestir(rol, id, nullptr));
     Guarded::start(yenile());
     pollBaslat();
     Guarded::start(FcmServisi::kullaniciAyarla(id, rol));
+}
+
+BildirimController::Gorunum BildirimController::gorunum(const QList<Json> &liste, const QString &secili)
+{
+    const std::string seciliStd = secili.toStdString();
+    Gorunum g;
+    for (const Json &e : liste) {
+        if (!Bildirim::okunduMu(e)) {
+            ++g.okunmamis;
+            const QString kod = json::stringAt(e, "kategori", QStringLiteral("sistem"));
+            auto it = std::find_if(g.sayilar.begin(), g.sayilar.end(), [&](const auto &p) { return p.first == kod; });
+            if (it == g.sayilar.end())
+                g.sayilar.append({kod, 1});
+            else
+                ++it->second;
+        }
+        if (!secili.isEmpty()) {
+            const Json &k = json::member(e, "kategori");
+            if (!k.is_string() || k.get_ref<const std::string &>() != seciliStd)
+                continue;
+        }
+        g.gosterilen.append(Bildirim::fromJson(e));
+    }
+    return g;
+}
+
+void BildirimController::gorunumuUygula(Gorunum g)
+{
+    // The rows replaced are let go on a worker once the views have the new ones.
+    auto eski = std::make_shared<QList<Bildirim>>(bildirimler());
+    bildirimler = std::move(g.gosterilen);
+    (void)QtConcurrent::run([eski = std::move(eski)]() mutable { eski.reset(); });
+    okunmamis = g.okunmamis;
+    kategoriSayilari = std::move(g.sayilar);
 }
 
 void BildirimController::cachetenYukle()
@@ -60,42 +98,58 @@ void BildirimController::cachetenYukle()
     if (!kullaniciVar())
         return;
     const QList<Json> liste = NvCache::getList(kKind, m_rol, m_id);
-    if (liste.isEmpty())
-        return;
-    const QString secili = seciliKategori();
-    const std::string seciliStd = secili.toStdString();
-    QList<Bildirim> gosterilen;
-    gosterilen.reserve(liste.size());
-    for (const Json &e : liste) {
-        if (!secili.isEmpty()) {
-            const Json &k = json::member(e, "kategori");
-            if (!k.is_string() || k.get_ref<const std::string &>() != seciliStd)
-                continue;
-        }
-        gosterilen.append(Bildirim::fromJson(e));
-    }
-    bildirimler = std::move(gosterilen);
-    sayaclariCachetenHesapla(liste);
+    if (!liste.isEmpty())
+        gorunumuUygula(gorunum(liste, seciliKategori()));
 }
 
-void BildirimController::sayaclariCachetenHesapla(const QList<Json> &liste)
+QCoro::Task<> BildirimController::birlestir(QString rol, qint64 id, std::shared_ptr<const Json> kayitlar)
 {
-    qint64 toplam = 0;
-    KategoriSayilari sayilar;
-    for (const Json &e : liste) {
-        if (Bildirim::okunduMu(e))
+    auto self = sharedAs<BildirimController>();
+    struct Sonuc
+    {
+        NvCache::Merge birlesim;
+        Gorunum gorunum;
+        int yeni = 0;
+    };
+    // Read again if the stored list or the category changed meanwhile.
+    for (;;) {
+        const QString metin = NvCache::listText(kKind, rol, id);
+        const QString secili = seciliKategori();
+        const bool gosterilir = rol == m_rol && id == m_id;
+        QFuture<Sonuc> is = QtConcurrent::run([metin, secili, gosterilir, kayitlar] {
+            Sonuc s;
+            QList<Json> degisen;
+            if (kayitlar) {
+                for (const Json &e : *kayitlar) {
+                    if (e.is_object())
+                        degisen.append(e);
+                }
+            }
+            s.yeni = int(degisen.size());
+            if (degisen.isEmpty())
+                s.birlesim.list = NvCache::listFromText(metin);
+            else
+                s.birlesim = NvCache::mergedText(kKind, metin, degisen);
+            if (gosterilir)
+                s.gorunum = gorunum(s.birlesim.list, secili);
+            return s;
+        });
+        Sonuc s = co_await std::move(is);
+        // The same text is mostly the same string: compared only when not.
+        const QString simdiki = NvCache::listText(kKind, rol, id);
+        if ((!simdiki.isSharedWith(metin) && simdiki != metin) || seciliKategori() != secili)
             continue;
-        ++toplam;
-        const QString kod = json::stringAt(e, "kategori", QStringLiteral("sistem"));
-        auto it = std::find_if(
-            sayilar.begin(), sayilar.end(), [&](const auto &p) { return p.first == kod; });
-        if (it == sayilar.end())
-            sayilar.append({kod, 1});
-        else
-            ++it->second;
+        if (s.yeni > 0) {
+            NvCache::putMerge(kKind, rol, id, s.birlesim);
+            m_log.debug(QStringLiteral("Bildirim delta yüklendi"), Json{{"yeni", s.yeni}});
+        }
+        // Another user's list is stored, not shown.
+        if (gosterilir && rol == m_rol && id == m_id && !s.birlesim.list.isEmpty())
+            gorunumuUygula(std::move(s.gorunum));
+        // A big list lets go of its rows on a worker.
+        (void)QtConcurrent::run([s = std::make_shared<Sonuc>(std::move(s))]() mutable { s.reset(); });
+        co_return;
     }
-    okunmamis = toplam;
-    kategoriSayilari = std::move(sayilar);
 }
 
 void BildirimController::sayaclariUygula(const Json &cevap, bool okunmamisDahil)
@@ -124,21 +178,14 @@ QCoro::Task<> BildirimController::yenile()
 
     auto listeIstegi = BildirimApiService::liste(rol, id, since);
     auto sayacIstegi = BildirimApiService::sayac(rol, id);
-    const ApiResponse liste = co_await std::move(listeIstegi);
+    ApiResponse liste = co_await std::move(listeIstegi);
     const ApiResponse sayac = co_await std::move(sayacIstegi);
 
     if (liste.success && liste.payload().is_array()) {
-        QList<Json> degisen;
-        for (const Json &e : liste.payload()) {
-            if (e.is_object())
-                degisen.append(e);
-        }
-        if (!degisen.isEmpty()) {
-            NvCache::upsertMany(kKind, rol, id, degisen);
-            m_log.debug(QStringLiteral("Bildirim delta yüklendi"),
-                        Json{{"yeni", degisen.size()}, {"since", since.toStdString()}});
-        }
-        cachetenYukle();
+        // The reply's rows move to the worker with it; only the pointer is shared.
+        auto kutu = std::make_shared<ApiResponse>(std::move(liste));
+        co_await birlestir(rol, id, std::shared_ptr<const Json>(kutu, &kutu->payload()));
+        (void)QtConcurrent::run([kutu = std::move(kutu)]() mutable { kutu.reset(); });
     } else if (!liste.success) {
         m_log.warn(QStringLiteral("Bildirim listesi alınamadı"),
                    Json{{"mesaj", liste.message.toStdString()}});
@@ -246,7 +293,7 @@ QCoro::Task<> BildirimController::kategoriSec(QString kod)
 {
     auto self = sharedAs<BildirimController>();
     seciliKategori = kod;
-    cachetenYukle();
+    co_await birlestir(m_rol, m_id, nullptr);
     co_await yenile();
 }
 

@@ -51,13 +51,25 @@ public:
 
     static void setPollIntervalForTests(std::chrono::milliseconds interval);
 
+    // What the stored list shows for a category (empty: every one): its
+    // rows, and the unread counts of the whole list. Pure; any thread.
+    struct Gorunum
+    {
+        QList<Bildirim> gosterilen;
+        qint64 okunmamis = 0;
+        KategoriSayilari sayilar;
+    };
+    static Gorunum gorunum(const QList<Json> &liste, const QString &secili);
+
 protected:
     void onClose() override;
 
 private:
     bool kullaniciVar() const { return !m_rol.isEmpty() && m_id > 0; }
     void cachetenYukle();
-    void sayaclariCachetenHesapla(const QList<Json> &liste);
+    void gorunumuUygula(Gorunum g);
+    // The reply's rows merged into the stored list and the list shown, off the UI thread.
+    QCoro::Task<> birlestir(QString rol, qint64 id, std::shared_ptr<const Json> kayitlar);
     void sayaclariUygula(const Json &cevap, bool okunmamisDahil);
     void pollBaslat();
 

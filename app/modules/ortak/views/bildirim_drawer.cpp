@@ -68,6 +68,8 @@ BildirimDrawer::BildirimDrawer(Config config, QWidget *parent)
     m_list->setObjectName(QStringLiteral("bildirimDrawerList"));
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Laid out a part at a time: a list of any length costs a turn only its part.
+    m_list->setLayoutMode(QListView::Batched);
     m_list->setSpacing(0);
     m_list->setMouseTracking(true);
     m_list->viewport()->setAutoFillBackground(false);

@@ -118,6 +118,8 @@ BildirimPanel::BildirimPanel(Config config, QWidget *host)
     m_liste->setFrameShape(QFrame::NoFrame);
     m_liste->setMouseTracking(true);
     m_liste->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Laid out a part at a time: a list of any length costs a turn only its part.
+    m_liste->setLayoutMode(QListView::Batched);
     m_liste->verticalScrollBar()->setSingleStep(24);
     m_liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_liste->setSelectionMode(QAbstractItemView::NoSelection);

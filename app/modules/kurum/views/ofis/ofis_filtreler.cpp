@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QVBoxLayout>
 
@@ -116,10 +117,21 @@ QScrollArea *OfisFiltreler::acilirKur(const Filtre &f, QWidget *row, QHBoxLayout
     return scroll;
 }
 
+namespace {
+// Chips a row makes at once; a longer row makes the next ones as it is
+// scrolled to its end, so a reply of thousands of values costs one part.
+constexpr qsizetype kCipParcasi = 50;
+} // namespace
+
 QScrollArea *OfisFiltreler::ciplerKur(const Filtre &f, QWidget *row, QHBoxLayout *layout, QScrollArea *scroll)
 {
     const QColor renk = m_b.s.filtreRengi.isValid() ? m_b.s.filtreRengi : Renkler::gri;
-    auto chips = std::make_shared<QList<std::pair<AtlasChip *, QString>>>();
+    struct Cipler
+    {
+        QList<FiltreDegeri> degerler;
+        QList<std::pair<AtlasChip *, QString>> yapilan; // the first of `degerler`
+    };
+    auto chips = std::make_shared<Cipler>();
     // The label stays first; the chips go in after it.
     const int ilk = f.baslik.isEmpty() ? 0 : 1;
     if (ilk) {
@@ -128,42 +140,71 @@ QScrollArea *OfisFiltreler::ciplerKur(const Filtre &f, QWidget *row, QHBoxLayout
         layout->addWidget(etiket);
     }
     layout->addStretch(1);
+    // The chips from `bas` on: their labels, which is chosen, their widths.
+    const auto tazele = [this, &f, chips](qsizetype bas) {
+        const QString secili = secim(f.ad);
+        const QList<Json> satirlar = f.sayili ? m_b.c->liste(m_b.s.liste)() : QList<Json>();
+        for (qsizetype i = bas; i < chips->yapilan.size(); ++i) {
+            AtlasChip *chip = chips->yapilan[i].first;
+            if (f.sayili)
+                chip->setText(filtreEtiketi(f, chips->degerler[i], i, satirlar));
+            chip->setSelected(chips->yapilan[i].second == secili);
+            chip->setMinimumWidth(chip->sizeHint().width());
+        }
+    };
+    // Chips for the values up to `n`.
+    const auto yap = [this, &f, chips, row, layout, renk, ilk](qsizetype n) {
+        n = std::min(n, chips->degerler.size());
+        while (chips->yapilan.size() < n) {
+            const FiltreDegeri &v = chips->degerler[chips->yapilan.size()];
+            AtlasChip *chip = ListeParcalari::filtreCip(v.etiket.isEmpty() ? v.kod : v.etiket,
+                                                        v.renk.isValid() ? v.renk : renk, false, v.ikon, row);
+            chip->setObjectName(QStringLiteral("filtre_") + f.ad + u'_' + v.kod);
+            // As wide as its text, chosen or not.
+            chip->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+            const QString ad = f.ad, kod = v.kod;
+            QObject::connect(chip, &QPushButton::clicked, &m_b.sayfa, [this, ad, kod] { sec(ad, kod); });
+            layout->insertWidget(ilk + int(chips->yapilan.size()), chip);
+            chips->yapilan.append({chip, v.kod});
+        }
+    };
     // The chips are made again only when the filter's values change.
-    m_b.guncelleyici([this, &f, chips, row, layout, renk, ilk] {
-        const QList<FiltreDegeri> values = degerler(f);
-        bool ayni = values.size() == chips->size();
-        for (int i = 0; ayni && i < values.size(); ++i)
-            ayni = chips->at(i).second == values[i].kod;
+    m_b.guncelleyici([this, &f, chips, yap, tazele] {
+        QList<FiltreDegeri> values = degerler(f);
+        bool ayni = values.size() == chips->degerler.size();
+        for (qsizetype i = 0; ayni && i < values.size(); ++i)
+            ayni = chips->degerler[i].kod == values[i].kod;
+        chips->degerler = std::move(values);
         if (!ayni) {
             // Later: the chip pressed may be among them.
-            for (const auto &c : std::as_const(*chips)) {
+            for (const auto &c : std::as_const(chips->yapilan)) {
                 c.first->hide();
                 c.first->deleteLater();
             }
-            chips->clear();
-            for (const FiltreDegeri &v : values) {
-                AtlasChip *chip = ListeParcalari::filtreCip(v.etiket.isEmpty() ? v.kod : v.etiket,
-                                                            v.renk.isValid() ? v.renk : renk, false, v.ikon, row);
-                chip->setObjectName(QStringLiteral("filtre_") + f.ad + u'_' + v.kod);
-                // As wide as its text, chosen or not.
-                chip->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-                const QString ad = f.ad, kod = v.kod;
-                QObject::connect(chip, &QPushButton::clicked, &m_b.sayfa, [this, ad, kod] { sec(ad, kod); });
-                layout->insertWidget(ilk + int(chips->size()), chip);
-                chips->append({chip, v.kod});
+            chips->yapilan.clear();
+        }
+        // The chosen value's chip is always made.
+        const QString secili = secim(f.ad);
+        qsizetype n = std::max(chips->yapilan.size(), kCipParcasi);
+        for (qsizetype i = n; i < chips->degerler.size(); ++i) {
+            if (chips->degerler[i].kod == secili) {
+                n = i + 1;
+                break;
             }
         }
-        const QString secili = secim(f.ad);
-        if (f.sayili) {
-            const QList<Json> satirlar = m_b.c->liste(m_b.s.liste)();
-            for (qsizetype i = 0; i < chips->size() && i < values.size(); ++i)
-                chips->at(i).first->setText(filtreEtiketi(f, values[i], i, satirlar));
-        }
-        for (const auto &[chip, kod] : std::as_const(*chips)) {
-            chip->setSelected(kod == secili);
-            chip->setMinimumWidth(chip->sizeHint().width());
-        }
+        yap(n);
+        tazele(0);
     });
+    QObject::connect(scroll->horizontalScrollBar(), &QScrollBar::valueChanged, &m_b.sayfa,
+                     [chips, scroll, yap, tazele](int deger) {
+                         QScrollBar *bar = scroll->horizontalScrollBar();
+                         if (chips->yapilan.size() >= chips->degerler.size()
+                             || deger < bar->maximum() - scroll->viewport()->width())
+                             return;
+                         const qsizetype bas = chips->yapilan.size();
+                         yap(bas + kCipParcasi);
+                         tazele(bas);
+                     });
     if (f.gorunur)
         m_b.guncelleyici([this, &f, scroll] { scroll->setVisible(f.gorunur(m_b.k())); });
     return scroll;
