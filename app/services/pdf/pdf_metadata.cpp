@@ -183,9 +183,8 @@ std::optional<QByteArray> appendInfo(const QByteArray &pdf, const PdfDocumentInf
     return out;
 }
 
-// The qpdf module, loaded at its first use and kept to the end: beside the
-// module or program holding this code, else in the build's data folder
-// (the tests, which link the code statically).
+// The qpdf module, loaded at its first use and kept to the end, from beside
+// the module holding this code.
 class QpdfModule
 {
 public:
@@ -196,10 +195,8 @@ public:
         const QString here = dladdr(&anchor, &self) != 0 && self.dli_fname != nullptr
                                  ? QFileInfo(QString::fromLocal8Bit(self.dli_fname)).absolutePath()
                                  : QString();
-        for (const QString &folder : {here, QStringLiteral(NUVELA_MODULE_DIR)}) {
-            const QString path = QDir(folder).filePath(QStringLiteral("libapp_qpdf.so"));
-            if (folder.isEmpty() || !QFileInfo::exists(path))
-                continue;
+        const QString path = QDir(here).filePath(QStringLiteral("libapp_qpdf.so"));
+        if (!here.isEmpty() && QFileInfo::exists(path)) {
             m_library.setFileName(path);
             m_rewrite = reinterpret_cast<PdfQpdfRewrite>(
                 m_library.resolve("nuvela_qpdf_rewrite_info"));
