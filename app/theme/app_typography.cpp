@@ -1,10 +1,7 @@
 #include "app_typography.h"
 
 #include "app_theme.h"
-
-#include <QCoreApplication>
-#include <QHash>
-#include <QThread>
+#include "widgets/icons/app_fonts.h"
 
 namespace {
 QFont robotoAt(int pixelSize, int weight)
@@ -38,21 +35,6 @@ AppTypography::Spec AppTypography::spec(TextStyle style)
     return {14, 400};
 }
 
-QFont AppTypography::held(quint64 key, QFont (*make)(quint64 key))
-{
-    const QCoreApplication *app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() != app->thread())
-        return make(key);
-    // Never freed: the fonts outlive the application object.
-    static auto *fonts = new QHash<std::pair<quintptr, quint64>, QFont>;
-    const std::pair<quintptr, quint64> at{reinterpret_cast<quintptr>(make), key};
-    auto it = fonts->constFind(at);
-    if (it == fonts->cend()) {
-        it = fonts->insert(at, make(key));
-    }
-    return *it;
-}
-
 QFont AppTypography::font(int pixelSize, int weight, double letterSpacing)
 {
     if (letterSpacing != 0) {
@@ -60,7 +42,7 @@ QFont AppTypography::font(int pixelSize, int weight, double letterSpacing)
         f.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
         return f;
     }
-    return held(quint64(quint32(pixelSize)) << 32 | quint32(weight), [](quint64 key) {
+    return AppFonts::held(quint64(quint32(pixelSize)) << 32 | quint32(weight), [](quint64 key) {
         return robotoAt(int(key >> 32), int(quint32(key)));
     });
 }

@@ -34,12 +34,6 @@ struct Spec
 };
 Spec spec(TextStyle style);
 
-// The font `make` gives for `key`, made once. On the GUI thread every font
-// made is held while the program runs: Qt's font cache drops the engine of
-// a font nobody holds after a while, and a card or icon painted later would
-// load it (and draw its glyphs) again in the middle of a frame.
-QFont held(quint64 key, QFont (*make)(quint64 key));
-
 // Roboto at `pixelSize` with a CSS weight (100..900) and letter spacing in px.
 QFont font(int pixelSize, int weight = 400, double letterSpacing = 0);
 QFont font(TextStyle style);

@@ -1,7 +1,6 @@
 #include "icons.h"
 
 #include "app_fonts.h"
-#include "theme/app_typography.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -65,7 +64,7 @@ private:
 QFont Icons::font(IconFont font, int pixelSize)
 {
     AppFonts::ensureIconFonts();
-    return AppTypography::held(quint64(font) << 32 | quint32(qMax(1, pixelSize)), [](quint64 key) {
+    return AppFonts::held(quint64(font) << 32 | quint32(qMax(1, pixelSize)), [](quint64 key) {
         const auto icons = IconFont(key >> 32);
         QFont f(familyOf(icons));
         f.setPixelSize(int(quint32(key)));
