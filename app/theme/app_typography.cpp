@@ -1,7 +1,7 @@
 #include "app_typography.h"
 
 #include "app_theme.h"
-#include "widgets/icons/app_fonts.h"
+#include "held_font.h"
 
 namespace {
 QFont robotoAt(int pixelSize, int weight)
@@ -42,7 +42,7 @@ QFont AppTypography::font(int pixelSize, int weight, double letterSpacing)
         f.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
         return f;
     }
-    return AppFonts::held(quint64(quint32(pixelSize)) << 32 | quint32(weight), [](quint64 key) {
+    return heldFont(quint64(quint32(pixelSize)) << 32 | quint32(weight), [](quint64 key) {
         return robotoAt(int(key >> 32), int(quint32(key)));
     });
 }

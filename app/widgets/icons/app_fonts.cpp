@@ -8,11 +8,9 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFuture>
-#include <QHash>
 #include <QList>
 #include <QMultiHash>
 #include <QStringList>
-#include <QThread>
 #include <QtConcurrentRun>
 
 #include <fontconfig/fontconfig.h>
@@ -202,18 +200,4 @@ int AppFonts::registerAll()
     for (State s : g_state)
         count += s == State::registered || s == State::system ? 1 : 0;
     return count;
-}
-
-QFont AppFonts::held(quint64 key, QFont (*make)(quint64 key))
-{
-    const QCoreApplication *app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() != app->thread())
-        return make(key);
-    // Never freed: the fonts outlive the application object.
-    static auto *fonts = new QHash<std::pair<quintptr, quint64>, QFont>;
-    const std::pair<quintptr, quint64> at{reinterpret_cast<quintptr>(make), key};
-    auto it = fonts->constFind(at);
-    if (it == fonts->cend())
-        it = fonts->insert(at, make(key));
-    return *it;
 }

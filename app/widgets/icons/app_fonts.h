@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QFont>
-
 // The fonts of the asset folder: the UI font (Roboto), the icon fonts
 // (Font Awesome, Material Icons) and the text fallbacks (Inter, Noto, emoji,
 // DejaVu). A font the system packages already bring (the same file, listed
@@ -24,9 +22,4 @@ void loadRestInBackground();
 // Everything, at once; returns how many files are available in all (from
 // the system or registered).
 int registerAll();
-// The font `make` gives for `key`, made once. On the GUI thread every font
-// made is held while the program runs: Qt's font cache drops the engine of
-// a font nobody holds after a while, and a card or icon painted later would
-// load it (and draw its glyphs) again in the middle of a frame.
-QFont held(quint64 key, QFont (*make)(quint64 key));
 } // namespace AppFonts

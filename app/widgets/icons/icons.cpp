@@ -1,6 +1,7 @@
 #include "icons.h"
 
 #include "app_fonts.h"
+#include "theme/held_font.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -64,7 +65,7 @@ private:
 QFont Icons::font(IconFont font, int pixelSize)
 {
     AppFonts::ensureIconFonts();
-    return AppFonts::held(quint64(font) << 32 | quint32(qMax(1, pixelSize)), [](quint64 key) {
+    return heldFont(quint64(font) << 32 | quint32(qMax(1, pixelSize)), [](quint64 key) {
         const auto icons = IconFont(key >> 32);
         QFont f(familyOf(icons));
         f.setPixelSize(int(quint32(key)));
