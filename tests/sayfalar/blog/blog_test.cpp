@@ -358,14 +358,15 @@ private Q_SLOTS:
         BlogKategorilerState state;
         state.yukle();
         QTRY_VERIFY(!state.loading());
-        m_server->clearRequests();
+        // The home's other reads may still be answered after its list: count the category's own.
+        const QString categoryPath = kApi + QStringLiteral("/posts?categories=3&page=1&per_page=20") + kTail;
         state.kategoriDegistir(3, QStringLiteral("Sınav & Tercih"));
         QTRY_VERIFY(!state.loading());
         QCOMPARE(state.posts.size(), 2);
-        QCOMPARE(m_server->requests().size(), 1);
+        QCOMPARE(count(categoryPath), 1);
         // The chip already selected sends nothing.
         state.kategoriDegistir(3, QStringLiteral("Sınav & Tercih"));
-        QCOMPARE(m_server->requests().size(), 1);
+        QCOMPARE(count(categoryPath), 1);
 
         // A search without hits; then all posts again narrowed by the search.
         scriptPage(QStringLiteral("page=1&per_page=20"), Json::array(), 0, 0);
