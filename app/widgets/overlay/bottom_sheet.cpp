@@ -35,11 +35,12 @@ void BottomSheet::syncEscape(QWidget *window, const BottomSheet *changed, bool s
     if (!window)
         return;
     const QObjectList &children = window->children();
-    shown = shown || std::any_of(children.cbegin(), children.cend(), [changed](QObject *child) {
-                auto *sheet = qobject_cast<BottomSheet *>(child);
-                return sheet && sheet != changed && sheet->isVisible();
-            });
+    const bool anyShown = shown || std::any_of(children.cbegin(), children.cend(), [changed](QObject *child) {
+                              auto *sheet = qobject_cast<BottomSheet *>(child);
+                              return sheet && sheet != changed && sheet->isVisible();
+                          });
     auto *escape = window->findChild<QShortcut *>(QLatin1String(kSheetEscape), Qt::FindDirectChildrenOnly);
+    // Made when a sheet shows; never while the window takes its children down.
     if (!escape && shown) {
         // Esc reaches the sheets wherever the focus went in the window.
         escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
@@ -53,7 +54,7 @@ void BottomSheet::syncEscape(QWidget *window, const BottomSheet *changed, bool s
         connect(escape, &QShortcut::activatedAmbiguously, window, closeTopmost);
     }
     if (escape)
-        escape->setEnabled(shown);
+        escape->setEnabled(anyShown);
 }
 
 BottomSheet *BottomSheet::topmostIn(QWidget *window)

@@ -44,7 +44,7 @@ protected:
 
 private:
     // Turns the Esc of `window`'s sheets on while one of them is shown:
-    // `changed` as `shown` says, the others as they are; made with the first.
+    // `changed` as `shown` says, the others as they are; made when the first shows.
     static void syncEscape(QWidget *window, const BottomSheet *changed, bool shown);
 
     QWidget *m_panel;
