@@ -394,6 +394,28 @@ private Q_SLOTS:
             kSosyal, [](KurumKuluplerView &next) { return acildi(next) && liste(next)->model()->rowCount() == 4; });
     }
 
+    // In the home at 500 px the detail pane holds its header and the hint
+    // without a scroll bar while no club is chosen: the failure state it
+    // does not show takes no height.
+    void detailPaneFitsWithoutAChoice()
+    {
+        auto home = openHome(0, 500);
+        KurumAuthController::bul()->changeTabDesktop(53);
+        KurumKuluplerView *page = nullptr;
+        QTRY_VERIFY((page = home->findChild<KurumKuluplerView *>()));
+        QTRY_VERIFY(!page->controller()->yukleniyor() && paneller(*page) && liste(*page)->model()->rowCount() == 4);
+        settle();
+        OfisIkiPanel *p = paneller(*page)->paneller();
+        QVERIFY(!p->yanYana());
+        QCOMPARE(gorunenBos(detay(*page))->message(), QStringLiteral("Detay görmek için bir kulüp seçin"));
+        QVERIFY(!p->ikinciKaydirma()->verticalScrollBar()->isVisible());
+        // A chosen club's members still scroll in the pane when they need to.
+        kulupSec(*page, QStringLiteral("Robotik Kulübü"));
+        QTRY_COMPARE(detay(*page)->model()->rowCount(), 3);
+        settle();
+        QVERIFY(p->ikinciKaydirma()->verticalScrollBar()->isVisible());
+    }
+
     void screenshots_data() { widths(); }
     void screenshots()
     {

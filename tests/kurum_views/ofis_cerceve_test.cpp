@@ -1391,6 +1391,36 @@ private Q_SLOTS:
         QVERIFY(koyu->parentWidget()->styleSheet().contains(QStringLiteral("qlineargradient")));
     }
 
+    // The line under the header's title takes space only with a text: without
+    // one the title stands in the middle of the icon plate's height.
+    void headerLineOnlyWithText_data()
+    {
+        QTest::addColumn<QString>("metin");
+        QTest::newRow("no line") << QString();
+        QTest::newRow("a line") << QStringLiteral("2 kayıt");
+    }
+    void headerLineOnlyWithText()
+    {
+        QFETCH(QString, metin);
+        QStringList log;
+        Sayfa d = sayfa(&log);
+        d.ust = {.ikon = MaterialIcon::book, .baslik = QStringLiteral("Kayıtlar")};
+        d.ust.metin = [metin](KurumListeController &) { return metin; };
+        OfisSayfaView page(d);
+        QVERIFY(ac(page));
+        auto *kart = page.findChild<QWidget *>(QStringLiteral("ustKart"));
+        QVERIFY(kart);
+        auto *alt = kart->findChild<QLabel *>(QStringLiteral("ustKartAlt"));
+        QCOMPARE(alt->text(), metin);
+        QCOMPARE(alt->isVisibleTo(kart), !metin.isEmpty());
+        if (metin.isEmpty()) {
+            const QRect baslik = kart->findChild<QLabel *>(QStringLiteral("ustKartBasligi"))->geometry();
+            const QRect plaka = kart->findChild<QLabel *>(QStringLiteral("ustKartPlakasi"))->geometry();
+            QVERIFY2(std::abs(baslik.center().y() - plaka.center().y()) <= 1,
+                     qPrintable(QStringLiteral("%1 / %2").arg(baslik.center().y()).arg(plaka.center().y())));
+        }
+    }
+
     // The header's bar follows its share, clamped to 0..1, with its text
     // under it; both follow the values of each reply.
     void headerBarFollowsItsShare_data()

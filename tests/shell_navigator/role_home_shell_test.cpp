@@ -181,6 +181,16 @@ struct ShellHome
     }
 };
 
+// Bar slots holding pages of other wide indices: slot 3 is page 6, slot 4 page 3.
+void movedSlots(RoleHomeShell::Config &config)
+{
+    config.narrowPages = {{0, {}},
+                          {1, QStringLiteral("Bir")},
+                          {2, QStringLiteral("İki")},
+                          {6, QStringLiteral("Altı")},
+                          {3, QStringLiteral("Üç")}};
+}
+
 // A narrow table of its own whose page 12 is another page than the wide one.
 HomePageTable narrowTableWithout12()
 {
@@ -383,13 +393,7 @@ private Q_SLOTS:
         QFETCH(int, startWidth);
         QFETCH(int, index);
         QFETCH(int, otherIndex);
-        ShellHome home(startWidth, [](RoleHomeShell::Config &config) {
-            config.narrowPages = {{0, {}},
-                                  {1, QStringLiteral("Bir")},
-                                  {2, QStringLiteral("İki")},
-                                  {6, QStringLiteral("Altı")},
-                                  {3, QStringLiteral("Üç")}};
-        });
+        ShellHome home(startWidth, movedSlots);
         if (startWidth < 600)
             home.tabs.changeTab(index);
         else
@@ -710,6 +714,65 @@ private Q_SLOTS:
         home.shell->resize(1000, 800);
         QVERIFY(!home.shell->openDrawerPanel());
         QVERIFY(!DrawerHost::open(home.shell.get(), DrawerHost::Side::start));
+    }
+
+    // The drawer's rows name pages as the wide layout numbers them; where the
+    // bar's slots hold other pages (slot 3 is page 6, slot 4 page 3), a row
+    // still opens its page at 500 px and the drawer marks that row.
+    void drawerRowOpensItsPage_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("barPosition");
+        QTest::newRow("page 3 in slot 4") << 3 << 4;
+        QTest::newRow("page 6 in slot 3") << 6 << 3;
+        QTest::newRow("page 2 in its own slot") << 2 << 2;
+        QTest::newRow("page 12 off the bar") << 12 << -1;
+    }
+    void drawerRowOpensItsPage()
+    {
+        QFETCH(int, page);
+        QFETCH(int, barPosition);
+        HomeTabState *tabs = nullptr;
+        ShellHome home(500, [&tabs](RoleHomeShell::Config &config) {
+            tabs = config.tabs;
+            movedSlots(config);
+            config.startDrawer = [tabs](RoleHomeShell::CloseAction close) {
+                RoleSidebar::Config s;
+                s.tabs = tabs;
+                for (int index : {2, 3, 6, 12}) {
+                    RoleSidebar::Row row;
+                    row.label = QStringLiteral("Sayfa %1").arg(index);
+                    row.selectedOn = index;
+                    row.onTap = [tabs, index] { tabs->changeTabDesktop(index); };
+                    s.rows.append(row);
+                }
+                s.closeDrawer = std::move(close);
+                return new RoleSidebar(s, true);
+            };
+        });
+        QTRY_COMPARE(home.shell->layout(), RoleHomeShell::Layout::narrow);
+        const QString label = QStringLiteral("Sayfa %1").arg(page);
+        QVERIFY(DrawerHost::open(home.shell.get(), DrawerHost::Side::start));
+        auto *drawer = qobject_cast<RoleSidebar *>(home.shell->openDrawerPanel());
+        QVERIFY(drawer);
+        drawer->item(label)->click();
+        QCoreApplication::processEvents();
+        QVERIFY(!home.shell->openDrawerPanel());
+        QCOMPARE(home.shownKey(), QStringLiteral("p%1").arg(page));
+        QCOMPARE(home.shell->bottomNav()->currentIndex(), barPosition);
+        QVERIFY(DrawerHost::open(home.shell.get(), DrawerHost::Side::start));
+        drawer = qobject_cast<RoleSidebar *>(home.shell->openDrawerPanel());
+        QVERIFY(drawer);
+        QStringList marked;
+        for (const SidebarItem *item : drawer->items()) {
+            if (item->isSelected())
+                marked << item->label();
+        }
+        QCOMPARE(marked, QStringList{label});
+        // Widened, the same page under the wide layout's number.
+        home.resize(1400);
+        QCOMPARE(home.shownKey(), QStringLiteral("p%1").arg(page));
+        QCOMPARE(home.tabs.currentIndex(), page);
     }
 
     // Wide: the navigator's root page; narrow: an extra slot of the stack.

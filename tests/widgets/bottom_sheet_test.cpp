@@ -1,13 +1,16 @@
 // A draggable sheet opens at its share of the window, follows a drag by its
 // top within its bounds, ignores a press below the handle, and keeps its
 // share when the window is resized; Esc closes the topmost sheet wherever
-// the focus went in the window.
+// the focus went in the window, through one shortcut the window's sheets
+// share, and reaches the page again once they are closed.
 #include "support/test_main.h"
 
 #include "widgets/overlay/bottom_sheet.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QShortcut>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -24,6 +27,21 @@ public:
 
 protected:
     int panelHeight(int, int) const override { return 100; }
+};
+
+// Counts the Esc presses that reach the widget it watches.
+class EscapeCounter : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
+            ++count;
+        return false;
+    }
 };
 } // namespace
 
@@ -104,6 +122,7 @@ private Q_SLOTS:
         QPointer<DragSheet> lower = new DragSheet(&window);
         QPointer<DragSheet> upper = new DragSheet(&window);
         QCOMPARE(BottomSheet::topmostIn(&window), upper.data());
+        QCOMPARE(window.findChildren<QShortcut *>().size(), 1);
         QWidget *focus = onPage ? static_cast<QWidget *>(field) : lower.data();
         focus->setFocus();
         QTRY_VERIFY(focus->hasFocus());
@@ -115,6 +134,18 @@ private Q_SLOTS:
                         Qt::Key_Escape);
         QVERIFY(lower.isNull() || !lower->isVisible());
         QCOMPARE(BottomSheet::topmostIn(&window), nullptr);
+        // No sheet left: Esc is the page's again, and a new sheet takes it.
+        EscapeCounter counter;
+        field->installEventFilter(&counter);
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        QTest::keyClick(field, Qt::Key_Escape);
+        QCOMPARE(counter.count, 1);
+        QPointer<DragSheet> again = new DragSheet(&window);
+        QTest::keyClick(field, Qt::Key_Escape);
+        QVERIFY(again.isNull() || !again->isVisible());
+        QCOMPARE(counter.count, 1);
+        QCOMPARE(window.findChildren<QShortcut *>().size(), 1);
     }
 };
 

@@ -27,18 +27,24 @@ void HomeTabState::changeTab(int index, bool forceIndex)
         navigator->push(route);
 }
 
-void HomeTabState::changeTabDesktop(int index)
+void HomeTabState::changeTabDesktop(int page)
 {
-    if (index < 0 || index > m_rules.maxDesktopTab)
+    if (page < 0 || page > m_rules.maxDesktopTab)
         return;
-    currentIndex = index;
+    currentIndex = indexOfPage(page);
     closeNotificationsPanel();
 }
 
-void HomeTabState::setWideLayout(const void *home, bool wide)
+int HomeTabState::indexOfPage(int page) const
+{
+    return !m_wide && m_narrowIndexOf ? m_narrowIndexOf(page) : page;
+}
+
+void HomeTabState::setWideLayout(const void *home, bool wide, std::function<int(int)> narrowIndexOf)
 {
     m_layoutHome = home;
     m_wide = wide;
+    m_narrowIndexOf = std::move(narrowIndexOf);
 }
 
 void HomeTabState::homeGone(const void *home)
@@ -47,6 +53,7 @@ void HomeTabState::homeGone(const void *home)
         return;
     m_layoutHome = nullptr;
     m_wide = false;
+    m_narrowIndexOf = nullptr;
 }
 
 void HomeTabState::closeNotificationsPanel()

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // The selected page of a role home and its notification panel flag. Any
@@ -40,11 +41,15 @@ public:
     // the bottom bar's pages (unless forced) it also pushes the index's own
     // route over the whole window; in the wide layout it is changeTabDesktop.
     void changeTab(int index, bool forceIndex = false);
-    // The wide layout's switch: only sets the index.
-    void changeTabDesktop(int index);
-    // The home laying out these tabs tells its layout; when it goes, the
-    // narrow rules apply again.
-    void setWideLayout(const void *home, bool wide);
+    // Selects the page the wide layout numbers `page` (only sets the index):
+    // in the narrow layout, the index that layout gives the page.
+    void changeTabDesktop(int page);
+    // The index the layout shown gives the page the wide layout numbers `page`.
+    int indexOfPage(int page) const;
+    // The home laying out these tabs tells its layout and, for the narrow
+    // one, how it numbers the wide layout's pages (none: as they are); when
+    // it goes, the narrow rules apply again.
+    void setWideLayout(const void *home, bool wide, std::function<int(int page)> narrowIndexOf = {});
     void homeGone(const void *home);
     bool isWideLayout() const { return m_wide; }
     void closeNotificationsPanel();
@@ -64,4 +69,5 @@ private:
     Rules m_rules;
     const void *m_layoutHome = nullptr;
     bool m_wide = false;
+    std::function<int(int)> m_narrowIndexOf;
 };

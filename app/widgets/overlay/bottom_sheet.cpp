@@ -9,6 +9,11 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+// The shortcut the sheets of a window share.
+constexpr char kSheetEscape[] = "bottomSheetEscape";
+} // namespace
+
 BottomSheet::BottomSheet(QWidget *window, int maxWidth, int backdropAlpha)
     : QWidget(window)
     , m_panel(new QWidget(this))
@@ -18,16 +23,38 @@ BottomSheet::BottomSheet(QWidget *window, int maxWidth, int backdropAlpha)
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::StrongFocus);
     m_panel->setAttribute(Qt::WA_StyledBackground);
-    // Esc reaches the sheet wherever the focus went in its window; of sheets
-    // stacked there, whichever takes the key closes the topmost.
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WindowShortcut);
-    const auto closeTopmost = [this] {
-        if (BottomSheet *top = topmostIn(parentWidget()))
-            top->close();
-    };
-    connect(escape, &QShortcut::activated, this, closeTopmost);
-    connect(escape, &QShortcut::activatedAmbiguously, this, closeTopmost);
+}
+
+BottomSheet::~BottomSheet()
+{
+    syncEscape(parentWidget(), this, false);
+}
+
+void BottomSheet::syncEscape(QWidget *window, const BottomSheet *changed, bool shown)
+{
+    if (!window)
+        return;
+    const QObjectList &children = window->children();
+    const bool anyShown = shown || std::any_of(children.cbegin(), children.cend(), [changed](QObject *child) {
+                              auto *sheet = qobject_cast<BottomSheet *>(child);
+                              return sheet && sheet != changed && sheet->isVisible();
+                          });
+    auto *escape = window->findChild<QShortcut *>(QLatin1String(kSheetEscape), Qt::FindDirectChildrenOnly);
+    // Made when a sheet shows; never while the window takes its children down.
+    if (!escape && shown) {
+        // Esc reaches the sheets wherever the focus went in the window.
+        escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+        escape->setObjectName(QLatin1String(kSheetEscape));
+        escape->setContext(Qt::WindowShortcut);
+        const auto closeTopmost = [window] {
+            if (BottomSheet *top = topmostIn(window))
+                top->close();
+        };
+        connect(escape, &QShortcut::activated, window, closeTopmost);
+        connect(escape, &QShortcut::activatedAmbiguously, window, closeTopmost);
+    }
+    if (escape)
+        escape->setEnabled(anyShown);
 }
 
 BottomSheet *BottomSheet::topmostIn(QWidget *window)
@@ -128,6 +155,18 @@ void BottomSheet::keyPressEvent(QKeyEvent *event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void BottomSheet::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    syncEscape(parentWidget(), this, true);
+}
+
+void BottomSheet::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    syncEscape(parentWidget(), this, false);
 }
 
 void BottomSheet::mousePressEvent(QMouseEvent *event)

@@ -4,13 +4,15 @@
 
 // A panel rising from the bottom of `window` over a dimmed backdrop, centred
 // and at most `maxWidth` wide; a tap on the backdrop closes it, and Esc
-// closes the topmost sheet of the window wherever the focus is there. A
+// closes the topmost sheet of the window wherever the focus is there (one
+// shortcut of the window's, on while one of its sheets is shown). A
 // subclass fills panel() and then calls open().
 class BottomSheet : public QWidget
 {
     Q_OBJECT
 public:
     BottomSheet(QWidget *window, int maxWidth, int backdropAlpha);
+    ~BottomSheet() override;
 
     QWidget *panel() const { return m_panel; }
     // Hides the sheet at once and deletes it from the event loop.
@@ -35,10 +37,16 @@ protected:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Turns the Esc of `window`'s sheets on while one of them is shown:
+    // `changed` as `shown` says, the others as they are; made when the first shows.
+    static void syncEscape(QWidget *window, const BottomSheet *changed, bool shown);
+
     QWidget *m_panel;
     int m_maxWidth;
     int m_backdropAlpha;

@@ -474,7 +474,11 @@ void RoleHomeShell::applyLayout()
     clearLayout();
     m_layout = wanted;
     m_expanded = expanded;
-    m_config.tabs->setWideLayout(this, wanted == Layout::wide);
+    // In the narrow layout the tabs' switch by page (the drawer's rows, the
+    // pages' links) selects the slot holding that page.
+    m_config.tabs->setWideLayout(this, wanted == Layout::wide, [this](int page) {
+        return narrowIndexOf(page);
+    });
     if (across != m_config.tabs->currentIndex()) {
         // The page stays: only its number changes, so nothing is rebuilt.
         const QScopedValueRollback renumbering(m_renumbering, true);

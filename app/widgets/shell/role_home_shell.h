@@ -129,9 +129,6 @@ public:
     // narrow layout numbers its own tabs), else a slot holding the page of
     // that index; -1 when the index has a page of its own there.
     int narrowSlot(int index) const;
-    // The narrow layout's index of the page the wide layout numbers
-    // `wideIndex`: the slot holding that page, else the index itself.
-    int narrowIndexOf(int wideIndex) const;
     // The current index as the layout `to` numbers the same page: the narrow
     // bar counts its slots, which may hold pages of other wide indices.
     int indexAcross(Layout to) const;
@@ -176,6 +173,9 @@ private:
     QWidget *windowBlockingSwitch() const;
     void switchUnblocked();
     void indexChanged();
+    // The narrow layout's index of the page the wide layout numbers
+    // `wideIndex`: the slot holding that page, else the index itself.
+    int narrowIndexOf(int wideIndex) const;
     // Shows `index` in the narrow stack (building the extra slot when needed).
     void showNarrow(int index);
     const HomePageTable &narrowTable() const;

@@ -212,10 +212,13 @@ QStringList RoleSidebar::sectionTitles() const
 
 void RoleSidebar::updateSelection()
 {
-    const int index = m_config.tabs ? m_config.tabs->currentIndex() : -1;
+    // A row names its page as the wide layout numbers it; the index is the
+    // layout's own number (the narrow bar counts its slots).
+    const HomeTabState *tabs = m_config.tabs;
+    const int index = tabs ? tabs->currentIndex() : -1;
     for (SidebarItem *item : std::as_const(m_items))
-        item->setSelected(!item->isSubItem() && item->selectedOn() >= 0
-                          && item->selectedOn() == index);
+        item->setSelected(!item->isSubItem() && item->selectedOn() >= 0 && tabs
+                          && tabs->indexOfPage(item->selectedOn()) == index);
 }
 
 void RoleSidebar::updateBadges()

@@ -32,7 +32,7 @@ public:
         int collapsedGap = 0;
         IconGlyph icon;
         QString label;
-        int selectedOn = -1; // the tab index the row stands for; -1 never
+        int selectedOn = -1; // the page the row stands for (the wide layout's number); -1 never
         std::function<void()> onTap;
         QColor accent; // invalid: the palette's colours
         std::function<QString()> badge;

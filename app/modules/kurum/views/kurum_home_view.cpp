@@ -218,9 +218,7 @@ QWidget *KurumHomeView::sidebar(bool expanded, const std::function<void()> &clos
         return sidebarHeader(wide);
     };
     config.tabs = m_auth.get();
-    // The drawer's rows select the narrow layout's numbers of their pages.
-    config.rows = close ? KurumSidebarRows::rows(*m_auth, [shell = m_shell](int index) { return shell->narrowIndexOf(index); })
-                        : KurumSidebarRows::rows(*m_auth);
+    config.rows = KurumSidebarRows::rows(*m_auth);
     config.closeDrawer = close;
     // A white plate with a light green edge, green bar and icon, dark label.
     config.selection = {kAccent,

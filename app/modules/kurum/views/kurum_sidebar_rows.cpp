@@ -122,7 +122,7 @@ IconGlyph bankIcon(const IconGlyph &menu)
     return MaterialIcon::radioButtonUnchecked;
 }
 
-RoleSidebar::Row plain(const Plain &p, KurumAuthController &auth, const std::function<int(int)> &sayfa)
+RoleSidebar::Row plain(const Plain &p, KurumAuthController &auth)
 {
     if (p.route) {
         RoleSidebar::Row row = KurumSidebarRows::routeRow(
@@ -132,7 +132,7 @@ RoleSidebar::Row plain(const Plain &p, KurumAuthController &auth, const std::fun
         return row;
     }
     KurumAuthController *a = &auth;
-    const int index = sayfa ? sayfa(p.index) : p.index;
+    const int index = p.index;
     RoleSidebar::Row row;
     row.section = p.section ? QString::fromUtf8(p.section) : QString();
     row.collapsedGap = p.section ? 12 : 0;
@@ -170,7 +170,7 @@ KurumSidebarRows::routeRow(const QString &label, const QString &route, const Ico
     return row;
 }
 
-QList<RoleSidebar::Row> KurumSidebarRows::rows(KurumAuthController &auth, const std::function<int(int)> &sayfa)
+QList<RoleSidebar::Row> KurumSidebarRows::rows(KurumAuthController &auth)
 {
     KurumAuthController *a = &auth;
     // The academy opens only for a signed-in institution.
@@ -237,7 +237,7 @@ QList<RoleSidebar::Row> KurumSidebarRows::rows(KurumAuthController &auth, const 
                     MaterialIcon::school, QStringLiteral("YKS Özel"), 0xFFE53935, item.action));
             }
         }
-        out.append(plain(p, auth, sayfa));
+        out.append(plain(p, auth));
     }
     return out;
 }

@@ -2,8 +2,6 @@
 
 #include "widgets/shell/role_sidebar.h"
 
-#include <functional>
-
 class KurumAuthController;
 
 // The institution sidebar's menu as data: nine captioned sections, the
@@ -11,9 +9,7 @@ class KurumAuthController;
 // home through changeTabDesktop, or opens a page of the route table that no
 // page index opens inside the home's shell.
 namespace KurumSidebarRows {
-// `sayfa` numbers a row's page as the layout showing the rows does (the
-// narrow layout's drawer counts its bar's slots); none: the wide index.
-QList<RoleSidebar::Row> rows(KurumAuthController &auth, const std::function<int(int)> &sayfa = {});
+QList<RoleSidebar::Row> rows(KurumAuthController &auth);
 // The row of a route-table page: opens `route` inside the active home's shell
 // (over the whole window when no shell is active); never marked selected.
 RoleSidebar::Row routeRow(const QString &label, const QString &route, const IconGlyph &icon);

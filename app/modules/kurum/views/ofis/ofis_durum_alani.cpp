@@ -53,6 +53,22 @@ void OfisDurumAlani::kur(QWidget *ust, QVBoxLayout *ustCol, bool kolon, bool kay
     boslariKur();
     m_hata = EmptyState::failure(QString(), [this] { m_b.sayfa.yenile(); }, m_alan);
     m_alan->addWidget(m_hata);
+    QObject::connect(m_alan, &QStackedWidget::currentChanged, m_alan, [this] { durumBoylari(); });
+    durumBoylari();
+}
+
+void OfisDurumAlani::durumBoylari()
+{
+    QList<QWidget *> durumlar{m_yukleniyor, m_bos, m_hata};
+    for (EmptyState *bos : std::as_const(m_sekmeBoslari))
+        durumlar.append(bos);
+    for (QWidget *w : std::as_const(durumlar)) {
+        if (!w)
+            continue;
+        QSizePolicy p = w->sizePolicy();
+        p.setVerticalPolicy(w == m_alan->currentWidget() ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+        w->setSizePolicy(p);
+    }
 }
 
 bool OfisDurumAlani::hataGosteriliyor() const

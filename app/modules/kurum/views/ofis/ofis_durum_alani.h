@@ -35,6 +35,10 @@ public:
 
 private:
     void boslariKur();
+    // A state not shown (spinner, empty text, failure) asks for no height:
+    // the area is as tall as what it shows, and a pane with the empty text
+    // needs no scroll bar for the failure's button.
+    void durumBoylari();
     QWidget *kartlar() const;
 
     OfisSayfaBaglami &m_b;

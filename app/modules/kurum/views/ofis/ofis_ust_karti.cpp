@@ -262,7 +262,7 @@ void OfisUstKarti::kur(QWidget *ust, QVBoxLayout *ustCol, const QList<QWidget *>
         });
     }
     // The page's failure shows no figures: the card keeps its title and actions.
-    QList<QWidget *> rakamlar{m_alt, m_oran, m_oranMetni};
+    QList<QWidget *> rakamlar{m_oran, m_oranMetni};
     for (const char *ad : {"ustKartBuyuk", "ustKartAltSag", "ustKartSagBaslik", "ustKartSagDeger"})
         rakamlar.append(kart->findChild<QLabel *>(QLatin1String(ad)));
     rakamlar.removeAll(nullptr);
@@ -273,7 +273,15 @@ void OfisUstKarti::kur(QWidget *ust, QVBoxLayout *ustCol, const QList<QWidget *>
         kart->setProperty("hataylaGizli", hata);
         for (QWidget *w : rakamlar)
             w->setVisible(!hata);
+        altiGoster();
     });
+    altiGoster();
+}
+
+void OfisUstKarti::altiGoster()
+{
+    const QWidget *kart = m_alt->parentWidget();
+    m_alt->setVisible(!m_alt->text().isEmpty() && !kart->property("hataylaGizli").toBool());
 }
 
 void OfisUstKarti::goster(qsizetype kayit)
@@ -287,6 +295,7 @@ void OfisUstKarti::goster(qsizetype kayit)
     else if (m_alt && u.metin)
         m_alt->setText(u.metin(c));
     if (m_alt) {
+        altiGoster();
         QWidget *kart = m_alt->parentWidget();
         if (u.buyuk)
             static_cast<UstKartBuyukDeger *>(kart->findChild<QLabel *>(QStringLiteral("ustKartBuyuk")))->setMetin(u.buyuk(c));

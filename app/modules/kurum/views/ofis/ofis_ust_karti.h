@@ -33,6 +33,9 @@ public:
     void goster(qsizetype kayit);
 
 private:
+    // The line under the title takes space only with a text, and none over
+    // the page's failure.
+    void altiGoster();
     // The actions moved into `kap`'s layout with icons of `ikonRengi`.
     void eylemleriKoy(QWidget *kap, const QList<QWidget *> &eylemler, const QColor &ikonRengi) const;
 
