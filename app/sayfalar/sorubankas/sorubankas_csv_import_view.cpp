@@ -328,14 +328,20 @@ QCoro::Task<> SorubankasCsvImportView::oku(QByteArray bytes)
     if (!self)
         co_return;
     if (!sonuc.hata) {
-        // Shown a part a turn (the rows and the list's height, the list,
-        // then the save bar): at once they hold the window over a frame.
+        // Shown a part a turn (the rows and the list's height, the page
+        // laid out around the list, its cards, then the save bar): at once
+        // they hold the window over a frame.
         m_atlanan = std::move(sonuc.atlanan);
         m_model->setRecords(std::move(sonuc.satirlar));
         co_await QCoro::sleepFor(std::chrono::milliseconds(0));
         if (!self)
             co_return;
+        m_liste->setUpdatesEnabled(false);
         listeyiCiz();
+        co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+        if (!self)
+            co_return;
+        m_liste->setUpdatesEnabled(true);
         co_await QCoro::sleepFor(std::chrono::milliseconds(0));
         if (!self)
             co_return;
