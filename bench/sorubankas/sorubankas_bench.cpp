@@ -34,9 +34,9 @@
 namespace {
 
 
-void reportTurn(const char *what, double ms)
+void reportTurn(const char *what, double ms, double limitMs = 50)
 {
-    std::printf("%-58s longest turn %8.2f ms  (limit 50 ms) %s\n", what, ms, ms < 50 ? "ok" : "SLOW");
+    std::printf("%-58s longest turn %8.2f ms  (limit %.0f ms) %s\n", what, ms, limitMs, ms <= limitMs ? "ok" : "SLOW");
 }
 
 QByteArray csv(int rows)
@@ -123,7 +123,7 @@ int main(int argc, char **argv)
         runUntil([&] { return !view.okunuyor(); }, 20000);
         view.repaint();
         std::printf("%-58s %8.2f ms\n", "CSV of 5,000 rows read, checked and shown", t.nsecsElapsed() / 1e6);
-        reportTurn("CSV of 5,000 rows: while read and shown", parsing.longest());
+        reportTurn("CSV of 5,000 rows: while read and shown", parsing.longest(), 10);
 
         auto *scroll = view.findChild<QScrollArea *>();
         reportFrames("CSV of 5,000 rows: scroll frames (120 px steps)",

@@ -14,6 +14,7 @@
 
 #include <QClipboard>
 #include <QCoroFuture>
+#include <QCoroTimer>
 #include <QFile>
 #include <QFuture>
 #include <QGuiApplication>
@@ -169,6 +170,9 @@ SorubankasCsvImportView::SorubankasCsvImportView(SoruSahibi sahip, bool route, Q
 {
     setObjectName(QStringLiteral("csvImportView"));
     auto *inner = new QWidget;
+    // The column grows with the rows below what is in view; only what a
+    // change moves or uncovers is drawn again.
+    inner->setAttribute(Qt::WA_StaticContents);
     auto *column = new QVBoxLayout(inner);
     column->setContentsMargins(16, 14, 16, 12);
     column->setSpacing(12);
@@ -323,6 +327,25 @@ QCoro::Task<> SorubankasCsvImportView::oku(QByteArray bytes)
     CsvOkuma sonuc = co_await okuma;
     if (!self)
         co_return;
+    if (!sonuc.hata) {
+        // Shown a part a turn (the rows and the list's height, the page
+        // laid out around the list, its cards, then the save bar): at once
+        // they hold the window over a frame.
+        m_atlanan = std::move(sonuc.atlanan);
+        m_model->setRecords(std::move(sonuc.satirlar));
+        co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+        if (!self)
+            co_return;
+        m_liste->setUpdatesEnabled(false);
+        listeyiCiz();
+        co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+        if (!self)
+            co_return;
+        m_liste->setUpdatesEnabled(true);
+        co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+        if (!self)
+            co_return;
+    }
     m_okunuyor = false;
     m_dosya->setEnabled(true);
     m_dosya->setText(QStringLiteral("CSV Dosyası Seç"));
@@ -330,18 +353,21 @@ QCoro::Task<> SorubankasCsvImportView::oku(QByteArray bytes)
         SB::snackError(QStringLiteral("Hata"), *sonuc.hata, 4000);
         co_return;
     }
-    m_atlanan = std::move(sonuc.atlanan);
-    m_model->setRecords(std::move(sonuc.satirlar));
     ciz();
     SB::snackInfo(QStringLiteral("Yüklendi"),
                   QString::number(m_model->size()) + QStringLiteral(" satır parse edildi"));
 }
 
-void SorubankasCsvImportView::ciz()
+void SorubankasCsvImportView::listeyiCiz()
 {
     m_stack->setCurrentIndex(m_model->isEmpty() ? 0 : 1);
     m_uyarilar->setVisible(!m_atlanan.isEmpty());
     m_uyarilar->setText(QStringLiteral("Gönderilmeyecek satırlar:\n") + m_atlanan.join(u'\n'));
+}
+
+void SorubankasCsvImportView::ciz()
+{
+    listeyiCiz();
     m_kayitBar->setVisible(!m_model->isEmpty() || m_kaydediliyor);
     m_filtre->kilitli = m_kaydediliyor;
     m_ilerleme->setVisible(m_kaydediliyor);

@@ -86,6 +86,8 @@ public:
 private:
     QCoro::Task<> oku(QByteArray bytes);
     void ciz();
+    // The list or the empty text, and the rows left out.
+    void listeyiCiz();
     void ilerlemeyiGoster();
     // The counts at most once a frame: a save answers faster than the
     // window needs them.

@@ -182,6 +182,7 @@ private Q_SLOTS:
     void assignmentRequest();
     void previewKeepsFailedDrafts();
     void csvImportNeverSendsTwice();
+    void csvReadIsShownWholeWhenDone();
     void lateSaveIsCheckedBeforeARetry_data();
     void lateSaveIsCheckedBeforeARetry();
     void csvImportOfManyRowsKeepsTheWindowResponsive();
@@ -748,6 +749,35 @@ void SorubankasTest::previewKeepsFailedDrafts()
     const Json first = requestsOf(m_service, QStringLiteral("ekle")).first().json;
     QCOMPARE(json::stringAt(first, "olusturma_kaynak"), QStringLiteral("ocr"));
     QCOMPARE(json::intAt(first, "konu_id"), 100);
+}
+
+// The rows, the list and the save bar come a turn apart: once the read
+// is over the page shows them all, in file order, and a second file sent
+// meanwhile is refused.
+void SorubankasTest::csvReadIsShownWholeWhenDone()
+{
+    RecordingNotifier notifier;
+    SorubankasCsvImportView view({QStringLiteral("danisman"), 1, QStringLiteral("Elif")});
+    view.resize(900, 900);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.csvParseEt("soru_metni,secenek_a,secenek_b,dogru_cevap\nBir,x,y,A\nİki,x,y,B\nÜç,x,y,A\n");
+    QVERIFY(view.okunuyor());
+    view.csvParseEt("soru_metni\nBaşka\n");
+    QCOMPARE(notifier.last().message, QStringLiteral("Dosya okunuyor"));
+    QTRY_VERIFY(!view.okunuyor());
+    QStringList metinler;
+    for (const SoruCsv::Satir &s : view.satirlar())
+        metinler << s.deger(QStringLiteral("soru_metni"));
+    QCOMPARE(metinler, (QStringList{QStringLiteral("Bir"), QStringLiteral("İki"), QStringLiteral("Üç")}));
+    QVERIFY(view.liste()->isVisible());
+    auto *kaydet = view.findChild<QPushButton *>(QStringLiteral("csvKaydet"));
+    QVERIFY(kaydet->isVisible());
+    QCOMPARE(kaydet->text(), QStringLiteral("3 soruyu kaydet"));
+    auto *dosya = view.findChild<QPushButton *>(QStringLiteral("csvSec"));
+    QVERIFY(dosya->isEnabled());
+    QCOMPARE(dosya->text(), QStringLiteral("CSV Dosyası Seç"));
+    QCOMPARE(notifier.last().message, QStringLiteral("3 satır parse edildi"));
 }
 
 void SorubankasTest::csvImportNeverSendsTwice()

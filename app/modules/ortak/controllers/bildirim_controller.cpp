@@ -22,6 +22,14 @@ qint64 sayi(const Json &value)
 {
     return ModelJson::decimalInteger(json::toString(value)).value_or(0);
 }
+
+// A list of this size takes longer than a frame to free: the last hold of
+// it is given up on a worker.
+template<typename T>
+void workerdaBirak(std::shared_ptr<T> tutulan)
+{
+    (void)QtConcurrent::run([t = std::move(tutulan)]() mutable { t.reset(); });
+}
 } // namespace
 
 BildirimController::BildirimController()
@@ -88,7 +96,7 @@ void BildirimController::gorunumuUygula(Gorunum g)
     // The rows replaced are let go on a worker once the views have the new ones.
     auto eski = std::make_shared<QList<Bildirim>>(bildirimler());
     bildirimler = std::move(g.gosterilen);
-    (void)QtConcurrent::run([eski = std::move(eski)]() mutable { eski.reset(); });
+    workerdaBirak(std::move(eski));
     okunmamis = g.okunmamis;
     kategoriSayilari = std::move(g.sayilar);
 }
@@ -116,8 +124,10 @@ QCoro::Task<> BildirimController::birlestir(QString rol, qint64 id, std::shared_
         const QString metin = NvCache::listText(kKind, rol, id);
         const QString secili = seciliKategori();
         const bool gosterilir = rol == m_rol && id == m_id;
-        QFuture<Sonuc> is = QtConcurrent::run([metin, secili, gosterilir, kayitlar] {
-            Sonuc s;
+        // The result is filled in place, not returned: a future frees the
+        // result it holds on the thread that waited for it.
+        auto s = std::make_shared<Sonuc>();
+        QFuture<void> is = QtConcurrent::run([s, metin, secili, gosterilir, kayitlar] {
             QList<Json> degisen;
             if (kayitlar) {
                 for (const Json &e : *kayitlar) {
@@ -125,29 +135,30 @@ QCoro::Task<> BildirimController::birlestir(QString rol, qint64 id, std::shared_
                         degisen.append(e);
                 }
             }
-            s.yeni = int(degisen.size());
+            s->yeni = int(degisen.size());
             if (degisen.isEmpty())
-                s.birlesim.list = NvCache::listFromText(metin);
+                s->birlesim.list = NvCache::listFromText(metin);
             else
-                s.birlesim = NvCache::mergedText(kKind, metin, degisen);
+                s->birlesim = NvCache::mergedText(kKind, metin, degisen);
             if (gosterilir)
-                s.gorunum = gorunum(s.birlesim.list, secili);
-            return s;
+                s->gorunum = gorunum(s->birlesim.list, secili);
         });
-        Sonuc s = co_await std::move(is);
+        co_await is;
         // The same text is mostly the same string: compared only when not.
         const QString simdiki = NvCache::listText(kKind, rol, id);
-        if ((!simdiki.isSharedWith(metin) && simdiki != metin) || seciliKategori() != secili)
+        if ((!simdiki.isSharedWith(metin) && simdiki != metin) || seciliKategori() != secili) {
+            workerdaBirak(std::move(s));
             continue;
-        if (s.yeni > 0) {
-            NvCache::putMerge(kKind, rol, id, s.birlesim);
-            m_log.debug(QStringLiteral("Bildirim delta yüklendi"), Json{{"yeni", s.yeni}});
+        }
+        if (s->yeni > 0) {
+            NvCache::putMerge(kKind, rol, id, s->birlesim);
+            m_log.debug(QStringLiteral("Bildirim delta yüklendi"), Json{{"yeni", s->yeni}});
         }
         // Another user's list is stored, not shown.
-        if (gosterilir && rol == m_rol && id == m_id && !s.birlesim.list.isEmpty())
-            gorunumuUygula(std::move(s.gorunum));
-        // A big list lets go of its rows on a worker.
-        (void)QtConcurrent::run([s = std::make_shared<Sonuc>(std::move(s))]() mutable { s.reset(); });
+        if (gosterilir && rol == m_rol && id == m_id && !s->birlesim.list.isEmpty())
+            gorunumuUygula(std::move(s->gorunum));
+        workerdaBirak(std::move(s));
+        workerdaBirak(std::move(kayitlar));
         co_return;
     }
 }
@@ -185,7 +196,7 @@ QCoro::Task<> BildirimController::yenile()
         // The reply's rows move to the worker with it; only the pointer is shared.
         auto kutu = std::make_shared<ApiResponse>(std::move(liste));
         co_await birlestir(rol, id, std::shared_ptr<const Json>(kutu, &kutu->payload()));
-        (void)QtConcurrent::run([kutu = std::move(kutu)]() mutable { kutu.reset(); });
+        workerdaBirak(std::move(kutu));
     } else if (!liste.success) {
         m_log.warn(QStringLiteral("Bildirim listesi alınamadı"),
                    Json{{"mesaj", liste.message.toStdString()}});

@@ -5,7 +5,6 @@
 
 #include "modules/kurum/models/ofis/ofis_satirlar.h"
 
-#include <QtConcurrentRun>
 
 #include <cmath>
 #include <utility>
@@ -15,24 +14,6 @@
 // and how a reply fills the lists, maps and values.
 
 namespace {
-
-// A reply of thousands of rows takes milliseconds to let go: once applied,
-// it is freed on a worker.
-constexpr size_t kIscideBirakilan = 1000;
-
-void iscideBirak(ApiResponse &r)
-{
-    if (!r.data || !r.data->is_object())
-        return;
-    size_t n = 0;
-    for (const Json &v : *r.data)
-        n += v.is_structured() ? v.size() : 0;
-    if (n < kIscideBirakilan)
-        return;
-    auto veri = std::make_shared<Json>(std::move(*r.data));
-    r.data.reset();
-    (void)QtConcurrent::run([veri = std::move(veri)]() mutable { veri.reset(); });
-}
 
 double sonlu(double v)
 {
@@ -193,12 +174,14 @@ QCoro::Task<std::optional<QString>> KurumListeController::oku(
     }
     QCoro::Task<ApiResponse> istek = Ofis::sinirli(o.parametreli ? o.parametreli(b, parametre) : o.istek(b), o);
     ApiResponse r = co_await std::move(istek);
-    if (!gecerli())
+    if (!gecerli()) {
+        KurumListe::iscideBirak(r);
         co_return std::nullopt;
+    }
     const QString h = r.success ? uygula(o, r) : KurumListe::basarisiz(r);
     if (r.success && h.isEmpty() && o.yanitta)
         o.yanitta(r);
-    iscideBirak(r);
+    KurumListe::iscideBirak(r);
     hatalariKoy(o, h);
     co_return h;
 }

@@ -155,8 +155,10 @@ QCoro::Task<std::optional<QString>> KurumListeController::onbellektenOku(
     const bool delta = o.degisenler && !kayitli.isEmpty() && !isaret.isEmpty();
     QCoro::Task<ApiResponse> istek = Ofis::sinirli(delta ? o.degisenler(b, isaret) : o.istek(b), o);
     ApiResponse r = co_await std::move(istek);
-    if (!gecerli())
+    if (!gecerli()) {
+        KurumListe::iscideBirak(r);
         co_return std::nullopt;
+    }
     QString h;
     if (!r.success) {
         h = KurumListe::basarisiz(r);
@@ -170,8 +172,10 @@ QCoro::Task<std::optional<QString>> KurumListeController::onbellektenOku(
             QFuture<CacheService::MergedList> birlesim =
                 degisenleriBirlestir(CacheService::listText(id, ad), yanit, o.satir, o.silindiAnahtari);
             const CacheService::MergedList birlesen = co_await birlesim;
-            if (!gecerli())
+            if (!gecerli()) {
+                KurumListe::iscideBirak(*yanit);
                 co_return std::nullopt;
+            }
             CacheService::writeMerged(id, ad, birlesen);
             liste(o.liste).set(birlesen.rows);
             r = std::move(*yanit);
@@ -206,5 +210,6 @@ QCoro::Task<std::optional<QString>> KurumListeController::onbellektenOku(
         if (o.yanitta)
             o.yanitta(r);
     }
+    KurumListe::iscideBirak(r);
     co_return h;
 }

@@ -1,6 +1,15 @@
 #include "kurum_liste_yaniti.h"
 
+#include <QtConcurrentRun>
+
+#include <memory>
+
 namespace KurumListe {
+
+namespace {
+// From this many rows in a reply's lists it is freed on a worker.
+constexpr size_t kIscideBirakilan = 1000;
+} // namespace
 
 QList<Json> nesneler(const Json &dizi, const std::function<void(Json &)> &duzelt)
 {
@@ -73,6 +82,20 @@ bool hedeflerBicimde(const Ofis::Okuma &o, const ApiResponse &r)
 QString basarisiz(const ApiResponse &r)
 {
     return r.message.isEmpty() ? QStringLiteral("Veriler yüklenemedi.") : r.message;
+}
+
+void iscideBirak(ApiResponse &r)
+{
+    if (!r.data || !r.data->is_object())
+        return;
+    size_t n = 0;
+    for (const Json &v : *r.data)
+        n += v.is_structured() ? v.size() : 0;
+    if (n < kIscideBirakilan)
+        return;
+    auto veri = std::make_shared<Json>(std::move(*r.data));
+    r.data.reset();
+    (void)QtConcurrent::run([veri = std::move(veri)]() mutable { veri.reset(); });
 }
 
 } // namespace KurumListe

@@ -39,4 +39,9 @@ bool hedeflerBicimde(const Ofis::Okuma &o, const ApiResponse &r);
 // A failed read's text: the reply's message, or the kit's.
 QString basarisiz(const ApiResponse &r);
 
+// A reply of thousands of rows takes milliseconds to let go (and more when
+// the allocator merges what workers freed): once applied or dropped, its
+// rows are freed on a worker. A short reply is left as it is.
+void iscideBirak(ApiResponse &r);
+
 } // namespace KurumListe

@@ -25,6 +25,10 @@ void satirlariKirp(Json &dizi, qsizetype enFazla)
     for (auto it = dizi.begin(); it != dizi.end(); ++it) {
         if (it->is_object() && ++nesne == enFazla) {
             dizi.erase(it + 1, dizi.end());
+            // The room of the rows dropped goes too: a large block freed
+            // later on the UI thread makes the allocator merge what the
+            // workers freed, for longer than a frame.
+            dizi.get_ref<Json::array_t &>().shrink_to_fit();
             return;
         }
     }
