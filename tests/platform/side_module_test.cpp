@@ -1,0 +1,54 @@
+#include "support/test_main.h"
+
+#include "core/side_module.h"
+#include "platform/media_devices.h"
+#include "platform/media_player.h"
+
+#include <QTest>
+
+// The parts of the program loaded on first use are found beside the
+// library holding the program, as they are beside data/libapp.so.
+class SideModuleTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void missingFileOrEntryGivesTheReason_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("symbol");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("no file") << QStringLiteral("libapp_yok.so") << QByteArray("nuvela_media_backend")
+                                 << QStringLiteral("libapp_yok.so bulunamadı");
+        QTest::newRow("no entry") << QStringLiteral("libapp_media.so") << QByteArray("nuvela_yok")
+                                  << QStringLiteral("libapp_media.so içinde nuvela_yok bulunamadı");
+    }
+    void missingFileOrEntryGivesTheReason()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, symbol);
+        QFETCH(QString, error);
+        QString reason;
+        QVERIFY(!SideModule::resolve(file, symbol.constData(), reason));
+        QCOMPARE(reason, error);
+    }
+
+    void mediaModuleLoadsAndPlays()
+    {
+        MediaBackend *backend = MediaModule::backend();
+        QVERIFY(backend);
+        QCOMPARE(MediaModule::backend(), backend);
+        if (!MediaDevices::playbackAvailable())
+            QSKIP("This machine has no media decoders");
+        QObject owner;
+        MediaPlayer *player = MediaPlayer::create(&owner, true);
+        QVERIFY(player);
+        QCOMPARE(player->parent(), &owner);
+        QCOMPARE(player->playbackState(), MediaPlayer::State::stopped);
+        const QUrl source(QStringLiteral("http://127.0.0.1:1/v.mp4"));
+        player->setSource(source);
+        QCOMPARE(player->source(), source);
+    }
+};
+
+NUVELA_REGISTER_TEST(SideModuleTest);
+#include "side_module_test.moc"
