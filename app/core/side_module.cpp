@@ -1,5 +1,7 @@
 #include "side_module.h"
 
+#include "core/logging/nv_logger.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
@@ -8,7 +10,8 @@
 
 namespace SideModule {
 
-QFunctionPointer resolve(const QString &fileName, const char *symbol, QString &error)
+namespace {
+QFunctionPointer load(const QString &fileName, const char *symbol, QString &error)
 {
     static const char anchor = 0;
     Dl_info self{};
@@ -29,6 +32,17 @@ QFunctionPointer resolve(const QString &fileName, const char *symbol, QString &e
     const QFunctionPointer entry = library.resolve(symbol);
     if (entry == nullptr)
         error = QStringLiteral("%1 içinde %2 bulunamadı").arg(fileName, QLatin1String(symbol));
+    return entry;
+}
+} // namespace
+
+QFunctionPointer resolve(const QString &fileName, const char *symbol, QString &error)
+{
+    const QFunctionPointer entry = load(fileName, symbol, error);
+    if (entry == nullptr)
+        NvLogger::tag(QStringLiteral("Module"))
+            .warn(QStringLiteral("Modül yüklenemedi"),
+                  Json{{"modül", fileName.toStdString()}, {"hata", error.toStdString()}});
     return entry;
 }
 

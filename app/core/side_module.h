@@ -8,6 +8,6 @@
 // this code and kept loaded to the end.
 namespace SideModule {
 // The entry `symbol` of the module file `fileName`; null with the reason
-// in `error` when the file is missing or does not load.
+// in `error` (and in the log) when the file is missing or does not load.
 QFunctionPointer resolve(const QString &fileName, const char *symbol, QString &error);
 } // namespace SideModule

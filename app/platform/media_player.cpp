@@ -1,6 +1,5 @@
 #include "media_player.h"
 
-#include "core/logging/nv_logger.h"
 #include "core/side_module.h"
 
 namespace {
@@ -48,13 +47,7 @@ MediaBackend *backend()
         QString error;
         const auto entry = reinterpret_cast<MediaBackendEntry>(
             SideModule::resolve(QStringLiteral("libapp_media.so"), "nuvela_media_backend", error));
-        if (entry == nullptr) {
-            NvLogger::tag(QStringLiteral("Media"))
-                .warn(QStringLiteral("Ses ve görüntü modülü yüklenemedi"),
-                      Json{{"hata", error.toStdString()}});
-            return static_cast<MediaBackend *>(nullptr);
-        }
-        return entry();
+        return entry ? entry() : nullptr;
     }();
     return loaded;
 }

@@ -7,8 +7,8 @@
 #include <memory>
 
 // Where the media module is loaded: at the first call, from beside the
-// module holding the program; null (the reason logged once) when it is
-// missing, and the machine then plays and records nothing.
+// module holding the program; null (the reason logged) when it is missing,
+// and the machine then plays and records nothing.
 namespace MediaModule {
 MediaBackend *backend();
 }
