@@ -21,12 +21,8 @@ class ModuleGeolocation : public Geolocation
 public:
     void currentPosition(std::chrono::milliseconds timeout, QObject *context, Done done) override
     {
-        static Geolocation *const loaded = [] {
-            QString error;
-            const auto entry = reinterpret_cast<GeolocationEntry>(SideModule::resolve(
-                QStringLiteral("libapp_location.so"), "nuvela_geolocation", error));
-            return entry ? entry() : nullptr;
-        }();
+        static Geolocation *const loaded
+            = SideModule::made<Geolocation>(QStringLiteral("libapp_location.so"), "nuvela_geolocation");
         if (loaded)
             loaded->currentPosition(timeout, context, std::move(done));
         else

@@ -52,5 +52,3 @@ extern "C" {
 // position source, made at the first call.
 Q_DECL_EXPORT Geolocation *nuvela_geolocation();
 }
-
-using GeolocationEntry = decltype(&nuvela_geolocation);

@@ -75,5 +75,3 @@ extern "C" {
 // The module's one entry: its backend, made at the first call.
 Q_DECL_EXPORT MediaBackend *nuvela_media_backend();
 }
-
-using MediaBackendEntry = decltype(&nuvela_media_backend);

@@ -43,12 +43,8 @@ namespace MediaModule {
 
 MediaBackend *backend()
 {
-    static MediaBackend *const loaded = [] {
-        QString error;
-        const auto entry = reinterpret_cast<MediaBackendEntry>(
-            SideModule::resolve(QStringLiteral("libapp_media.so"), "nuvela_media_backend", error));
-        return entry ? entry() : nullptr;
-    }();
+    static MediaBackend *const loaded
+        = SideModule::made<MediaBackend>(QStringLiteral("libapp_media.so"), "nuvela_media_backend");
     return loaded;
 }
 

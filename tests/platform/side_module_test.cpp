@@ -32,6 +32,24 @@ private Q_SLOTS:
         QCOMPARE(reason, error);
     }
 
+    void everyModuleLoadsBesideTheProgram_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("symbol");
+        QTest::newRow("media") << QStringLiteral("libapp_media.so") << QByteArray("nuvela_media_backend");
+        QTest::newRow("position") << QStringLiteral("libapp_location.so") << QByteArray("nuvela_geolocation");
+        QTest::newRow("charts") << QStringLiteral("libapp_charts.so") << QByteArray("nuvela_chart_backend");
+        QTest::newRow("qpdf") << QStringLiteral("libapp_qpdf.so") << QByteArray("nuvela_qpdf_rewrite_info");
+    }
+    void everyModuleLoadsBesideTheProgram()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, symbol);
+        QString reason;
+        QVERIFY2(SideModule::resolve(file, symbol.constData(), reason), qPrintable(reason));
+        QVERIFY(reason.isEmpty());
+    }
+
     void mediaModuleLoadsAndPlays()
     {
         MediaBackend *backend = MediaModule::backend();
