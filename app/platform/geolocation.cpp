@@ -2,6 +2,8 @@
 
 #include "permissions.h"
 
+#include "core/side_module.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -11,23 +13,30 @@ namespace {
 Geolocation *g_installedGeolocation = nullptr;
 Geolocation *g_fallbackGeolocation = nullptr;
 
-// Without a position source compiled in, every ask reports the service off.
-class NoGeolocation : public Geolocation
+// The system's position source, in a module of its own loaded at the first
+// ask (QtPositioning comes with it); without the module every ask reports
+// the service off.
+class ModuleGeolocation : public Geolocation
 {
 public:
-    void currentPosition(std::chrono::milliseconds, QObject *, Done done) override
+    void currentPosition(std::chrono::milliseconds timeout, QObject *context, Done done) override
     {
-        done(Result{std::nullopt, std::nullopt, Failure::serviceDisabled, {}});
+        static Geolocation *const loaded
+            = SideModule::made<Geolocation>(QStringLiteral("libapp_location.so"), "nuvela_geolocation");
+        if (loaded)
+            loaded->currentPosition(timeout, context, std::move(done));
+        else
+            done(Result{std::nullopt, std::nullopt, Failure::serviceDisabled, {}});
     }
 };
 } // namespace
 
 Geolocation &Geolocation::current()
 {
-    static NoGeolocation none;
+    static ModuleGeolocation desktop;
     if (g_installedGeolocation)
         return *g_installedGeolocation;
-    return g_fallbackGeolocation ? *g_fallbackGeolocation : none;
+    return g_fallbackGeolocation ? *g_fallbackGeolocation : desktop;
 }
 
 Geolocation *Geolocation::install(Geolocation *geolocation)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include <chrono>
 #include <functional>
@@ -45,3 +46,9 @@ public:
     // Asks the location permission first (Permissions), then the position.
     static void fetch(std::chrono::milliseconds timeout, QObject *context, Done done);
 };
+
+extern "C" {
+// The entry of the position module (data/libapp_location.so): the desktop's
+// position source, made at the first call.
+Q_DECL_EXPORT Geolocation *nuvela_geolocation();
+}

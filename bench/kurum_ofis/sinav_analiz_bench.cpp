@@ -17,7 +17,6 @@
 #include "modules/kurum/views/pages/kurum_sinav_analiz_view.h"
 
 #include <QApplication>
-#include <QChart>
 #include <QStandardPaths>
 #include <QTabBar>
 
@@ -129,7 +128,7 @@ int main(int argc, char **argv)
         for (OfisGrafik *g : page.findChildren<OfisGrafik *>())
             if (g->isVisibleTo(&page))
                 grafik = g;
-        QChart *chart = grafik ? grafik->chart() : nullptr;
+        QObject *chart = grafik ? grafik->chart() : nullptr;
         Guarded::start(page.controller()->yukle(true));
         const OfisBench::Turlar y = OfisBench::turlar([&] { return !page.controller()->yukleniyor(); }, 20000, 300);
         const bool ayni = grafik && grafik->chart() == chart;

@@ -164,17 +164,19 @@ private Q_SLOTS:
         // The trend line over the cards: a point per exam, names cut to 8 characters.
         QTRY_VERIFY(grafik(page.get()) && grafik(page.get())->cizgi());
         OfisGrafik *trend = grafik(page.get());
-        QCOMPARE(trend->cizgi()->count(), 4);
+        const auto noktalar = [trend] { return qobject_cast<QLineSeries *>(trend->cizgi())->count(); };
+        QCOMPARE(noktalar(), 4);
         for (const QString &e : trend->altEtiketler())
             QVERIFY(e.size() <= 8);
         TestSupport::saveScreenshot(page.get(), QStringLiteral("kurum_sinav_analiz_trend_%1").arg(width), width, 900);
         // A reload replaces the points, not the chart.
-        QChart *chart = trend->chart();
+        QObject *chart = trend->chart();
+        QVERIFY(qobject_cast<QChart *>(chart));
         Guarded::start(page->controller()->yukle(true));
         QTRY_VERIFY(!page->controller()->yukleniyor());
         QCOMPARE(grafik(page.get()), trend);
         QCOMPARE(trend->chart(), chart);
-        QCOMPARE(trend->cizgi()->count(), 4);
+        QCOMPARE(noktalar(), 4);
 
         QVERIFY(sekme(page.get(), QStringLiteral("Başarılı")));
         l = kartlar(page.get());

@@ -45,8 +45,10 @@ private Q_SLOTS:
     void columnsReplaceTheirData()
     {
         OfisGrafik g(Grafik::sutun, QColor(Qt::blue), 200);
-        QChart *chart = g.chart();
-        QStackedBarSeries *seri = g.sutunlar();
+        QObject *chart = g.chart();
+        QVERIFY(qobject_cast<QChart *>(chart));
+        auto *seri = qobject_cast<QStackedBarSeries *>(g.sutunlar());
+        QVERIFY(seri);
         g.setCubuklar(cubuklar(4));
         QCOMPARE(seri->count(), 4);
         QCOMPARE(seri->barSets()[1]->color(), QColor(Qt::red));
@@ -93,7 +95,8 @@ private Q_SLOTS:
     void lineReplacesItsPoints()
     {
         OfisGrafik g(Grafik::cizgi, QColor(Qt::blue), 250);
-        QLineSeries *cizgi = g.cizgi();
+        auto *cizgi = qobject_cast<QLineSeries *>(g.cizgi());
+        QVERIFY(cizgi);
         QList<Cubuk> c = cubuklar(3);
         c[2].etiket = c[0].etiket; // a repeated label is kept
         g.setCubuklar(c);
@@ -145,14 +148,15 @@ private Q_SLOTS:
         QTRY_VERIFY(page.findChild<OfisGrafik *>());
         OfisGrafik *g = page.findChild<OfisGrafik *>();
         QVERIFY(g->isVisibleTo(&page));
-        QCOMPARE(g->cizgi()->count(), 3);
+        const auto noktalar = [g] { return qobject_cast<QLineSeries *>(g->cizgi())->count(); };
+        QCOMPARE(noktalar(), 3);
         page.findChild<QTabBar *>(QStringLiteral("sekmeler"))->setCurrentIndex(1);
         KurumSayfaFixture::settle();
         QVERIFY(!g->isVisibleTo(&page));
         page.findChild<QTabBar *>(QStringLiteral("sekmeler"))->setCurrentIndex(0);
         *satir = 5;
         Guarded::start(page.controller()->yukle(true));
-        QTRY_COMPARE(g->cizgi()->count(), 5);
+        QTRY_COMPARE(noktalar(), 5);
         QCOMPARE(page.findChildren<OfisGrafik *>().size(), 1);
         QVERIFY(g->isVisibleTo(&page));
         // No cards, no chart: the empty text stands alone.

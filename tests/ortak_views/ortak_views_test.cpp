@@ -20,13 +20,13 @@
 #include "modules/ortak/views/sohbetler_view.h"
 #include "modules/ortak/views/video_oynatici.h"
 #include "modules/ortak/views/yeni_sohbet_view.h"
+#include "platform/media_player.h"
 #include "widgets/icons/app_fonts.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QMediaPlayer>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>

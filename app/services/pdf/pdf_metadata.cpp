@@ -4,11 +4,8 @@
 #include "pdf_error.h"
 #include "pdf_qpdf_rewrite.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QLibrary>
+#include "core/side_module.h"
 
-#include <dlfcn.h>
 #include <optional>
 
 namespace {
@@ -183,28 +180,14 @@ std::optional<QByteArray> appendInfo(const QByteArray &pdf, const PdfDocumentInf
     return out;
 }
 
-// The qpdf module, loaded at its first use and kept to the end, from beside
-// the module holding this code.
+// The qpdf module, loaded at its first use and kept to the end.
 class QpdfModule
 {
 public:
     QpdfModule()
+        : m_rewrite(reinterpret_cast<PdfQpdfRewrite>(SideModule::resolve(
+              QStringLiteral("libapp_qpdf.so"), "nuvela_qpdf_rewrite_info", m_error)))
     {
-        static const char anchor = 0;
-        Dl_info self{};
-        const QString here = dladdr(&anchor, &self) != 0 && self.dli_fname != nullptr
-                                 ? QFileInfo(QString::fromLocal8Bit(self.dli_fname)).absolutePath()
-                                 : QString();
-        const QString path = QDir(here).filePath(QStringLiteral("libapp_qpdf.so"));
-        if (!here.isEmpty() && QFileInfo::exists(path)) {
-            m_library.setFileName(path);
-            m_rewrite = reinterpret_cast<PdfQpdfRewrite>(
-                m_library.resolve("nuvela_qpdf_rewrite_info"));
-            if (m_rewrite == nullptr)
-                m_error = m_library.errorString();
-            return;
-        }
-        m_error = QStringLiteral("libapp_qpdf.so bulunamadı");
     }
 
     static const QpdfModule &instance()
@@ -217,9 +200,8 @@ public:
     QString error() const { return m_error; }
 
 private:
-    QLibrary m_library;
-    PdfQpdfRewrite m_rewrite = nullptr;
     QString m_error;
+    PdfQpdfRewrite m_rewrite = nullptr;
 };
 
 } // namespace

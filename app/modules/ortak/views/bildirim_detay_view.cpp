@@ -7,6 +7,7 @@
 #include "modules/ortak/controllers/bildirim_controller.h"
 #include "ortak_gorsel.h"
 #include "platform/media_devices.h"
+#include "platform/media_player.h"
 #include "platform/url_launcher.h"
 #include "theme/app_theme.h"
 #include "video_oynatici.h"
@@ -15,10 +16,8 @@
 #include "widgets/elided_label.h"
 #include "widgets/icons/icon_label.h"
 
-#include <QAudioOutput>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMediaPlayer>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
@@ -371,36 +370,40 @@ QWidget *BildirimDetayView::sesSatiri()
     return w;
 }
 
+void BildirimDetayView::followAudio()
+{
+    connect(m_audio, &MediaPlayer::durationChanged, this, [this](qint64 ms) {
+        m_sure = ms;
+        sesGoster();
+    });
+    connect(m_audio, &MediaPlayer::positionChanged, this, [this](qint64 ms) {
+        m_konum = ms;
+        sesGoster();
+    });
+    connect(
+        m_audio, &MediaPlayer::mediaStatusChanged, this, [this](MediaPlayer::Status s) {
+            if (s == MediaPlayer::Status::endOfMedia) {
+                m_caliyor = false;
+                m_konum = 0;
+                sesGoster();
+            }
+        });
+}
+
 void BildirimDetayView::sesToggle()
 {
     const QString url = m_bildirim.medyaUrl.value_or(QString());
     if (url.isEmpty())
         return;
-    if (!m_audio && !MediaDevices::playbackAvailable()) {
+    if (!m_audio && MediaDevices::playbackAvailable()) {
+        m_audio = MediaPlayer::create(this);
+        if (m_audio)
+            followAudio();
+    }
+    if (!m_audio) {
         UserNotifier::warning(QStringLiteral("Ses"),
                               QStringLiteral("Bu bilgisayarda ses oynatılamıyor."));
         return;
-    }
-    if (!m_audio) {
-        m_audio = new QMediaPlayer(this);
-        m_output = new QAudioOutput(this);
-        m_audio->setAudioOutput(m_output);
-        connect(m_audio, &QMediaPlayer::durationChanged, this, [this](qint64 ms) {
-            m_sure = ms;
-            sesGoster();
-        });
-        connect(m_audio, &QMediaPlayer::positionChanged, this, [this](qint64 ms) {
-            m_konum = ms;
-            sesGoster();
-        });
-        connect(
-            m_audio, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus s) {
-                if (s == QMediaPlayer::EndOfMedia) {
-                    m_caliyor = false;
-                    m_konum = 0;
-                    sesGoster();
-                }
-            });
     }
     if (m_caliyor) {
         m_audio->pause();

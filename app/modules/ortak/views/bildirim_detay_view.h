@@ -5,9 +5,8 @@
 
 #include <QWidget>
 
-class QAudioOutput;
+class MediaPlayer;
 class QLabel;
-class QMediaPlayer;
 class QSlider;
 class QToolButton;
 
@@ -36,12 +35,12 @@ private:
     QWidget *dosyaKart(const QString &tur);
     QWidget *sesSatiri();
     void sesToggle();
+    void followAudio();
     void sesGoster();
 
     Bildirim m_bildirim;
     QColor m_renk;
-    QMediaPlayer *m_audio = nullptr;
-    QAudioOutput *m_output = nullptr;
+    MediaPlayer *m_audio = nullptr;
     bool m_caliyor = false;
     qint64 m_konum = 0;
     qint64 m_sure = 0;

@@ -2,11 +2,10 @@
 
 #include "ortak_gorsel.h"
 #include "platform/media_devices.h"
+#include "platform/media_player.h"
 #include "platform/url_launcher.h"
 
-#include <QAudioOutput>
 #include <QKeyEvent>
-#include <QMediaPlayer>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -22,27 +21,27 @@ SesOynatici::SesOynatici(const QString &url, qint64 sureSn, const QColor &renk, 
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(QStringLiteral("Sesli not"));
-    if (!MediaDevices::playbackAvailable()) {
+    if (MediaDevices::playbackAvailable())
+        m_player = MediaPlayer::create(this);
+    if (!m_player) {
         setToolTip(QStringLiteral("Bu bilgisayarda ses oynatılamıyor"));
         return;
     }
-    m_player = new QMediaPlayer(this);
-    m_player->setAudioOutput(new QAudioOutput(this));
-    connect(m_player, &QMediaPlayer::positionChanged, this, [this](qint64 ms) {
+    connect(m_player, &MediaPlayer::positionChanged, this, [this](qint64 ms) {
         m_konumMs = ms;
         update();
     });
-    connect(m_player, &QMediaPlayer::durationChanged, this, [this](qint64 ms) {
+    connect(m_player, &MediaPlayer::durationChanged, this, [this](qint64 ms) {
         m_oynaticiSureMs = ms;
         update();
     });
     connect(
-        m_player, &QMediaPlayer::playbackStateChanged, this, [this](QMediaPlayer::PlaybackState s) {
-            m_caliyor = s == QMediaPlayer::PlayingState;
+        m_player, &MediaPlayer::playbackStateChanged, this, [this](MediaPlayer::State s) {
+            m_caliyor = s == MediaPlayer::State::playing;
             update();
         });
-    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus s) {
-        if (s == QMediaPlayer::EndOfMedia) {
+    connect(m_player, &MediaPlayer::mediaStatusChanged, this, [this](MediaPlayer::Status s) {
+        if (s == MediaPlayer::Status::endOfMedia) {
             m_konumMs = 0;
             update();
         }
@@ -86,13 +85,13 @@ void SesOynatici::toggle()
     if (!m_player)
         return;
     switch (m_player->playbackState()) {
-    case QMediaPlayer::PlayingState:
+    case MediaPlayer::State::playing:
         m_player->pause();
         return;
-    case QMediaPlayer::PausedState:
+    case MediaPlayer::State::paused:
         m_player->play();
         return;
-    case QMediaPlayer::StoppedState:
+    case MediaPlayer::State::stopped:
         break;
     }
     const QUrl url(m_url);

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QWidget>
 
-class QMediaPlayer;
+class MediaPlayer;
 
 // A voice note inside a bubble: a round play/pause button, a progress bar
 // and the time. Each bubble has its own player.
@@ -28,7 +28,7 @@ public:
     qint64 sureMs() const;
     double ilerleme() const;
     QString zamanMetni() const;
-    QMediaPlayer *player() const { return m_player; }
+    MediaPlayer *player() const { return m_player; }
     void toggle();
 
     QSize sizeHint() const override { return {kGenislik, kYukseklik}; }
@@ -42,7 +42,7 @@ private:
     QString m_url;
     qint64 m_bilinenMs;
     QColor m_renk;
-    QMediaPlayer *m_player = nullptr; // none when the machine cannot play media
+    MediaPlayer *m_player = nullptr; // none when the machine cannot play media
     qint64 m_konumMs = 0;
     qint64 m_oynaticiSureMs = 0;
     bool m_caliyor = false;

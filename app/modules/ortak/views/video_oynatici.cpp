@@ -2,17 +2,14 @@
 
 #include "ortak_gorsel.h"
 #include "platform/media_devices.h"
+#include "platform/media_player.h"
 #include "platform/url_launcher.h"
 #include "widgets/progress_spinner.h"
 
-#include <QAudioOutput>
 #include <QKeyEvent>
-#include <QMediaPlayer>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QVideoFrame>
-#include <QVideoSink>
 
 VideoOynatici::VideoOynatici(const QString &url, int genislik, int kutuYuksekligi, QWidget *parent)
     : QWidget(parent)
@@ -40,39 +37,30 @@ QSize VideoOynatici::sizeHint() const
 void VideoOynatici::yukle(const QString &url)
 {
     const QUrl address(url);
-    if (!UrlLauncher::isAllowed(address) || !MediaDevices::playbackAvailable()) {
+    if (UrlLauncher::isAllowed(address) && MediaDevices::playbackAvailable())
+        m_player = MediaPlayer::create(this, true);
+    if (!m_player) {
         setDurum(Durum::hata);
         return;
     }
-    m_player = new QMediaPlayer(this);
-    m_output = new QAudioOutput(this);
-    m_sink = new QVideoSink(this);
-    m_player->setAudioOutput(m_output);
-    m_player->setVideoSink(m_sink);
-    connect(m_sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame &frame) {
-        QImage image = frame.toImage();
-        if (image.isNull())
-            return;
+    connect(m_player, &MediaPlayer::frameChanged, this, [this](const QImage &image) {
         if (m_durum == Durum::yukleniyor)
             setDurum(Durum::hazir);
         m_kare = image.scaled(
             size() * devicePixelRatioF(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
         update();
     });
-    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus s) {
-        if (s == QMediaPlayer::InvalidMedia)
+    connect(m_player, &MediaPlayer::mediaStatusChanged, this, [this](MediaPlayer::Status s) {
+        if (s == MediaPlayer::Status::invalid)
             setDurum(Durum::hata);
-        else if ((s == QMediaPlayer::LoadedMedia || s == QMediaPlayer::BufferedMedia)
+        else if ((s == MediaPlayer::Status::loaded || s == MediaPlayer::Status::buffered)
                  && m_durum == Durum::yukleniyor)
             setDurum(Durum::hazir);
     });
-    connect(m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error e) {
-        if (e != QMediaPlayer::NoError)
-            setDurum(Durum::hata);
-    });
-    connect(m_player, &QMediaPlayer::positionChanged, this, [this] { update(); });
-    connect(m_player, &QMediaPlayer::playbackStateChanged, this, [this] { update(); });
-    connect(m_player, &QMediaPlayer::metaDataChanged, this, [this] { update(); });
+    connect(m_player, &MediaPlayer::failed, this, [this] { setDurum(Durum::hata); });
+    connect(m_player, &MediaPlayer::positionChanged, this, [this] { update(); });
+    connect(m_player, &MediaPlayer::playbackStateChanged, this, [this] { update(); });
+    connect(m_player, &MediaPlayer::metaDataChanged, this, [this] { update(); });
     m_player->setSource(address);
     if (!m_player->isAvailable())
         setDurum(Durum::hata);
@@ -94,7 +82,7 @@ void VideoOynatici::toggle()
 {
     if (m_durum != Durum::hazir || !m_player)
         return;
-    if (m_player->playbackState() == QMediaPlayer::PlayingState)
+    if (m_player->playbackState() == MediaPlayer::State::playing)
         m_player->pause();
     else
         m_player->play();
@@ -130,7 +118,7 @@ void VideoOynatici::paintEvent(QPaintEvent *)
             QRectF((width() - s.width()) / 2, (height() - s.height()) / 2, s.width(), s.height()),
             m_kare);
     }
-    const bool oynuyor = m_player->playbackState() == QMediaPlayer::PlayingState;
+    const bool oynuyor = m_player->playbackState() == MediaPlayer::State::playing;
     if (!oynuyor || underMouse() || hasFocus()) {
         const QRectF d(width() / 2.0 - 22, height() / 2.0 - 22, 44, 44);
         p.setPen(Qt::NoPen);

@@ -3,9 +3,7 @@
 #include <QImage>
 #include <QWidget>
 
-class QMediaPlayer;
-class QAudioOutput;
-class QVideoSink;
+class MediaPlayer;
 
 // A video message: a loading box, "Video yüklenemedi" when the video cannot
 // be loaded, else the video with play/pause and a position bar over it. It
@@ -23,7 +21,7 @@ public:
     ~VideoOynatici() override;
 
     Durum durum() const { return m_durum; }
-    QMediaPlayer *player() const { return m_player; }
+    MediaPlayer *player() const { return m_player; }
     void toggle();
     QSize sizeHint() const override;
 
@@ -43,9 +41,7 @@ private:
     int m_genislik;
     int m_kutu;
     Durum m_durum = Durum::yukleniyor;
-    QMediaPlayer *m_player = nullptr;
-    QAudioOutput *m_output = nullptr;
-    QVideoSink *m_sink = nullptr;
+    MediaPlayer *m_player = nullptr;
     QImage m_kare;
     int m_aci = 0;
 };

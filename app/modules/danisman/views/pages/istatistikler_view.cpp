@@ -10,19 +10,14 @@
 #include "modules/danisman/controllers/danisman_dashboard_controller.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
+#include "widgets/chart_module.h"
 #include "widgets/responsive/widget_breakpoints.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
-#include <QStackedBarSeries>
 #include <QVBoxLayout>
-#include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
@@ -77,46 +72,19 @@ QWidget *chartCard(const QString &title,
     head->addWidget(chip);
     box->addLayout(head);
 
-    auto *pale = new QBarSet(QString());
-    auto *strong = new QBarSet(QString());
-    QColor paleColor = QColor::fromRgba(to);
-    paleColor.setAlphaF(0.35);
-    pale->setColor(paleColor);
-    pale->setBorderColor(Qt::transparent);
-    strong->setColor(QColor::fromRgba(from));
-    strong->setBorderColor(Qt::transparent);
-    for (int i = 0; i < int(values.size()); ++i) {
-        const double height = values.at(i) / most * 100;
-        pale->append(i == highlighted ? 0 : height);
-        strong->append(i == highlighted ? height : 0);
-    }
-    strong->setLabelColor(QColor::fromRgba(from));
-    auto *series = new QStackedBarSeries;
-    series->append(pale);
-    series->append(strong);
-    series->setBarWidth(0.45);
-    series->setLabelsVisible(false);
-    auto *chart = new QChart;
-    chart->addSeries(series);
-    chart->legend()->hide();
-    chart->setBackgroundVisible(false);
-    chart->setMargins(QMargins(0, 0, 0, 0));
-    auto *days = new QBarCategoryAxis;
-    days->append(kDays);
-    days->setGridLineVisible(false);
-    days->setLineVisible(false);
-    days->setLabelsColor(colors.textMuted);
-    days->setLabelsFont(AppTypography::font(11, 500));
-    auto *scale = new QValueAxis;
-    scale->setRange(0, 110);
-    scale->setVisible(false);
-    chart->addAxis(days, Qt::AlignBottom);
-    chart->addAxis(scale, Qt::AlignLeft);
-    series->attachAxis(days);
-    series->attachAxis(scale);
-    auto *view = new QChartView(chart, card);
+    Charts::WeekColumns week;
+    week.days = kDays;
+    for (int i = 0; i < int(values.size()); ++i)
+        week.heights.append(values.at(i) / most * 100);
+    week.highlighted = highlighted;
+    week.pale = QColor::fromRgba(to);
+    week.pale.setAlphaF(0.35);
+    week.strong = QColor::fromRgba(from);
+    week.labels = colors.textMuted;
+    week.labelFont = AppTypography::font(11, 500);
+    ChartBackend *charts = ChartModule::backend();
+    QWidget *view = charts ? charts->weekColumns(week, card) : ChartModule::unavailable(card);
     view->setObjectName(QStringLiteral("weeklyChart"));
-    view->setRenderHint(QPainter::Antialiasing);
     view->setFixedHeight(160);
     view->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
     auto *value = DanismanPage::text(

@@ -2,22 +2,20 @@
 
 #include "modules/kurum/models/ofis/ofis_sayfa.h"
 
-#include <QChartView>
 #include <QList>
+#include <QWidget>
 
-class QAreaSeries;
-class QBarCategoryAxis;
-class QCategoryAxis;
-class QLineSeries;
-class QStackedBarSeries;
-class QValueAxis;
+namespace Charts {
+class SectionChart;
+}
 
-// A section's chart drawn with QtCharts: columns (one bar per row in its
-// colour, its label under it, the value in a tooltip, nothing on the other
-// sides) or a line (a dot per row over a light area, grid and frame, whole
-// numbers at the left and the labels under it turned a quarter turn). The
-// chart and its axes are made once; new rows replace the series' data.
-class OfisGrafik : public QChartView
+// A section's chart, drawn by the charts module: columns (one bar per row in
+// its colour, its label under it, the value in a tooltip, nothing on the
+// other sides) or a line (a dot per row over a light area, grid and frame,
+// whole numbers at the left and the labels under it turned a quarter turn).
+// The chart and its axes are made once; new rows replace the series' data.
+// Without the module it says that no chart can be shown.
+class OfisGrafik : public QWidget
 {
     Q_OBJECT
 public:
@@ -28,20 +26,15 @@ public:
     const QList<Ofis::Cubuk> &cubuklar() const { return m_cubuklar; }
     // The labels under the chart, as drawn.
     QStringList altEtiketler() const;
-    QStackedBarSeries *sutunlar() const { return m_sutunlar; }
-    QLineSeries *cizgi() const { return m_cizgi; }
+    // The Qt Charts objects (QChart, QStackedBarSeries, QLineSeries); null
+    // without the module or for the other kind.
+    QObject *chart() const;
+    QObject *sutunlar() const;
+    QObject *cizgi() const;
 
 private:
-    Ofis::Grafik m_tur;
-    QColor m_renk;
     QList<Ofis::Cubuk> m_cubuklar;
-    QStackedBarSeries *m_sutunlar = nullptr;
-    QBarCategoryAxis *m_sutunEkseni = nullptr;
-    QLineSeries *m_cizgi = nullptr;
-    QLineSeries *m_taban = nullptr;
-    QAreaSeries *m_alan = nullptr;
-    QCategoryAxis *m_altEksen = nullptr;
-    QValueAxis *m_deger = nullptr;
+    Charts::SectionChart *m_grafik = nullptr;
 };
 
 // A section's bars as cards of a ring each, two to a row (`Bolum::halkalar`):

@@ -8,6 +8,7 @@
 #include "modules/ortak/views/ogrenci_ui.h"
 #include "modules/ortak/views/video_oynatici.h"
 #include "platform/media_devices.h"
+#include "platform/media_player.h"
 #include "platform/url_launcher.h"
 #include "sayfalar/dudi/pdf_bytes_view.h"
 #include "theme/app_theme.h"
@@ -23,7 +24,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMediaPlayer>
 #include <QPainter>
 #include <QPainterPath>
 #include <QProgressBar>
@@ -321,19 +321,19 @@ void AkademiPlayerView::oynaticiKur()
             if (d == VideoOynatici::Durum::hata)
                 disaridaAc();
         });
-        if (QMediaPlayer *player = m_oynatici->player()) {
+        if (MediaPlayer *player = m_oynatici->player()) {
             // Watching starts with the first frame that plays, not with the
             // press: a file that never plays counts and reports nothing.
-            connect(player, &QMediaPlayer::positionChanged, this, [this, player](qint64 at) {
-                if (at > 0 && player->playbackState() == QMediaPlayer::PlayingState
+            connect(player, &MediaPlayer::positionChanged, this, [this, player](qint64 at) {
+                if (at > 0 && player->playbackState() == MediaPlayer::State::playing
                     && !m_state->sayac().sayiyor())
                     m_state->sayac().basla();
             });
             connect(player,
-                    &QMediaPlayer::playbackStateChanged,
+                    &MediaPlayer::playbackStateChanged,
                     this,
-                    [this](QMediaPlayer::PlaybackState s) {
-                        if (s != QMediaPlayer::PlayingState && m_state->sayac().sayiyor())
+                    [this](MediaPlayer::State s) {
+                        if (s != MediaPlayer::State::playing && m_state->sayac().sayiyor())
                             m_state->sayac().durdur();
                     });
         }
@@ -344,7 +344,7 @@ void AkademiPlayerView::oynaticiKur()
         return;
     }
     m_state->videoAcildi = true;
-    if (QMediaPlayer *player = m_oynatici->player())
+    if (MediaPlayer *player = m_oynatici->player())
         player->play();
 }
 

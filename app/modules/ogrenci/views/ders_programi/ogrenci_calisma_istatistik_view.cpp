@@ -8,17 +8,13 @@
 #include "theme/app_typography.h"
 #include "theme/box_decoration.h"
 #include "widgets/app_shell.h"
+#include "widgets/chart_module.h"
 #include "widgets/decorated_box.h"
 #include "widgets/icons/icons.h"
 #include "widgets/plain_scroll_area.h"
 #include "widgets/progress_spinner.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QHBoxLayout>
-#include <QHorizontalStackedBarSeries>
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
@@ -26,7 +22,6 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
-#include <QValueAxis>
 
 #include <algorithm>
 
@@ -323,49 +318,23 @@ QWidget *OgrenciCalismaIstatistikView::dersDagilim(const DersTakipOzet &o, QWidg
         v->addWidget(satir);
     }
     // Correct, wrong and blank per subject, side by side.
-    auto *series = new QHorizontalStackedBarSeries;
-    auto *dogru = new QBarSet(QStringLiteral("Doğru"));
-    auto *yanlis = new QBarSet(QStringLiteral("Yanlış"));
-    auto *bosSet = new QBarSet(QStringLiteral("Boş"));
-    dogru->setColor(kIstatistikYesil);
-    yanlis->setColor(kIstatistikKirmizi);
-    bosSet->setColor(kIstatistikGri);
-    QStringList adlar;
-    int enBuyuk = 1;
+    Charts::SubjectBars bars;
+    bars.correctColor = kIstatistikYesil;
+    bars.wrongColor = kIstatistikKirmizi;
+    bars.blankColor = kIstatistikGri;
     for (auto it = dersler.crbegin(); it != dersler.crend(); ++it) {
-        adlar.append(it->ders);
-        *dogru << it->dogru;
-        *yanlis << it->yanlis;
-        *bosSet << it->bos;
-        enBuyuk = std::max(enBuyuk, it->dogru + it->yanlis + it->bos);
+        bars.subjects.append(it->ders);
+        bars.correct.append(it->dogru);
+        bars.wrong.append(it->yanlis);
+        bars.blank.append(it->bos);
+        bars.most = std::max(bars.most, it->dogru + it->yanlis + it->bos);
     }
-    series->append({dogru, yanlis, bosSet});
-    series->setBarWidth(0.6);
-    auto *chart = new QChart;
-    chart->addSeries(series);
-    chart->setBackgroundVisible(false);
-    chart->setMargins(QMargins(0, 0, 0, 0));
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->legend()->setLabelColor(c.textBody);
-    chart->setAnimationOptions(QChart::NoAnimation);
-    auto *eksen = new QBarCategoryAxis;
-    eksen->append(adlar);
-    eksen->setLabelsColor(c.textBody);
-    // The chart's layout would cut every subject name to "...".
-    eksen->setTruncateLabels(false);
-    chart->addAxis(eksen, Qt::AlignLeft);
-    series->attachAxis(eksen);
-    auto *deger = new QValueAxis;
-    deger->setRange(0, enBuyuk);
-    deger->setLabelFormat(QStringLiteral("%d"));
-    deger->setTickCount(std::min(enBuyuk, 5) + 1);
-    deger->setLabelsColor(c.textMuted);
-    deger->setGridLineColor(c.divider);
-    chart->addAxis(deger, Qt::AlignBottom);
-    series->attachAxis(deger);
-    auto *view = new QChartView(chart, box);
+    bars.text = c.textBody;
+    bars.muted = c.textMuted;
+    bars.grid = c.divider;
+    ChartBackend *charts = ChartModule::backend();
+    QWidget *view = charts ? charts->subjectBars(bars, box) : ChartModule::unavailable(box);
     view->setObjectName(QStringLiteral("dersGrafik"));
-    view->setRenderHint(QPainter::Antialiasing);
     view->setStyleSheet(QStringLiteral("background: transparent;"));
     view->setMinimumHeight(int(90 + 36 * dersler.size()));
     v->addWidget(view);

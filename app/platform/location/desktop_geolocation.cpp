@@ -6,13 +6,11 @@
 
 #include <memory>
 
-namespace {
-const bool s_geolocationRegistered = [] {
+Geolocation *nuvela_geolocation()
+{
     static DesktopGeolocation geolocation;
-    Geolocation::setFallback(&geolocation);
-    return true;
-}();
-} // namespace
+    return &geolocation;
+}
 
 void DesktopGeolocation::currentPosition(std::chrono::milliseconds timeout,
                                          QObject *context,

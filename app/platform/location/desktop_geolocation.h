@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geolocation.h"
+#include "platform/geolocation.h"
 
 // The system's default position source (QtPositioning). A machine without
 // one reports the location service as off.

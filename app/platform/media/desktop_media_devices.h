@@ -1,6 +1,6 @@
 #pragma once
 
-#include "media_devices.h"
+#include "platform/media_devices.h"
 
 class DesktopMediaDevices : public MediaDevices
 {

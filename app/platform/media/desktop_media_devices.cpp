@@ -19,14 +19,6 @@
 
 #include <memory>
 
-namespace {
-const bool s_mediaDevicesRegistered = [] {
-    static DesktopMediaDevices devices;
-    MediaDevices::setFallback(&devices);
-    return true;
-}();
-} // namespace
-
 bool DesktopMediaDevices::hasMicrophone() const
 {
     return !QMediaDevices::audioInputs().isEmpty();
