@@ -1,6 +1,7 @@
 #include "app_theme.h"
 
 #include "app_style.h"
+#include "held_font.h"
 
 #include "core/di.h"
 #include "platform_appearance.h"
@@ -276,6 +277,7 @@ void AppTheme::apply(const ThemeData &theme)
         Q_UNUSED(styled);
         QApplication::setPalette(theme.palette);
         QApplication::setFont(theme.font);
+        renewHeldFonts();
         markOwnSheets(app);
         app->setStyleSheet(theme.styleSheet);
         // What the other mode styled takes this one's colours.

@@ -4,7 +4,6 @@
 #include "theme/app_typography.h"
 #include "widgets/icons/icons.h"
 
-#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -12,15 +11,9 @@
 
 namespace CipCizimi {
 
-// By value: an insert may move the cached fonts.
 QFont font(int size, int weight)
 {
-    static QHash<int, QFont> cache;
-    const int key = size * 1000 + weight;
-    auto it = cache.find(key);
-    if (it == cache.end())
-        it = cache.insert(key, AppTypography::font(size, weight));
-    return *it;
+    return AppTypography::font(size, weight);
 }
 
 void ciz(QPainter &g,
