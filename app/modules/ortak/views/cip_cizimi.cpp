@@ -1,5 +1,6 @@
 #include "cip_cizimi.h"
 
+#include "modules/ortak/views/kart/metin_olcusu.h"
 #include "theme/app_colors.h"
 #include "theme/app_typography.h"
 #include "widgets/icons/icons.h"
@@ -34,7 +35,7 @@ void ciz(QPainter &g,
     const QFont textFont = font(fontSize, look.kalinlik);
     // Content narrower than the pill's room stands in its middle.
     const int room = r.width() - 8 - 6;
-    const int content = (icon.isNull() ? 0 : fontSize + 4) + QFontMetrics(textFont).horizontalAdvance(text);
+    const int content = (icon.isNull() ? 0 : fontSize + 4) + MetinOlcusu::genislik(textFont, text);
     int x = r.left() + 8 + std::max(0, (room - content) / 2);
     const QColor yazi = look.metin.isValid() ? look.metin : color;
     if (!icon.isNull()) {
@@ -48,7 +49,7 @@ void ciz(QPainter &g,
     const QRect textRect(x, r.top(), r.right() + 1 - x - 6, r.height());
     g.drawText(textRect,
                Qt::AlignLeft | Qt::AlignVCenter,
-               look.kes ? g.fontMetrics().elidedText(text, Qt::ElideRight, textRect.width())
+               look.kes ? MetinOlcusu::kisaltilmis(g.font(), text, Qt::ElideRight, textRect.width())
                         : text);
 }
 
