@@ -35,6 +35,9 @@ public:
         if (w->property(kOwnSheet).toBool() == own)
             return;
         w->setProperty(kOwnSheet, own);
+        // One not polished yet reads the mark when it is, as it is shown.
+        if (!w->testAttribute(Qt::WA_WState_Polished))
+            return;
         w->style()->unpolish(w);
         w->style()->polish(w);
     }
