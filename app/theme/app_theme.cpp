@@ -1,6 +1,7 @@
 #include "app_theme.h"
 
 #include "app_style.h"
+#include "held_font.h"
 
 #include "core/di.h"
 #include "platform_appearance.h"
@@ -34,6 +35,9 @@ public:
         if (w->property(kOwnSheet).toBool() == own)
             return;
         w->setProperty(kOwnSheet, own);
+        // One not polished yet reads the mark when it is, as it is shown.
+        if (!w->testAttribute(Qt::WA_WState_Polished))
+            return;
         w->style()->unpolish(w);
         w->style()->polish(w);
     }
@@ -276,6 +280,7 @@ void AppTheme::apply(const ThemeData &theme)
         Q_UNUSED(styled);
         QApplication::setPalette(theme.palette);
         QApplication::setFont(theme.font);
+        renewHeldFonts();
         markOwnSheets(app);
         app->setStyleSheet(theme.styleSheet);
         // What the other mode styled takes this one's colours.

@@ -71,6 +71,9 @@ AppShell::AppShell(Config config, QWidget *parent)
     , m_bottomOnBand(config.bottomOnBand)
 {
     setObjectName(QStringLiteral("appShell"));
+    // It fills its whole area (the page colour is opaque in both modes): what
+    // stands under it is not painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     NvLogger::tag(QStringLiteral("AppShell"))
         .debug(QStringLiteral("Sayfa açıldı"),
                Json{{"sayfa", m_title.toStdString()},

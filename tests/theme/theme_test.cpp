@@ -37,7 +37,11 @@ std::shared_ptr<ThemeController> registerController()
 {
     return Di::instance().put(makeController<ThemeController>());
 }
+
+// When a control takes its own style sheet.
+enum class Styled { beforeTheme, afterTheme, withoutParent, onceShown };
 } // namespace
+Q_DECLARE_METATYPE(Styled)
 
 class ThemeTest : public QObject
 {
@@ -286,35 +290,47 @@ private Q_SLOTS:
     // The wheel over a tab strip never switches tabs.
     // A button or field that styles itself keeps its text inside it under the
     // theme (the defaults' deep padding is for the default buttons only),
-    // whether it was styled before or after the theme came.
+    // whether it was styled before or after the theme came, before it had a
+    // parent or once it was shown.
     void ownStyledControlsKeepTheirText_data()
     {
-        QTest::addColumn<bool>("styledFirst");
-        QTest::newRow("styled after the theme") << false;
-        QTest::newRow("styled before the theme") << true;
+        QTest::addColumn<Styled>("styled");
+        QTest::newRow("styled after the theme") << Styled::afterTheme;
+        QTest::newRow("styled before the theme") << Styled::beforeTheme;
+        QTest::newRow("styled before it has a parent") << Styled::withoutParent;
+        QTest::newRow("styled once shown") << Styled::onceShown;
     }
     void ownStyledControlsKeepTheirText()
     {
-        QFETCH(bool, styledFirst);
+        QFETCH(Styled, styled);
         QWidget page;
-        auto *button = new QPushButton(QStringLiteral("Önlisans"), &page);
-        auto *field = new QLineEdit(&page);
+        const bool parentLater = styled == Styled::withoutParent;
+        auto *button = new QPushButton(QStringLiteral("Önlisans"), parentLater ? nullptr : &page);
+        auto *field = new QLineEdit(parentLater ? nullptr : &page);
         field->setPlaceholderText(QStringLiteral("Danışman ara..."));
         const auto style = [&] {
             button->setStyleSheet(
                 QStringLiteral("QPushButton { border: none; border-radius: 10px; }"));
             field->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #ccc; }"));
         };
-        if (styledFirst)
+        if (styled == Styled::beforeTheme)
             style();
         AppTheme::apply(AppTheme::lightTheme());
-        if (!styledFirst)
+        if (styled == Styled::afterTheme || parentLater)
             style();
+        if (parentLater) {
+            button->setParent(&page);
+            field->setParent(&page);
+        }
         auto *plain = new QPushButton(QStringLiteral("Kaydet"), &page);
         button->setFixedSize(120, 40);
         field->setFixedHeight(38);
         page.show();
         QCoreApplication::processEvents();
+        if (styled == Styled::onceShown) {
+            style();
+            QCoreApplication::processEvents();
+        }
 
         QStyleOptionButton b;
         b.initFrom(button);

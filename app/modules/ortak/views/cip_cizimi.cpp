@@ -1,10 +1,10 @@
 #include "cip_cizimi.h"
 
+#include "modules/ortak/views/kart/metin_olcusu.h"
 #include "theme/app_colors.h"
 #include "theme/app_typography.h"
 #include "widgets/icons/icons.h"
 
-#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -12,15 +12,9 @@
 
 namespace CipCizimi {
 
-// By value: an insert may move the cached fonts.
 QFont font(int size, int weight)
 {
-    static QHash<int, QFont> cache;
-    const int key = size * 1000 + weight;
-    auto it = cache.find(key);
-    if (it == cache.end())
-        it = cache.insert(key, AppTypography::font(size, weight));
-    return *it;
+    return AppTypography::font(size, weight);
 }
 
 void ciz(QPainter &g,
@@ -41,7 +35,7 @@ void ciz(QPainter &g,
     const QFont textFont = font(fontSize, look.kalinlik);
     // Content narrower than the pill's room stands in its middle.
     const int room = r.width() - 8 - 6;
-    const int content = (icon.isNull() ? 0 : fontSize + 4) + QFontMetrics(textFont).horizontalAdvance(text);
+    const int content = (icon.isNull() ? 0 : fontSize + 4) + MetinOlcusu::genislik(textFont, text);
     int x = r.left() + 8 + std::max(0, (room - content) / 2);
     const QColor yazi = look.metin.isValid() ? look.metin : color;
     if (!icon.isNull()) {
@@ -55,7 +49,7 @@ void ciz(QPainter &g,
     const QRect textRect(x, r.top(), r.right() + 1 - x - 6, r.height());
     g.drawText(textRect,
                Qt::AlignLeft | Qt::AlignVCenter,
-               look.kes ? g.fontMetrics().elidedText(text, Qt::ElideRight, textRect.width())
+               look.kes ? MetinOlcusu::kisaltilmis(g.font(), text, Qt::ElideRight, textRect.width())
                         : text);
 }
 

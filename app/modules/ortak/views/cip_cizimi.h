@@ -13,7 +13,7 @@ class QString;
 // its colour, an optional icon and the text in the same colour.
 namespace CipCizimi {
 
-// A painted card's font of a size and weight, made once.
+// A painted card's font of a size and weight, held (`AppTypography::font`).
 QFont font(int size, int weight);
 
 struct Gorunum

@@ -46,10 +46,9 @@ void altDugmeCiz(QPainter &p, const QRect &r, const Ofis::KartEylemi &e, bool ho
         p.drawRoundedRect(QRectF(r), 9, 9);
     }
     p.setFont(font(12, 600));
-    const QFontMetrics fm = p.fontMetrics();
     const int ikonW = e.ikon.isNull() ? 0 : 20;
-    const QString text = fm.elidedText(e.etiket, Qt::ElideRight, std::max(0, r.width() - 16 - ikonW));
-    const int w = ikonW + fm.horizontalAdvance(text);
+    const QString text = MetinOlcusu::kisaltilmis(p.font(), e.etiket, Qt::ElideRight, std::max(0, r.width() - 16 - ikonW));
+    const int w = ikonW + MetinOlcusu::genislik(p.font(), text);
     int x = r.center().x() - w / 2 + 1;
     if (ikonW) {
         Icons::paint(p, QRectF(x, r.top(), 16, r.height()), e.ikon, renk, 14);
@@ -99,7 +98,7 @@ void satirCiz(QPainter &p, const QRect &r, const Ofis::Satir &s, const QColor &g
         p.setFont(font(12, 400));
         p.setPen(part.renk.isValid() ? part.renk : gri);
         int y = r.top();
-        for (const QString &line : sarilmis(part.metin, p.font(), r.width(), s.enFazla)) {
+        for (const QString &line : MetinOlcusu::sarilmis(p.font(), part.metin, r.width(), s.enFazla)) {
             p.drawText(QRect(r.left(), y, r.width(), 17), hiza, line);
             y += 17;
         }
@@ -117,9 +116,9 @@ void satirCiz(QPainter &p, const QRect &r, const Ofis::Satir &s, const QColor &g
         const int avail = r.right() - x;
         if (avail <= 8)
             break;
-        const QString text = p.fontMetrics().elidedText(part.metin, Qt::ElideRight, avail);
+        const QString text = MetinOlcusu::kisaltilmis(p.font(), part.metin, Qt::ElideRight, avail);
         p.drawText(QRect(x, r.top(), avail, r.height()), Qt::AlignLeft | Qt::AlignVCenter, text);
-        x += p.fontMetrics().horizontalAdvance(text) + 14;
+        x += MetinOlcusu::genislik(p.font(), text) + 14;
     }
 }
 
@@ -171,7 +170,7 @@ void kutuCiz(QPainter &p, const QRect &r, const Ofis::Kart &k)
         p.setPen(k.rozetRenk);
         p.setFont(font(k.kutuAlt.isEmpty() ? 20 : 18, 800));
         const QRect ust = k.kutuAlt.isEmpty() ? r : QRect(r.left(), r.top() + 4, r.width(), 26);
-        p.drawText(ust, Qt::AlignCenter, p.fontMetrics().elidedText(k.kutuUst, Qt::ElideRight, r.width() - 4));
+        p.drawText(ust, Qt::AlignCenter, MetinOlcusu::kisaltilmis(p.font(), k.kutuUst, Qt::ElideRight, r.width() - 4));
         if (!k.kutuAlt.isEmpty()) {
             p.setFont(font(11, 600));
             p.drawText(QRect(r.left(), r.top() + 29, r.width(), 16), Qt::AlignCenter, k.kutuAlt);
@@ -181,14 +180,14 @@ void kutuCiz(QPainter &p, const QRect &r, const Ofis::Kart &k)
     p.setPen(k.rozetRenk);
     p.setFont(font(14, 800));
     p.drawText(QRect(r.left(), r.top(), r.width(), 18), Qt::AlignCenter,
-               p.fontMetrics().elidedText(k.kutuUst, Qt::ElideRight, r.width()));
+               MetinOlcusu::kisaltilmis(p.font(), k.kutuUst, Qt::ElideRight, r.width()));
     p.setPen(Qt::NoPen);
     p.setBrush(withOpacity(k.rozetRenk, 0.30));
     p.drawRoundedRect(QRectF(r.center().x() - 1, r.top() + 21, 3, 10), 1.5, 1.5);
     p.setPen(AppTheme::textGray());
     p.setFont(font(11, 500));
     p.drawText(QRect(r.left(), r.top() + 33, r.width(), 16), Qt::AlignCenter,
-               p.fontMetrics().elidedText(k.kutuAlt, Qt::ElideRight, r.width()));
+               MetinOlcusu::kisaltilmis(p.font(), k.kutuAlt, Qt::ElideRight, r.width()));
 }
 
 } // namespace
@@ -251,7 +250,7 @@ void resimCiz(QPainter &p, const OfisKartDelegate::Geometri &g, const Ofis::Kart
         p.drawRoundedRect(QRectF(g.isaret), g.isaret.height() / 2.0, g.isaret.height() / 2.0);
         p.setPen(Qt::white);
         p.setFont(font(10, 700));
-        p.drawText(g.isaret, Qt::AlignCenter, p.fontMetrics().elidedText(k.isaret, Qt::ElideRight, g.isaret.width() - 8));
+        p.drawText(g.isaret, Qt::AlignCenter, MetinOlcusu::kisaltilmis(p.font(), k.isaret, Qt::ElideRight, g.isaret.width() - 8));
     }
     if (!g.dugme.isNull()) {
         p.setPen(Qt::NoPen);
@@ -319,7 +318,7 @@ void ondeVeBaslikCiz(QPainter &p, const Geometri &g, const Ofis::Kart &k, bool s
         }
     } else {
         p.drawText(g.baslik, Qt::AlignLeft | Qt::AlignVCenter,
-                   p.fontMetrics().elidedText(k.baslik, Qt::ElideRight, g.baslik.width()));
+                   MetinOlcusu::kisaltilmis(p.font(), k.baslik, Qt::ElideRight, g.baslik.width()));
     }
     if (!g.isaret.isNull())
         KartCizimi::pill(p, g.isaret, k.isaretRenk, k.isaret, {}, 10, 0.14);
@@ -351,13 +350,13 @@ void sagCiz(QPainter &p, const Geometri &g, const Ofis::Kart &k, bool hover)
         p.setFont(font(16, 800));
         p.setPen(k.degerRenk.isValid() ? k.degerRenk : AppTheme::textDark());
         p.drawText(g.deger, Qt::AlignRight | Qt::AlignVCenter,
-                   p.fontMetrics().elidedText(k.deger, Qt::ElideLeft, g.deger.width()));
+                   MetinOlcusu::kisaltilmis(p.font(), k.deger, Qt::ElideLeft, g.deger.width()));
     }
     if (!g.degerAlt.isNull()) {
         p.setFont(font(11, 500));
         p.setPen(gri);
         p.drawText(g.degerAlt, Qt::AlignRight | Qt::AlignVCenter,
-                   p.fontMetrics().elidedText(k.degerAlt, Qt::ElideRight, g.degerAlt.width()));
+                   MetinOlcusu::kisaltilmis(p.font(), k.degerAlt, Qt::ElideRight, g.degerAlt.width()));
     }
     if (!g.cip.isNull() && k.cipDolu)
         CipCizimi::ciz(p, g.cip, k.cipRenk.isValid() ? k.cipRenk : gri, k.cip, {}, 10,
@@ -368,7 +367,7 @@ void sagCiz(QPainter &p, const Geometri &g, const Ofis::Kart &k, bool hover)
         p.setFont(font(11, 500));
         p.setPen(gri);
         p.drawText(g.sagMetin, Qt::AlignRight | Qt::AlignVCenter,
-                   p.fontMetrics().elidedText(k.sagMetin, Qt::ElideLeft, g.sagMetin.width()));
+                   MetinOlcusu::kisaltilmis(p.font(), k.sagMetin, Qt::ElideLeft, g.sagMetin.width()));
     }
     if (!g.dugme.isNull()) {
         if (!g.bant.isNull() && (!k.menu.isEmpty() || k.dugme == MaterialIcon::moreVert))

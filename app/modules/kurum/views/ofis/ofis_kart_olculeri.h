@@ -2,6 +2,7 @@
 
 #include "modules/kurum/models/ofis/ofis_kart.h"
 #include "modules/kurum/views/kart/kart_delegate.h"
+#include "modules/ortak/views/kart/metin_olcusu.h"
 
 #include <QStringList>
 
@@ -34,8 +35,6 @@ inline constexpr int kAcilanOranH = 8;
 QColor kurumRengi();
 // A line of one text that may wrap.
 bool tekMetin(const Ofis::Satir &s);
-// The lines `text` wraps to at `width`, at most `most`, the last one cut.
-QStringList sarilmis(const QString &text, const QFont &f, int width, int most);
 int satirYuksekligi(const Ofis::Satir &s, int width);
 int altDugmeGenisligi(const Ofis::KartEylemi &e);
 // The width the parts of a one-line row take, as `satirCiz` lays them out.

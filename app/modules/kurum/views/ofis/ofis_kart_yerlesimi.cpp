@@ -241,7 +241,7 @@ public:
         }
         const int isaretW = m_k.isaret.isEmpty() || m_k.isaretSatirda ? 0 : chipWidth(m_k.isaret, 10);
         const int baslikMax = std::max(20, m_left + m_width - x - (isaretW ? isaretW + 8 : 0));
-        const int baslikW = std::min(baslikMax, QFontMetrics(font(15, 700)).horizontalAdvance(m_k.baslik) + 2);
+        const int baslikW = std::min(baslikMax, MetinOlcusu::genislik(font(15, 700), m_k.baslik) + 2);
         m_g.baslik = QRect(x, m_top, baslikW, kOfisBaslikH);
         if (isaretW)
             m_g.isaret = QRect(m_g.baslik.right() + 1 + 8, m_top + 1, isaretW, kOfisBaslikH - 2);
@@ -317,7 +317,7 @@ public:
 private:
     QRect sagParca(const QString &text, const QFont &f, int h)
     {
-        const int w = std::min(QFontMetrics(f).horizontalAdvance(text) + 2, m_sagEnFazla);
+        const int w = std::min(MetinOlcusu::genislik(f, text) + 2, m_sagEnFazla);
         const QRect r(m_right - w + 1, m_sagY, w, h);
         m_sagY = r.bottom() + 1 + 3;
         m_sagGenislik = std::max(m_sagGenislik, w);

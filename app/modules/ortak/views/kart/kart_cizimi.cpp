@@ -1,4 +1,5 @@
 #include "kart_cizimi.h"
+#include "metin_olcusu.h"
 
 #include "modules/ortak/views/cip_cizimi.h"
 #include "theme/app_colors.h"
@@ -27,21 +28,7 @@ constexpr int kChipMax = 180;
 
 int chipWidth(const QString &text, int fontSize)
 {
-    // Widths are measured once per text and size: a long list lays out
-    // thousands of chips, most of them the same few texts.
-    static QHash<int, QFontMetrics> metrics;
-    static QHash<std::pair<int, QString>, int> widths;
-    const std::pair<int, QString> key{fontSize, text};
-    auto known = widths.constFind(key);
-    if (known == widths.cend()) {
-        auto it = metrics.find(fontSize);
-        if (it == metrics.end())
-            it = metrics.insert(fontSize, QFontMetrics(font(fontSize, 600)));
-        if (widths.size() > 8192)
-            widths.clear();
-        known = widths.insert(key, std::min(kChipMax, it->horizontalAdvance(text)));
-    }
-    return *known + 16 + fontSize + 4;
+    return std::min(kChipMax, MetinOlcusu::genislik(font(fontSize, 600), text)) + 16 + fontSize + 4;
 }
 
 namespace {

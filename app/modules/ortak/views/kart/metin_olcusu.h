@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+// Text measures the painted cards take on every paint, measured once per
+// font, text and width: a page opened again paints the same texts, and
+// shaping them (an emoji's picture decoded for its width) is most of a card.
+namespace MetinOlcusu {
+
+// The advance of `text` in `font`.
+int genislik(const QFont &font, const QString &text);
+
+// `text` cut with an ellipsis to fit `width` px, as QFontMetrics::elidedText.
+QString kisaltilmis(const QFont &font, const QString &text, Qt::TextElideMode mode, int width);
+
+// `text` wrapped into at most `most` lines of `width` px, the last one cut
+// with an ellipsis when more is left.
+QStringList sarilmis(const QFont &font, const QString &text, int width, int most);
+
+} // namespace MetinOlcusu
