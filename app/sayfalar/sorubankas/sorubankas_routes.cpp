@@ -262,7 +262,7 @@ SoruBankasiRolSayfasi::SoruBankasiRolSayfasi(const QString &rol,
         column->addWidget(new SorubankasEditorView(
             {rol, user->id, user->ad, true, std::nullopt, atamalarArgumani()}));
     else
-        column->addWidget(new SoruBankasiHost(rol, *user));
+        column->addWidget(new SoruBankasiHost(rol, *user, this));
 }
 
 namespace SoruBankasiRoutes {
