@@ -1058,8 +1058,8 @@ private Q_SLOTS:
         QTest::newRow("timetable") << 20;
         QTest::newRow("tracking") << 56;
         QTest::newRow("dashboard") << 0;
-        QTest::newRow("profile") << 3;
         QTest::newRow("features") << 18;
+        QTest::newRow("question bank") << 61;
     }
     void pagesSwitchedInAreNotStyledAgain()
     {
