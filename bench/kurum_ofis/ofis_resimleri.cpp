@@ -1,5 +1,6 @@
 // Pictures of twenty-two back-office pages of the institution home over the
-// scenario service, each at 500, 900 and 1400 px, written as
+// scenario service (and of sixteen pages switched to from another, as a
+// visit makes them), each at 500, 900 and 1400 px, written as
 // <NUVELA_SCREENSHOTS>/<name>_<width>.png. One build writes the same pixels
 // on every run (a fixed clock, no animations, no cursor blink, the program's
 // fonts, a private HOME, each picture taken once the page's replies have
@@ -55,7 +56,13 @@ struct Resim
     std::function<void(ResimOrtami &)> ac;
     // The page's first load fails (the documents' reads answer 500).
     bool hatali = false;
+    // Switched to from "Bakım" once the home settled, as a visit makes it;
+    // unset: the home opens on it.
+    bool gecis = false;
 };
+
+// The page the switched-to pictures start from.
+constexpr int kGecisOncesi = 44;
 
 // The documents page reads here (modul=belgeler); a failing picture answers it with 500.
 const QString kBelgeYolu = QStringLiteral("kurum/kurum/kurum_kurumsal.php");
@@ -123,6 +130,22 @@ const QList<Resim> &resimler()
         {"ziyaretci", 47, {}},
         {"envanter", 35, {}},
         {"randevular", 80, {}},
+        {"gecis_dashboard", 0, {}, false, true},
+        {"gecis_kullanici_yonetimi", 1, {}, false, true},
+        {"gecis_profil", 3, {}, false, true},
+        {"gecis_ogrenciler", 5, {}, false, true},
+        {"gecis_danismanlar", 6, {}, false, true},
+        {"gecis_ayarlar", 9, {}, false, true},
+        {"gecis_universiteler", 10, {}, false, true},
+        {"gecis_veliler", 11, {}, false, true},
+        {"gecis_detay_duzenle", 16, {}, false, true},
+        {"gecis_galeri", 17, {}, false, true},
+        {"gecis_ozellikler", 18, {}, false, true},
+        {"gecis_ogretmenler", 19, {}, false, true},
+        {"gecis_akademi", 60, {}, false, true},
+        {"gecis_soru_bankasi", 61, {}, false, true},
+        {"gecis_dudi_yks_ozel", 70, {}, false, true},
+        {"gecis_randevular", 80, {}, false, true},
     };
     return list;
 }
@@ -241,12 +264,16 @@ int main(int argc, char **argv)
         for (int genislik : {500, 900, 1400}) {
             belgeHatali = r.hatali;
             navigator.replaceAll(QStringLiteral("/kurum/home"));
-            auth->changeTabDesktop(r.sayfa);
+            auth->changeTabDesktop(r.gecis ? kGecisOncesi : r.sayfa);
             {
                 KurumHomeView home;
                 home.resize(genislik, kYukseklik);
                 home.show();
                 bool durdu = durulana(service, home);
+                if (r.gecis) {
+                    auth->changeTabDesktop(r.sayfa);
+                    durdu = durulana(service, home) && durdu;
+                }
                 if (r.ac) {
                     ResimOrtami o{home, *auth, genislik};
                     r.ac(o);

@@ -1057,6 +1057,9 @@ private Q_SLOTS:
         QTest::newRow("vehicles") << 43;
         QTest::newRow("timetable") << 20;
         QTest::newRow("tracking") << 56;
+        QTest::newRow("dashboard") << 0;
+        QTest::newRow("features") << 18;
+        QTest::newRow("question bank") << 61;
     }
     void pagesSwitchedInAreNotStyledAgain()
     {

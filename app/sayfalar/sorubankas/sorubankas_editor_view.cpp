@@ -72,39 +72,26 @@ SorubankasEditorView::SorubankasEditorView(Girdi girdi, QWidget *parent)
 
     QString title = QStringLiteral("Soru Bankası");
     QStringList trail{QStringLiteral("Soru Bankası")};
-    QWidget *body = nullptr;
     bool withFab = true;
     bool withAdd = true;
     if (tabs) {
         trail = {QStringLiteral("Akademik")};
-        m_atamalar = new SoruAtamalarSayfasi(m_girdi.rol, m_girdi.kullaniciId);
-        m_tabStack = new QStackedWidget;
-        m_tabStack->addWidget(sorularSayfasi());
-        m_tabStack->addWidget(m_atamalar);
-        body = m_tabStack;
         m_tabs = new IconTabBar;
         m_tabs->setObjectName(QStringLiteral("editorSekmeleri"));
         m_tabs->addTab(Icons::icon(Fa::bookOpen, Qt::white), QStringLiteral("Sorular"));
         m_tabs->addTab(Icons::icon(Fa::paperPlaneRegular, Qt::white), QStringLiteral("Atamalarım"));
         m_tabs->setExpanding(true);
         SB::styleAppBarTabs(m_tabs);
-        connect(m_tabs, &QTabBar::currentChanged, m_tabStack, &QStackedWidget::setCurrentIndex);
-        if (m_girdi.atamalarTab)
-            m_tabs->setCurrentIndex(1);
     } else if (s == SoruBankasiSection::atamalarim) {
         title = QStringLiteral("Atamalarım");
-        m_atamalar = new SoruAtamalarSayfasi(m_girdi.rol, m_girdi.kullaniciId);
-        body = m_atamalar;
         withFab = false;
     } else if (s == SoruBankasiSection::ekle) {
         title = QStringLiteral("Soru Ekle");
-        body = m_yollar->ekleSayfasi();
         withFab = false;
         withAdd = false;
     } else {
         title = s == SoruBankasiSection::sorular ? QStringLiteral("Sorular")
                                                  : QStringLiteral("Soru Bankası");
-        body = sorularSayfasi();
     }
 
     QList<QWidget *> actions;
@@ -134,15 +121,37 @@ SorubankasEditorView::SorubankasEditorView(Girdi girdi, QWidget *parent)
         floating = fab(nullptr);
         connect(floating, &QPushButton::clicked, this, [this] { m_yollar->ekleMenuAc(); });
     }
-    AppShell::fill(this,
-                   {title,
-                    trail,
-                    rolFromString(m_girdi.rol),
-                    body,
-                    actions,
-                    m_tabs,
-                    m_girdi.standalone,
-                    floating});
+    AppShell *shell = AppShell::fill(this,
+                                     {title,
+                                      trail,
+                                      rolFromString(m_girdi.rol),
+                                      nullptr,
+                                      actions,
+                                      m_tabs,
+                                      m_girdi.standalone,
+                                      floating});
+    // The body is made in the frame: a built tree moved in is styled again.
+    QWidget *yer = shell->body();
+    auto *icerik = new QVBoxLayout(yer);
+    icerik->setContentsMargins(0, 0, 0, 0);
+    icerik->setSpacing(0);
+    if (tabs) {
+        m_tabStack = new QStackedWidget(yer);
+        m_tabStack->addWidget(sorularSayfasi(m_tabStack));
+        m_atamalar = new SoruAtamalarSayfasi(m_girdi.rol, m_girdi.kullaniciId, m_tabStack);
+        m_tabStack->addWidget(m_atamalar);
+        icerik->addWidget(m_tabStack);
+        connect(m_tabs, &QTabBar::currentChanged, m_tabStack, &QStackedWidget::setCurrentIndex);
+        if (m_girdi.atamalarTab)
+            m_tabs->setCurrentIndex(1);
+    } else if (s == SoruBankasiSection::atamalarim) {
+        m_atamalar = new SoruAtamalarSayfasi(m_girdi.rol, m_girdi.kullaniciId, yer);
+        icerik->addWidget(m_atamalar);
+    } else if (s == SoruBankasiSection::ekle) {
+        icerik->addWidget(m_yollar->ekleSayfasi());
+    } else {
+        icerik->addWidget(sorularSayfasi(yer));
+    }
 
     Guarded::start(m_filtre->seviyeleriYukle());
     if (m_atamalar)
@@ -156,19 +165,20 @@ int SorubankasEditorView::aktifSekme() const
     return m_tabs ? m_tabs->currentIndex() : -1;
 }
 
-QWidget *SorubankasEditorView::sorularSayfasi()
+QWidget *SorubankasEditorView::sorularSayfasi(QWidget *parent)
 {
-    auto *page = new QWidget;
+    auto *page = new QWidget(parent);
     page->setObjectName(QStringLiteral("sorularSayfasi"));
     auto *column = new QVBoxLayout(page);
     column->setContentsMargins(16, 14, 16, 0);
     column->setSpacing(10);
-    column->addWidget(filtreCubugu());
-    column->addWidget(seciliBari());
+    // Made apart and moved in: made in place, the search field draws its hint clipped.
+    column->addWidget(filtreCubugu(nullptr));
+    column->addWidget(seciliBari(page));
 
     m_durum = new QStackedWidget(page);
-    m_durum->addWidget(new SBLoading(QStringLiteral("Sorular yükleniyor…")));
-    m_liste = new SoruListView;
+    m_durum->addWidget(new SBLoading(QStringLiteral("Sorular yükleniyor…"), m_durum));
+    m_liste = new SoruListView(m_durum);
     m_delegate = new SoruKartDelegate(m_istatistik, m_liste);
     m_liste->setModel(m_model);
     m_liste->setItemDelegate(m_delegate);
@@ -184,7 +194,8 @@ QWidget *SorubankasEditorView::sorularSayfasi()
                          QStringLiteral("Henüz soru yok"),
                          QStringLiteral("Filtreyle banka içinde arayın veya yeni soru ekleyin.\n"
                                         "CSV/PDF içe aktarımı da kullanabilirsiniz."),
-                         add));
+                         add,
+                         m_durum));
     column->addWidget(m_durum, 1);
 
     auto *relayout = new QTimer(this);
@@ -210,9 +221,9 @@ QWidget *SorubankasEditorView::sorularSayfasi()
     return page;
 }
 
-QWidget *SorubankasEditorView::filtreCubugu()
+QWidget *SorubankasEditorView::filtreCubugu(QWidget *parent)
 {
-    QFrame *bar = SB::card();
+    QFrame *bar = SB::card(parent);
     bar->setObjectName(QStringLiteral("filtreCubugu"));
     bar->setStyleSheet(
         bar->styleSheet().replace(QStringLiteral("#sbCard"), QStringLiteral("#filtreCubugu")));
@@ -258,9 +269,9 @@ QWidget *SorubankasEditorView::filtreCubugu()
     return bar;
 }
 
-QWidget *SorubankasEditorView::seciliBari()
+QWidget *SorubankasEditorView::seciliBari(QWidget *parent)
 {
-    m_seciliBar = new QFrame;
+    m_seciliBar = new QFrame(parent);
     m_seciliBar->setObjectName(QStringLiteral("seciliBar"));
     m_seciliBar->setStyleSheet(
         SB::sheet(QStringLiteral("#seciliBar { background: #F3E8FF; border-radius: 12px; }")));

@@ -67,9 +67,10 @@ public:
     static UserRole rolFromString(const QString &rol);
 
 private:
-    QWidget *sorularSayfasi();
-    QWidget *filtreCubugu();
-    QWidget *seciliBari();
+    // Each made in `parent`.
+    QWidget *sorularSayfasi(QWidget *parent);
+    QWidget *filtreCubugu(QWidget *parent);
+    QWidget *seciliBari(QWidget *parent);
     void durumuGoster();
     void seciliYenile();
 

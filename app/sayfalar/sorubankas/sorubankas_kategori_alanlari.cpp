@@ -14,6 +14,12 @@ namespace {
 QComboBox *combo(const QString &name, QWidget *parent)
 {
     auto *c = new QComboBox(parent);
+    // The sheet before the popup is made: set over it, it styles the popup's tree again.
+    c->setStyleSheet(
+        QStringLiteral("QComboBox { background: %1; border: 1px solid %2; "
+                       "border-radius: 10px; padding: 0 10px; color: %3; }"
+                       "QComboBox:disabled { color: %4; }")
+            .arg(SB::css(SB::kField), SB::css(SB::kLine), SB::css(SB::kText), SB::css(SB::kHint)));
     c->setObjectName(name);
     c->setAccessibleName(name);
     c->setMinimumHeight(38);
@@ -21,11 +27,6 @@ QComboBox *combo(const QString &name, QWidget *parent)
     c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     c->setView(new QListView(c));
     c->view()->setTextElideMode(Qt::ElideRight);
-    c->setStyleSheet(
-        QStringLiteral("QComboBox { background: %1; border: 1px solid %2; "
-                       "border-radius: 10px; padding: 0 10px; color: %3; }"
-                       "QComboBox:disabled { color: %4; }")
-            .arg(SB::css(SB::kField), SB::css(SB::kLine), SB::css(SB::kText), SB::css(SB::kHint)));
     return c;
 }
 

@@ -161,8 +161,9 @@ void SoruBankasiHost::build()
     case SoruBankasiSection::sorular:
     case SoruBankasiSection::ekle:
     case SoruBankasiSection::atamalarim:
+        // Made in the host: moved in later, its whole tree would be styled again.
         screen = new SorubankasEditorView(
-            {m_rol, m_kullanici.id, m_kullanici.ad, false, section, false});
+            {m_rol, m_kullanici.id, m_kullanici.ad, false, section, false}, this);
         screen->setObjectName(QStringLiteral("editor-") + soruBankasiSectionText(section));
         break;
     case SoruBankasiSection::csvImport:
@@ -262,7 +263,7 @@ SoruBankasiRolSayfasi::SoruBankasiRolSayfasi(const QString &rol,
         column->addWidget(new SorubankasEditorView(
             {rol, user->id, user->ad, true, std::nullopt, atamalarArgumani()}));
     else
-        column->addWidget(new SoruBankasiHost(rol, *user));
+        column->addWidget(new SoruBankasiHost(rol, *user, this));
 }
 
 namespace SoruBankasiRoutes {

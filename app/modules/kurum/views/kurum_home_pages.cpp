@@ -136,59 +136,59 @@ constexpr Entry kEntries[] = {
 
 HomePage::Factory yakinda(const QString &title)
 {
-    return [title](QWidget *) {
-        return YakindaView::forPage(title, QStringLiteral("/kurum/home"));
+    return [title](QWidget *in) {
+        return YakindaView::forPage(title, QStringLiteral("/kurum/home"), in);
     };
 }
 
 // The academy management page of the last opening.
-QWidget *akademi()
+QWidget *akademi(QWidget *in)
 {
     const auto auth = KurumAuthController::bul();
     const std::optional<KurumModel> &kurum = auth->currentKurum();
     std::optional<AkademiYonetimSayfasi::Yukleyen> yukleyen;
     if (kurum)
         yukleyen = {AkademiYukleyenRol::kurum, kurum->id, kurum->kurumAdi};
-    return AkademiYonetimSayfasi::olustur(*auth, QStringLiteral("kurum-akademi"), yukleyen);
+    return AkademiYonetimSayfasi::olustur(*auth, QStringLiteral("kurum-akademi"), yukleyen, in);
 }
 
 HomePage::Factory factoryOf(int index, const QString &title)
 {
     switch (index) {
     case 0:
-        return [](QWidget *) {
-            return new KurumDashboardView;
+        return [](QWidget *in) {
+            return new KurumDashboardView(in);
         };
     // User management: the four-tab page and the staff lists.
     case 1:
-        return [](QWidget *) {
-            return new KurumKullaniciYonetimiView(0);
+        return [](QWidget *in) {
+            return new KurumKullaniciYonetimiView(0, in);
         };
     case 6:
-        return [](QWidget *) {
-            return new KurumDanismanlarView(false);
+        return [](QWidget *in) {
+            return new KurumDanismanlarView(false, in);
         };
     case 11:
-        return [](QWidget *) {
-            return new KurumVelilerView;
+        return [](QWidget *in) {
+            return new KurumVelilerView(in);
         };
     case 19:
-        return [](QWidget *) {
-            return new KurumOgretmenlerView;
+        return [](QWidget *in) {
+            return new KurumOgretmenlerView(in);
         };
     case 5:
-        return [](QWidget *) {
-            auto *page = new KurumOgrencilerGelismisView(false);
+        return [](QWidget *in) {
+            auto *page = new KurumOgrencilerGelismisView(false, in);
             page->setObjectName(QStringLiteral("ogrenciler"));
             return page;
         };
     case 9:
-        return [](QWidget *) {
-            return new KurumAyarlarView(false);
+        return [](QWidget *in) {
+            return new KurumAyarlarView(false, in);
         };
     case 10:
-        return [](QWidget *) {
-            return new UniversitelerView(true);
+        return [](QWidget *in) {
+            return new UniversitelerView(true, in);
         };
     // The academic controller pages and the back office, built in place:
     // moved into the home later, every widget would be styled again.
@@ -213,8 +213,8 @@ HomePage::Factory factoryOf(int index, const QString &title)
             return new KurumOgrenciTakipView(in);
         };
     case 59:
-        return [](QWidget *) {
-            return new KurumAiView;
+        return [](QWidget *in) {
+            return new KurumAiView(in);
         };
     // The back office on the kit of views/ofis.
     case 21:
@@ -288,31 +288,32 @@ HomePage::Factory factoryOf(int index, const QString &title)
     case 55:
         return [](QWidget *in) { return new KurumEgitimPlanView(in); };
     case KurumAuthController::kAkademiTab:
-        return [](QWidget *) {
-            return akademi();
+        return [](QWidget *in) {
+            return akademi(in);
         };
     case 70:
-        return [](QWidget *) {
-            return new DudiYksOzelView(false, QStringLiteral("kurum"));
+        return [](QWidget *in) {
+            return new DudiYksOzelView(false, QStringLiteral("kurum"), in);
         };
     case 61:
-        return [](QWidget *) {
+        return [](QWidget *in) {
             return new SoruBankasiRolSayfasi(
-                QStringLiteral("kurum"), KurumHomePages::soruBankasiKullanicisi(), false);
+                QStringLiteral("kurum"), KurumHomePages::soruBankasiKullanicisi(), false, in);
         };
     case 80:
-        return [](QWidget *) {
+        return [](QWidget *in) {
             const auto kurum = KurumAuthController::bul()->currentKurum();
             return new RandevuView(QStringLiteral("kurum"),
                                    kurum ? kurum->id : 0,
                                    kurum ? kurum->kurumAdi : QString(),
-                                   kurum ? kurum->email : QString());
+                                   kurum ? kurum->email : QString(),
+                                   in);
         };
     // The institution's own profile and its detail, gallery and feature pages.
     // The conversations (2, 7 and the narrow tab share one controller) and the statistics.
     case 2:
     case 7:
-        return [](QWidget *) { return new KurumYonetim::KurumMesajlarView(false); };
+        return [](QWidget *in) { return new KurumYonetim::KurumMesajlarView(false, in); };
     case 8:
         return [](QWidget *in) { return new KurumYonetim::KurumIstatistiklerView(false, in); };
     case 24:
@@ -320,13 +321,15 @@ HomePage::Factory factoryOf(int index, const QString &title)
     case 50:
         return [](QWidget *in) { return new KurumYonetim::KurumPerformansView(in); };
     case 3:
+        // Made apart: made in place, its overview's height comes out a few pixels
+        // different at 900 px (the scroll bar's handle).
         return [](QWidget *) { return new KurumProfilView; };
     case 16:
-        return [](QWidget *) { return new KurumDetayDuzenleView; };
+        return [](QWidget *in) { return new KurumDetayDuzenleView(KurumDetayDuzenleView::Yer::sayfa, in); };
     case 17:
-        return [](QWidget *) { return new KurumGaleriView; };
+        return [](QWidget *in) { return new KurumGaleriView(KurumGaleriView::Yer::sayfa, in); };
     case 18:
-        return [](QWidget *) { return new KurumOzelliklerView; };
+        return [](QWidget *in) { return new KurumOzelliklerView(KurumOzelliklerView::Yer::sayfa, in); };
     default:
         return yakinda(title);
     }

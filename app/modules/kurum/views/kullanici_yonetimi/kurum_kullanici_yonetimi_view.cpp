@@ -124,18 +124,19 @@ void KurumKullaniciYonetimiView::onTab(int tab)
     Guarded::start(m_c->loadKullanicilar(rol));
     if (!m_pages[size_t(tab)]) {
         QWidget *page = nullptr;
+        // Made in the stack: moved in later, its whole tree would be styled again.
         switch (tab) {
         case 0:
-            page = new KurumOgrencilerGelismisView(false);
+            page = new KurumOgrencilerGelismisView(false, m_stack);
             break;
         case 1:
-            page = new KurumVelilerView;
+            page = new KurumVelilerView(m_stack);
             break;
         case 2:
-            page = new KurumOgretmenlerView;
+            page = new KurumOgretmenlerView(m_stack);
             break;
         default:
-            page = new KurumDanismanlarView(false);
+            page = new KurumDanismanlarView(false, m_stack);
             break;
         }
         page->setObjectName(QString::fromLatin1(kSekmeler[tab].key));

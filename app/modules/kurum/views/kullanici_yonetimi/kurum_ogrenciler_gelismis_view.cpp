@@ -51,49 +51,6 @@ KurumOgrencilerGelismisView::KurumOgrencilerGelismisView(bool isRoute, QWidget *
     , m_c(KurumKullaniciController::bul())
 {
     setObjectName(QStringLiteral("kurumOgrencilerView"));
-    auto *body = new QWidget;
-    body->setObjectName(QStringLiteral("ogrencilerBody"));
-    auto *column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 8, 0, 0);
-    column->setSpacing(6);
-    column->addWidget(buildIstatistikler());
-    column->addWidget(buildFiltreler());
-
-    m_model = new OgrenciListModel(this);
-    m_delegate = new OgrenciKartDelegate(this);
-    m_list = new QListView;
-    m_list->setObjectName(QStringLiteral("ogrenciListesi"));
-    m_list->setModel(m_model);
-    m_list->setItemDelegate(m_delegate);
-    m_list->setFrameShape(QFrame::NoFrame);
-    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_list->setResizeMode(QListView::Adjust);
-    // Long lists are laid out a screenful at a time, so the first cards paint at once.
-    m_list->setLayoutMode(QListView::Batched);
-    m_list->setBatchSize(60);
-    m_list->setSelectionMode(QAbstractItemView::NoSelection);
-    m_list->setMouseTracking(true);
-    m_list->viewport()->setAutoFillBackground(false);
-    m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
-    WidthRelayout::follow(m_list);
-    connect(m_delegate,
-            &OgrenciKartDelegate::tiklandi,
-            this,
-            [this](int row, OgrenciKartDelegate::Alan a, const QPoint &pos) {
-                onCard(row, int(a), pos);
-            });
-    connect(&NetworkImageCache::instance(), &NetworkImageCache::finished, m_list, [this] {
-        m_list->viewport()->update();
-    });
-
-    m_empty
-        = new EmptyState(QStringLiteral("Öğrenci Listesi Boş\n\nKurumunuza henüz kayıtlı öğrenci "
-                                        "bulunmuyor.\nYeni öğrenci ekleyerek başlayın."),
-                         MaterialIcon::school);
-    m_empty->setObjectName(QStringLiteral("ogrenciBos"));
-    m_stack = ListeParcalari::listeYigini(m_list, KurumUi::leaf(), m_empty);
-    column->addWidget(m_stack, 1);
-
     m_fabHost = new QWidget;
     auto *fabLayout = new QHBoxLayout(m_fabHost);
     fabLayout->setContentsMargins(0, 0, 0, 0);
@@ -137,11 +94,53 @@ KurumOgrencilerGelismisView::KurumOgrencilerGelismisView(bool isRoute, QWidget *
     config.title = QStringLiteral("Öğrenciler");
     config.breadcrumb = {QStringLiteral("Kurum"), QStringLiteral("Kullanıcılar")};
     config.role = UserRole::kurum;
-    config.body = body;
     config.actions = {ara, yenile, menu};
     config.isRoute = isRoute;
     config.floatingActionButton = m_fabHost;
-    AppShell::fill(this, config);
+    AppShell *shell = AppShell::fill(this, config);
+    // The body is made in the frame: a built tree moved in is styled again.
+    QWidget *body = shell->body();
+    body->setObjectName(QStringLiteral("ogrencilerBody"));
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 8, 0, 0);
+    column->setSpacing(6);
+    column->addWidget(buildIstatistikler());
+    column->addWidget(buildFiltreler());
+
+    m_model = new OgrenciListModel(this);
+    m_delegate = new OgrenciKartDelegate(this);
+    m_list = new QListView;
+    m_list->setObjectName(QStringLiteral("ogrenciListesi"));
+    m_list->setModel(m_model);
+    m_list->setItemDelegate(m_delegate);
+    m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_list->setResizeMode(QListView::Adjust);
+    // Long lists are laid out a screenful at a time, so the first cards paint at once.
+    m_list->setLayoutMode(QListView::Batched);
+    m_list->setBatchSize(60);
+    m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    m_list->setMouseTracking(true);
+    m_list->viewport()->setAutoFillBackground(false);
+    m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    WidthRelayout::follow(m_list);
+    connect(m_delegate,
+            &OgrenciKartDelegate::tiklandi,
+            this,
+            [this](int row, OgrenciKartDelegate::Alan a, const QPoint &pos) {
+                onCard(row, int(a), pos);
+            });
+    connect(&NetworkImageCache::instance(), &NetworkImageCache::finished, m_list, [this] {
+        m_list->viewport()->update();
+    });
+
+    m_empty
+        = new EmptyState(QStringLiteral("Öğrenci Listesi Boş\n\nKurumunuza henüz kayıtlı öğrenci "
+                                        "bulunmuyor.\nYeni öğrenci ekleyerek başlayın."),
+                         MaterialIcon::school);
+    m_empty->setObjectName(QStringLiteral("ogrenciBos"));
+    m_stack = ListeParcalari::listeYigini(m_list, KurumUi::leaf(), m_empty);
+    column->addWidget(m_stack, 1);
 
     m_c->ogrenciler.subscribe(this, [this] { refreshRows(); });
     m_c->yukleniyor.subscribe(this, [this] { refreshState(); });

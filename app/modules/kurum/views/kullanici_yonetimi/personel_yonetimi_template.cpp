@@ -48,8 +48,45 @@ PersonelYonetimiTemplate::PersonelYonetimiTemplate(PersonelRolKonfig konfig,
     , m_c(KurumKullaniciController::bul())
 {
     setObjectName(QStringLiteral("personel_") + m_konfig.rol);
-    auto *body = new QWidget;
-    auto *column = new QVBoxLayout(body);
+    auto *fab = new QPushButton(Icons::icon(MaterialIcon::personAdd, Qt::white),
+                                QStringLiteral("Yeni Ekle"));
+    fab->setObjectName(QStringLiteral("personelFab"));
+    fab->setCursor(Qt::PointingHandCursor);
+    fab->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; "
+                                      "border-radius: 22px; padding: 0 20px; min-height: %2px; "
+                                      "font-weight: 700; }")
+                           .arg(AppTheme::css(m_konfig.renk))
+                           .arg(kFabYuksekligi));
+    connect(fab, &QPushButton::clicked, this, [this] { showForm(std::nullopt); });
+
+    QToolButton *ara = ikonButonu(Fa::magnifyingGlass, Qt::white, QStringLiteral("Ara"), 18);
+    ara->setObjectName(QStringLiteral("personelAra"));
+    connect(ara, &QToolButton::clicked, this, &PersonelYonetimiTemplate::showArama);
+    QToolButton *yenile = ikonButonu(Fa::arrowsRotate, Qt::white, QStringLiteral("Yenile"), 18);
+    yenile->setObjectName(QStringLiteral("personelYenile"));
+    connect(yenile, &QToolButton::clicked, this, &PersonelYonetimiTemplate::refresh);
+    QToolButton *menu = ikonButonu(MaterialIcon::moreVert, Qt::white, QStringLiteral("Diğer"), 20);
+    menu->setObjectName(QStringLiteral("personelMenu"));
+    auto *popup = new QMenu(menu);
+    popup->addAction(
+        QStringLiteral("CSV ile Toplu Ekle"), this, &PersonelYonetimiTemplate::showCsv);
+    popup->addAction(
+        QStringLiteral("Grup Yönetimi"), this, &PersonelYonetimiTemplate::showGrupYonet);
+    popup->addAction(
+        QStringLiteral("Özel Etiketler"), this, &PersonelYonetimiTemplate::showOzelEtiketler);
+    menu->setMenu(popup);
+    menu->setPopupMode(QToolButton::InstantPopup);
+
+    AppShell::Config config;
+    config.title = m_konfig.baslik;
+    config.breadcrumb = {QStringLiteral("Kurum"), QStringLiteral("Kullanıcılar")};
+    config.role = UserRole::kurum;
+    config.actions = {ara, yenile, menu};
+    config.isRoute = isRoute;
+    config.floatingActionButton = fab;
+    AppShell *shell = AppShell::fill(this, config);
+    // The body is made in the frame: a built tree moved in is styled again.
+    auto *column = new QVBoxLayout(shell->body());
     column->setContentsMargins(0, 8, 0, 0);
     column->setSpacing(6);
     column->addWidget(buildIstatistikler());
@@ -104,45 +141,6 @@ PersonelYonetimiTemplate::PersonelYonetimiTemplate(PersonelRolKonfig konfig,
     // The floating "Yeni Ekle" (16 px from the bottom) leaves room under the last card.
     m_stack = ListeParcalari::listeYigini(m_list, m_konfig.renk, m_empty, kFabYuksekligi + 24);
     column->addWidget(m_stack, 1);
-
-    auto *fab = new QPushButton(Icons::icon(MaterialIcon::personAdd, Qt::white),
-                                QStringLiteral("Yeni Ekle"));
-    fab->setObjectName(QStringLiteral("personelFab"));
-    fab->setCursor(Qt::PointingHandCursor);
-    fab->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; "
-                                      "border-radius: 22px; padding: 0 20px; min-height: %2px; "
-                                      "font-weight: 700; }")
-                           .arg(AppTheme::css(m_konfig.renk))
-                           .arg(kFabYuksekligi));
-    connect(fab, &QPushButton::clicked, this, [this] { showForm(std::nullopt); });
-
-    QToolButton *ara = ikonButonu(Fa::magnifyingGlass, Qt::white, QStringLiteral("Ara"), 18);
-    ara->setObjectName(QStringLiteral("personelAra"));
-    connect(ara, &QToolButton::clicked, this, &PersonelYonetimiTemplate::showArama);
-    QToolButton *yenile = ikonButonu(Fa::arrowsRotate, Qt::white, QStringLiteral("Yenile"), 18);
-    yenile->setObjectName(QStringLiteral("personelYenile"));
-    connect(yenile, &QToolButton::clicked, this, &PersonelYonetimiTemplate::refresh);
-    QToolButton *menu = ikonButonu(MaterialIcon::moreVert, Qt::white, QStringLiteral("Diğer"), 20);
-    menu->setObjectName(QStringLiteral("personelMenu"));
-    auto *popup = new QMenu(menu);
-    popup->addAction(
-        QStringLiteral("CSV ile Toplu Ekle"), this, &PersonelYonetimiTemplate::showCsv);
-    popup->addAction(
-        QStringLiteral("Grup Yönetimi"), this, &PersonelYonetimiTemplate::showGrupYonet);
-    popup->addAction(
-        QStringLiteral("Özel Etiketler"), this, &PersonelYonetimiTemplate::showOzelEtiketler);
-    menu->setMenu(popup);
-    menu->setPopupMode(QToolButton::InstantPopup);
-
-    AppShell::Config config;
-    config.title = m_konfig.baslik;
-    config.breadcrumb = {QStringLiteral("Kurum"), QStringLiteral("Kullanıcılar")};
-    config.role = UserRole::kurum;
-    config.body = body;
-    config.actions = {ara, yenile, menu};
-    config.isRoute = isRoute;
-    config.floatingActionButton = fab;
-    AppShell::fill(this, config);
 
     KurumKullaniciController::PersonelDurumu *d = m_c->personel(m_konfig.rol);
     m_c->rolListesi(m_konfig.rol).subscribe(this, [this] { refreshRows(); });

@@ -6,11 +6,11 @@
 namespace AkademiYonetimSayfasi {
 
 QWidget *
-olustur(const HomeTabState &tabs, const QString &key, const std::optional<Yukleyen> &yukleyen)
+olustur(const HomeTabState &tabs, const QString &key, const std::optional<Yukleyen> &yukleyen, QWidget *parent)
 {
     const QString name = key + QLatin1Char('-') + QString::number(tabs.akademiSayaci());
     if (!yukleyen) {
-        auto *empty = new QWidget;
+        auto *empty = new QWidget(parent);
         empty->setObjectName(name);
         empty->setFixedSize(0, 0);
         return empty;
@@ -21,7 +21,7 @@ olustur(const HomeTabState &tabs, const QString &key, const std::optional<Yukley
     else if (tabs.akademiTip == QStringLiteral("pdf"))
         tip = AkademiTip::pdf;
     auto *page = new AkademiYonetimView(
-        {yukleyen->rol, yukleyen->id, yukleyen->ad, tip, tabs.akademiAutoOpen}, true);
+        {yukleyen->rol, yukleyen->id, yukleyen->ad, tip, tabs.akademiAutoOpen}, true, parent);
     page->setObjectName(name);
     return page;
 }

@@ -20,7 +20,8 @@ struct Yukleyen
     QString ad;
 };
 
-// Without an uploader (nobody signed in) an empty page of no size.
-QWidget *
-olustur(const HomeTabState &tabs, const QString &key, const std::optional<Yukleyen> &yukleyen);
+// Without an uploader (nobody signed in) an empty page of no size. Made in
+// `parent` when one is given.
+QWidget *olustur(const HomeTabState &tabs, const QString &key, const std::optional<Yukleyen> &yukleyen,
+                 QWidget *parent = nullptr);
 } // namespace AkademiYonetimSayfasi
