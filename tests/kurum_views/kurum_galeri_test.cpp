@@ -29,6 +29,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <optional>
 
 class KurumGaleriTest : public QObject, KurumSayfaFixture
 {
@@ -335,12 +336,19 @@ private Q_SLOTS:
         QPixmap pix;
         QCOMPARE(cache.request(url, 480, &pix), NetworkImageCache::Status::loading);
         QSignalSpy bitti(&cache, &NetworkImageCache::finished);
-        for (int i = 0; i < 200 && bitti.isEmpty(); ++i) {
+        // An earlier test's image may still finish meanwhile: only this one counts.
+        const auto buFoto = [&]() -> std::optional<bool> {
+            for (const QList<QVariant> &a : std::as_const(bitti))
+                if (a.at(0).toString() == url && a.at(1).toInt() == 480)
+                    return a.at(2).toBool();
+            return std::nullopt;
+        };
+        for (int i = 0; i < 200 && !buFoto(); ++i) {
             QCOMPARE(cache.request(url, 480, &pix), NetworkImageCache::Status::loading);
             QTest::qWait(5);
         }
-        QTRY_VERIFY(!bitti.isEmpty());
-        QVERIFY(bitti.last().at(2).toBool());
+        QTRY_VERIFY(buFoto().has_value());
+        QVERIFY(*buFoto());
         QCOMPARE(cache.request(url, 480, &pix), NetworkImageCache::Status::loaded);
         QCOMPARE(pix.width(), 480);
         QCOMPARE(service->count(yol), 1);
