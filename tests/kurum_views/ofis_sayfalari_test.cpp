@@ -1060,6 +1060,10 @@ private Q_SLOTS:
         QTest::newRow("dashboard") << 0;
         QTest::newRow("features") << 18;
         QTest::newRow("question bank") << 61;
+        QTest::newRow("students") << 5;
+        QTest::newRow("counsellors") << 6;
+        QTest::newRow("parents") << 11;
+        QTest::newRow("teachers") << 19;
     }
     void pagesSwitchedInAreNotStyledAgain()
     {

@@ -41,20 +41,22 @@ FiltreCipleri::FiltreCipleri(const QColor &vurgu, const QString &onEk, QWidget *
     m_kolon = new QVBoxLayout(this);
     m_kolon->setContentsMargins(0, 6, 0, 6);
     m_kolon->setSpacing(4);
+    // The chips' row goes in empty; they are made in it.
     auto *row = new QWidget;
+    m_kolon->addWidget(ListeParcalari::yanKaydirma(row, 48, this));
     m_cipler = new QHBoxLayout(row);
     m_cipler->setContentsMargins(12, 0, 12, 0);
     m_cipler->setSpacing(8);
-    m_kolon->addWidget(ListeParcalari::yanKaydirma(row, 48));
 
-    m_satir = new QWidget;
+    m_satir = new QWidget(this);
     auto *line = new QHBoxLayout(m_satir);
     line->setContentsMargins(16, 0, 12, 0);
-    m_metin = new QLabel;
+    m_metin = new QLabel(m_satir);
     m_metin->setObjectName(QStringLiteral("filtreAktif"));
     m_metin->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::textGray())));
     auto *temizle = new QPushButton(Icons::icon(MaterialIcon::close, KurumUi::brick()),
-                                    QStringLiteral("Temizle"));
+                                    QStringLiteral("Temizle"),
+                                    m_satir);
     temizle->setObjectName(QStringLiteral("filtreTemizle"));
     temizle->setFlat(true);
     temizle->setProperty("variant", "text");
@@ -144,7 +146,8 @@ void FiltreCipleri::goster(const Durum &d)
         m_chips.clear();
         m_kimlikler.clear();
         for (const Cip &c : cipler) {
-            AtlasChip *chip = ListeParcalari::filtreCip(c.text, c.color, c.selected, c.icon);
+            AtlasChip *chip = ListeParcalari::filtreCip(c.text, c.color, c.selected, c.icon,
+                                                                 m_cipler->parentWidget());
             chip->setObjectName(c.name);
             connect(chip, &QPushButton::clicked, this, c.emitted);
             m_cipler->addWidget(chip);

@@ -26,7 +26,6 @@
 #include "widgets/flow_layout.h"
 #include "widgets/network_image_cache.h"
 #include "widgets/overlay/confirm_dialog.h"
-#include "widgets/width_relayout.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -104,26 +103,24 @@ KurumOgrencilerGelismisView::KurumOgrencilerGelismisView(bool isRoute, QWidget *
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 8, 0, 0);
     column->setSpacing(6);
-    column->addWidget(buildIstatistikler());
-    column->addWidget(buildFiltreler());
+    column->addWidget(buildIstatistikler(body));
+    column->addWidget(buildFiltreler(body));
 
     m_model = new OgrenciListModel(this);
     m_delegate = new OgrenciKartDelegate(this);
-    m_list = new QListView;
+    const ListeParcalari::Yigin yigin = ListeParcalari::listeYigini(
+        body,
+        KurumUi::leaf(),
+        QStringLiteral("Öğrenci Listesi Boş\n\nKurumunuza henüz kayıtlı öğrenci "
+                       "bulunmuyor.\nYeni öğrenci ekleyerek başlayın."),
+        MaterialIcon::school);
+    m_stack = yigin.yigin;
+    m_list = yigin.list;
+    m_empty = yigin.empty;
+    m_empty->setObjectName(QStringLiteral("ogrenciBos"));
     m_list->setObjectName(QStringLiteral("ogrenciListesi"));
     m_list->setModel(m_model);
     m_list->setItemDelegate(m_delegate);
-    m_list->setFrameShape(QFrame::NoFrame);
-    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_list->setResizeMode(QListView::Adjust);
-    // Long lists are laid out a screenful at a time, so the first cards paint at once.
-    m_list->setLayoutMode(QListView::Batched);
-    m_list->setBatchSize(60);
-    m_list->setSelectionMode(QAbstractItemView::NoSelection);
-    m_list->setMouseTracking(true);
-    m_list->viewport()->setAutoFillBackground(false);
-    m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
-    WidthRelayout::follow(m_list);
     connect(m_delegate,
             &OgrenciKartDelegate::tiklandi,
             this,
@@ -134,12 +131,6 @@ KurumOgrencilerGelismisView::KurumOgrencilerGelismisView(bool isRoute, QWidget *
         m_list->viewport()->update();
     });
 
-    m_empty
-        = new EmptyState(QStringLiteral("Öğrenci Listesi Boş\n\nKurumunuza henüz kayıtlı öğrenci "
-                                        "bulunmuyor.\nYeni öğrenci ekleyerek başlayın."),
-                         MaterialIcon::school);
-    m_empty->setObjectName(QStringLiteral("ogrenciBos"));
-    m_stack = ListeParcalari::listeYigini(m_list, KurumUi::leaf(), m_empty);
     column->addWidget(m_stack, 1);
 
     m_c->ogrenciler.subscribe(this, [this] { refreshRows(); });
@@ -162,7 +153,7 @@ KurumOgrencilerGelismisView::KurumOgrencilerGelismisView(bool isRoute, QWidget *
 
 KurumOgrencilerGelismisView::~KurumOgrencilerGelismisView() = default;
 
-QWidget *KurumOgrencilerGelismisView::buildIstatistikler()
+QWidget *KurumOgrencilerGelismisView::buildIstatistikler(QWidget *parent)
 {
     return ListeParcalari::istatistikBandi({{QStringLiteral("Toplam"),
                                              QStringLiteral("Toplam"),
@@ -189,12 +180,13 @@ QWidget *KurumOgrencilerGelismisView::buildIstatistikler()
                                              QColor(0xFF9C27B0),
                                              MaterialIcon::public_,
                                              {QStringLiteral("online_ogrenci")}}},
-                                           m_c->istatistikler);
+                                           m_c->istatistikler,
+                                           parent);
 }
 
-QWidget *KurumOgrencilerGelismisView::buildFiltreler()
+QWidget *KurumOgrencilerGelismisView::buildFiltreler(QWidget *parent)
 {
-    m_filtre = new FiltreCipleri(KurumUi::leaf(), QStringLiteral("Filtre aktif: "));
+    m_filtre = new FiltreCipleri(KurumUi::leaf(), QStringLiteral("Filtre aktif: "), parent);
     connect(m_filtre, &FiltreCipleri::tumuSecildi, this, [this] { m_c->filtreleriTemizle(true); });
     connect(m_filtre, &FiltreCipleri::temizleSecildi, this, [this] { m_c->filtreleriTemizle(); });
     connect(m_filtre, &FiltreCipleri::grupSecildi, this, [this](const QString &ad) {

@@ -6,6 +6,7 @@
 #include "widgets/empty_state.h"
 #include "widgets/progress_spinner.h"
 #include "widgets/stat_card.h"
+#include "widgets/width_relayout.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -17,21 +18,22 @@
 
 namespace ListeParcalari {
 
-QScrollArea *istatistikBandi(const QList<Istatistik> &kartlar, const Rx<Json> &harita)
+QScrollArea *istatistikBandi(const QList<Istatistik> &kartlar, const Rx<Json> &harita, QWidget *parent)
 {
+    // The row goes in empty: its cards are made in it.
     auto *row = new QWidget;
+    QScrollArea *band = yanKaydirma(row, 118, parent);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(12, 0, 12, 0);
     layout->setSpacing(10);
     QList<std::pair<StatCard *, QStringList>> cards;
     for (const Istatistik &k : kartlar) {
-        auto *card = new StatCard(QStringLiteral("0"), k.label, k.icon, k.color);
+        auto *card = new StatCard(QStringLiteral("0"), k.label, k.icon, k.color, row);
         card->setObjectName(QStringLiteral("istatistik_") + k.name);
         card->setMinimumWidth(84);
         cards.append({card, k.keys});
         layout->addWidget(card, 1);
     }
-    QScrollArea *band = yanKaydirma(row, 118);
     const auto show = [cards, &harita] {
         const Json &stats = harita();
         for (const auto &[card, keys] : cards) {
@@ -85,25 +87,42 @@ void listeEkrani(QWidget *page,
     QMetaObject::invokeMethod(page, std::move(yukle), Qt::QueuedConnection);
 }
 
-QStackedWidget *listeYigini(QListView *list, const QColor &spinner, EmptyState *empty, int altOda)
+Yigin listeYigini(QWidget *parent, const QColor &spinner, const QString &bos, const IconGlyph &bosIkon,
+                  int altOda)
 {
-    auto *loading = new QWidget;
-    auto *loadingLayout = new QVBoxLayout(loading);
-    loadingLayout->addWidget(new ProgressSpinner(32, spinner), 0, Qt::AlignCenter);
-    auto *yigin = new QStackedWidget;
+    auto *yigin = new QStackedWidget(parent);
+    QListView *list = nullptr;
     if (altOda > 0) {
-        auto *tutucu = new QWidget;
+        auto *tutucu = new QWidget(yigin);
         tutucu->setObjectName(QStringLiteral("listeTutucu"));
         auto *kolon = new QVBoxLayout(tutucu);
         kolon->setContentsMargins(0, 0, 0, altOda);
+        list = new QListView(tutucu);
         kolon->addWidget(list);
         yigin->addWidget(tutucu);
     } else {
+        list = new QListView(yigin);
         yigin->addWidget(list);
     }
+    list->setFrameShape(QFrame::NoFrame);
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list->setResizeMode(QListView::Adjust);
+    // Long lists are laid out a screenful at a time, so the first cards paint at once.
+    list->setLayoutMode(QListView::Batched);
+    list->setBatchSize(60);
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setMouseTracking(true);
+    list->viewport()->setAutoFillBackground(false);
+    list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    WidthRelayout::follow(list);
+
+    auto *loading = new QWidget(yigin);
+    auto *loadingLayout = new QVBoxLayout(loading);
+    loadingLayout->addWidget(new ProgressSpinner(32, spinner, loading), 0, Qt::AlignCenter);
     yigin->addWidget(loading);
+    auto *empty = new EmptyState(bos, bosIkon, yigin);
     yigin->addWidget(empty);
-    return yigin;
+    return {yigin, list, empty};
 }
 
 void yiginDurumu(QStackedWidget *yigin, bool yukleniyor, int satirlar)

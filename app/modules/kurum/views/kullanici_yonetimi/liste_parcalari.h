@@ -35,7 +35,8 @@ struct Istatistik
 };
 // A sideways row of statistics cards that follows the service's map: each
 // card shows its value read leniently as an integer (missing or unreadable: 0).
-QScrollArea *istatistikBandi(const QList<Istatistik> &kartlar, const Rx<Json> &harita);
+// Made in `parent`, so it is not styled again when placed.
+QScrollArea *istatistikBandi(const QList<Istatistik> &kartlar, const Rx<Json> &harita, QWidget *parent);
 
 // A user list screen's part of the controller's life: the online poll runs
 // while `page` is shown and stops when it is hidden or gone, and `yukle`
@@ -44,10 +45,17 @@ void listeEkrani(QWidget *page,
                  std::shared_ptr<KurumKullaniciController> c,
                  std::function<void()> yukle);
 
-// The list, a spinner while rows load into an empty list, and the empty text;
-// the list ends `altOda` px above the bottom (room for a floating button, so
-// the last card is never under it).
-QStackedWidget *listeYigini(QListView *list, const QColor &spinner, EmptyState *empty, int altOda = 0);
+struct Yigin
+{
+    QStackedWidget *yigin;
+    QListView *list; // a card list: transparent, laid out a screenful at a time
+    EmptyState *empty;
+};
+// The list, a spinner while rows load into an empty list, and the empty
+// state, all made in `parent`; the list ends `altOda` px above the bottom
+// (room for a floating button, so the last card is never under it).
+Yigin listeYigini(QWidget *parent, const QColor &spinner, const QString &bos, const IconGlyph &bosIkon,
+                  int altOda = 0);
 void yiginDurumu(QStackedWidget *yigin, bool yukleniyor, int satirlar);
 
 } // namespace ListeParcalari

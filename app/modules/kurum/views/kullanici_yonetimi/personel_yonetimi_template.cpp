@@ -18,7 +18,6 @@
 #include "widgets/app_shell.h"
 #include "widgets/empty_state.h"
 #include "widgets/network_image_cache.h"
-#include "widgets/width_relayout.h"
 
 #include "ogrenci_dialoglari.h"
 
@@ -86,29 +85,30 @@ PersonelYonetimiTemplate::PersonelYonetimiTemplate(PersonelRolKonfig konfig,
     config.floatingActionButton = fab;
     AppShell *shell = AppShell::fill(this, config);
     // The body is made in the frame: a built tree moved in is styled again.
-    auto *column = new QVBoxLayout(shell->body());
+    QWidget *body = shell->body();
+    auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 8, 0, 0);
     column->setSpacing(6);
-    column->addWidget(buildIstatistikler());
-    column->addWidget(buildFiltreler());
+    column->addWidget(buildIstatistikler(body));
+    column->addWidget(buildFiltreler(body));
 
     m_model = new PersonelListModel(m_konfig, this);
     m_delegate = new PersonelKartDelegate(this);
-    m_list = new QListView;
+    // The floating "Yeni Ekle" (16 px from the bottom) leaves room under the last card.
+    const ListeParcalari::Yigin yigin = ListeParcalari::listeYigini(
+        body,
+        m_konfig.renk,
+        QStringLiteral("Henüz %1 yok\n\nSağ alttaki + ile yeni %2 ekleyin")
+            .arg(m_konfig.kucukBaslik(), m_konfig.tekil()),
+        m_konfig.ikon,
+        kFabYuksekligi + 24);
+    m_stack = yigin.yigin;
+    m_list = yigin.list;
+    m_empty = yigin.empty;
+    m_empty->setObjectName(QStringLiteral("personelBos"));
     m_list->setObjectName(QStringLiteral("personelListesi"));
     m_list->setModel(m_model);
     m_list->setItemDelegate(m_delegate);
-    m_list->setFrameShape(QFrame::NoFrame);
-    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_list->setResizeMode(QListView::Adjust);
-    m_list->setLayoutMode(QListView::Batched);
-    m_list->setBatchSize(60);
-    m_list->setUniformItemSizes(false);
-    m_list->setSelectionMode(QAbstractItemView::NoSelection);
-    m_list->setMouseTracking(true);
-    m_list->viewport()->setAutoFillBackground(false);
-    WidthRelayout::follow(m_list);
-    m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
     connect(m_delegate,
             &PersonelKartDelegate::tiklandi,
             this,
@@ -134,12 +134,6 @@ PersonelYonetimiTemplate::PersonelYonetimiTemplate(PersonelRolKonfig konfig,
         m_list->viewport()->update();
     });
 
-    m_empty = new EmptyState(QStringLiteral("Henüz %1 yok\n\nSağ alttaki + ile yeni %2 ekleyin")
-                                 .arg(m_konfig.kucukBaslik(), m_konfig.tekil()),
-                             m_konfig.ikon);
-    m_empty->setObjectName(QStringLiteral("personelBos"));
-    // The floating "Yeni Ekle" (16 px from the bottom) leaves room under the last card.
-    m_stack = ListeParcalari::listeYigini(m_list, m_konfig.renk, m_empty, kFabYuksekligi + 24);
     column->addWidget(m_stack, 1);
 
     KurumKullaniciController::PersonelDurumu *d = m_c->personel(m_konfig.rol);
@@ -165,7 +159,7 @@ void PersonelYonetimiTemplate::refresh()
     m_c->listeyiYenile(m_konfig.rol);
 }
 
-QWidget *PersonelYonetimiTemplate::buildIstatistikler()
+QWidget *PersonelYonetimiTemplate::buildIstatistikler(QWidget *parent)
 {
     const auto keys = [rol = m_konfig.rol](const char *name) {
         return QStringList{QString::fromLatin1(name) + u'_' + rol};
@@ -200,12 +194,13 @@ QWidget *PersonelYonetimiTemplate::buildIstatistikler()
                                              QColor(0xFF2196F3),
                                              MaterialIcon::public_,
                                              keys("online")}},
-                                           m_c->personel(m_konfig.rol)->istatistik);
+                                           m_c->personel(m_konfig.rol)->istatistik,
+                                           parent);
 }
 
-QWidget *PersonelYonetimiTemplate::buildFiltreler()
+QWidget *PersonelYonetimiTemplate::buildFiltreler(QWidget *parent)
 {
-    m_filtre = new FiltreCipleri(m_konfig.renk, QStringLiteral("Filtre: "));
+    m_filtre = new FiltreCipleri(m_konfig.renk, QStringLiteral("Filtre: "), parent);
     connect(m_filtre, &FiltreCipleri::tumuSecildi, this, [this] {
         m_c->personelFiltreleriTemizle(m_konfig.rol, true);
     });
@@ -220,17 +215,18 @@ QWidget *PersonelYonetimiTemplate::buildFiltreler()
     });
     QVBoxLayout *column = m_filtre->kolon();
 
-    m_secimBar = new QWidget;
+    auto *barHost = new QWidget(m_filtre);
+    m_secimBar = new QWidget(barHost);
     m_secimBar->setObjectName(QStringLiteral("secimBar"));
     m_secimBar->setAttribute(Qt::WA_StyledBackground);
     m_secimBar->setStyleSheet(QStringLiteral("#secimBar { background: %1; border-radius: 10px; }")
                                   .arg(AppTheme::css(withOpacity(m_konfig.renk, 0.10))));
     auto *bar = new QHBoxLayout(m_secimBar);
     bar->setContentsMargins(12, 4, 8, 4);
-    auto *tick = new QLabel;
+    auto *tick = new QLabel(m_secimBar);
     tick->setPixmap(Icons::pixmap(Fa::listCheck, 16, m_konfig.renk));
     bar->addWidget(tick);
-    m_secimText = new QLabel;
+    m_secimText = new QLabel(m_secimBar);
     m_secimText->setObjectName(QStringLiteral("secimSayisi"));
     m_secimText->setStyleSheet(
         QStringLiteral("font-weight: 700; color: %1;").arg(AppTheme::css(m_konfig.renk)));
@@ -240,7 +236,7 @@ QWidget *PersonelYonetimiTemplate::buildFiltreler()
                            const char *tip,
                            const char *name,
                            auto run) {
-        QToolButton *b = ikonButonu(icon, color, QString::fromUtf8(tip), 18);
+        QToolButton *b = ikonButonu(icon, color, QString::fromUtf8(tip), 18, m_secimBar);
         b->setObjectName(QString::fromLatin1(name));
         connect(b, &QToolButton::clicked, this, run);
         bar->addWidget(b);
@@ -251,7 +247,6 @@ QWidget *PersonelYonetimiTemplate::buildFiltreler()
     buton(Fa::xmark, AppTheme::textGray(), "İptal", "secimIptal", [this] {
         m_c->personelSecimiTemizle(m_konfig.rol);
     });
-    auto *barHost = new QWidget;
     auto *barLayout = new QHBoxLayout(barHost);
     barLayout->setContentsMargins(12, 0, 12, 0);
     barLayout->addWidget(m_secimBar);

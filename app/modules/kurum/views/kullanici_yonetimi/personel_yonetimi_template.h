@@ -48,8 +48,8 @@ public:
     void refresh();
 
 private:
-    QWidget *buildIstatistikler();
-    QWidget *buildFiltreler();
+    QWidget *buildIstatistikler(QWidget *parent);
+    QWidget *buildFiltreler(QWidget *parent);
     void rebuildChips();
     void refreshRows();
     void refreshState();
