@@ -2,7 +2,7 @@
 
 #include "print_service.h"
 
-// QPrintDialog over the main window; the pages are rendered with QtPdf at
+// QPrintDialog over the main window; the pages are rendered by the PDF module at
 // the printer's resolution (at most 300 dpi).
 class DesktopPrintService : public PrintService
 {

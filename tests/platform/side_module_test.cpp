@@ -3,7 +3,11 @@
 #include "core/side_module.h"
 #include "platform/media_devices.h"
 #include "platform/media_player.h"
+#include "platform/pdf_reader.h"
 
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QTest>
 
 // The parts of the program loaded on first use are found beside the
@@ -40,6 +44,7 @@ private Q_SLOTS:
         QTest::newRow("position") << QStringLiteral("libapp_location.so") << QByteArray("nuvela_geolocation");
         QTest::newRow("charts") << QStringLiteral("libapp_charts.so") << QByteArray("nuvela_chart_backend");
         QTest::newRow("qpdf") << QStringLiteral("libapp_qpdf.so") << QByteArray("nuvela_qpdf_rewrite_info");
+        QTest::newRow("pdf") << QStringLiteral("libapp_pdf.so") << QByteArray("nuvela_pdf_backend");
     }
     void everyModuleLoadsBesideTheProgram()
     {
@@ -48,6 +53,30 @@ private Q_SLOTS:
         QString reason;
         QVERIFY2(SideModule::resolve(file, symbol.constData(), reason), qPrintable(reason));
         QVERIFY(reason.isEmpty());
+    }
+
+    void pdfModuleReadsWhatItIsGiven()
+    {
+        QByteArray pdf;
+        {
+            QBuffer out(&pdf);
+            out.open(QIODevice::WriteOnly);
+            QPdfWriter writer(&out);
+            QPainter painter(&writer);
+            painter.drawText(QPointF(100, 200), QStringLiteral("Birinci sayfa"));
+            writer.newPage();
+            painter.drawText(QPointF(100, 200), QStringLiteral("İkinci sayfa"));
+        }
+        PdfOpenError error = PdfOpenError::unknown;
+        const std::unique_ptr<PdfPages> pages = PdfReader::open(pdf, error);
+        QCOMPARE(error, PdfOpenError::none);
+        QVERIFY(pages);
+        QCOMPARE(pages->pageCount(), 2);
+        QVERIFY(pages->text(1).contains(QStringLiteral("İkinci sayfa")));
+        QVERIFY(!pages->render(0, QSize(60, 80)).isNull());
+
+        QVERIFY(!PdfReader::open(QByteArray("%PDF-1.4 kırık"), error));
+        QCOMPARE(error, PdfOpenError::invalidFormat);
     }
 
     void mediaModuleLoadsAndPlays()

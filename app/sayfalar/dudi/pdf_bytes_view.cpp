@@ -1,11 +1,10 @@
 #include "pdf_bytes_view.h"
 
-#include <QBuffer>
+#include "platform/pdf_reader.h"
+
+#include <QAbstractScrollArea>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPdfDocument>
-#include <QPdfPageNavigator>
-#include <QPdfView>
 #include <QStackedLayout>
 #include <QWheelEvent>
 
@@ -16,60 +15,46 @@ PdfBytesView::PdfBytesView(const QColor &background, QWidget *parent)
     : QWidget(parent)
 {
     m_stack = new QStackedLayout(this);
-    m_view = new QPdfView(this);
-    m_view->setObjectName(QStringLiteral("pdfView"));
-    m_view->setPageMode(QPdfView::PageMode::MultiPage);
-    m_view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
-    m_view->setPageSpacing(12);
-    m_view->setStyleSheet(
-        QStringLiteral("QPdfView { background: %1; border: none; }").arg(background.name()));
-    connect(m_view->pageNavigator(),
-            &QPdfPageNavigator::currentPageChanged,
-            this,
-            [this](int page) { Q_EMIT currentPageChanged(page + 1); });
-    m_view->installEventFilter(this);
-    m_view->viewport()->installEventFilter(this);
+    if (PdfBackend *backend = PdfReader::backend()) {
+        m_view = backend->view(this);
+        QAbstractScrollArea *view = m_view->widget();
+        view->setObjectName(QStringLiteral("pdfView"));
+        view->setStyleSheet(
+            QStringLiteral("QPdfView { background: %1; border: none; }").arg(background.name()));
+        m_view->setPageChanged([this](int page) { Q_EMIT currentPageChanged(page + 1); });
+        view->installEventFilter(this);
+        view->viewport()->installEventFilter(this);
+        m_stack->addWidget(view);
+    }
     m_error = new QLabel(this);
     m_error->setObjectName(QStringLiteral("pdfError"));
     m_error->setAlignment(Qt::AlignCenter);
     m_error->setWordWrap(true);
-    m_stack->addWidget(m_view);
     m_stack->addWidget(m_error);
 }
 
 std::optional<QString> PdfBytesView::open(const QByteArray &bytes)
 {
-    clear();
-    m_buffer = new QBuffer(this);
-    m_buffer->setData(bytes);
-    m_buffer->open(QIODevice::ReadOnly);
-    m_document = new QPdfDocument(this);
-    m_document->load(m_buffer);
-    if (m_document->status() != QPdfDocument::Status::Ready || m_document->pageCount() < 1) {
-        const QString text
-            = m_document->error() == QPdfDocument::Error::None
-                  ? QStringLiteral("belge boş")
-                  : QStringLiteral("belge okunamadı (kod %1)").arg(int(m_document->error()));
-        clear();
-        return text;
-    }
-    m_view->setDocument(m_document);
-    m_stack->setCurrentWidget(m_view);
+    if (m_view == nullptr)
+        return QStringLiteral("PDF görüntüleyici yüklenemedi");
+    const PdfOpenError error = m_view->open(bytes);
+    if (error != PdfOpenError::none || m_view->pageCount() < 1)
+        return error == PdfOpenError::none
+                   ? QStringLiteral("belge boş")
+                   : QStringLiteral("belge okunamadı (kod %1)").arg(int(error));
+    m_stack->setCurrentWidget(m_view->widget());
     return std::nullopt;
 }
 
 void PdfBytesView::clear()
 {
-    m_view->setDocument(nullptr);
-    delete m_document;
-    m_document = nullptr;
-    delete m_buffer;
-    m_buffer = nullptr;
+    if (m_view)
+        m_view->clear();
 }
 
 int PdfBytesView::pageCount() const
 {
-    return m_document ? m_document->pageCount() : 0;
+    return m_view ? m_view->pageCount() : 0;
 }
 
 void PdfBytesView::showError(const QString &text)
@@ -81,14 +66,15 @@ void PdfBytesView::showError(const QString &text)
 void PdfBytesView::setTekSayfa(bool tek)
 {
     m_tekSayfa = tek;
-    m_view->setPageMode(tek ? QPdfView::PageMode::SinglePage : QPdfView::PageMode::MultiPage);
-    m_view->setZoomMode(tek ? QPdfView::ZoomMode::FitInView : QPdfView::ZoomMode::FitToWidth);
-    m_view->setFocusPolicy(Qt::StrongFocus);
+    if (m_view == nullptr)
+        return;
+    m_view->setSinglePage(tek);
+    m_view->widget()->setFocusPolicy(Qt::StrongFocus);
 }
 
 int PdfBytesView::currentPage() const
 {
-    return m_document ? m_view->pageNavigator()->currentPage() + 1 : 0;
+    return pageCount() > 0 ? m_view->currentPage() + 1 : 0;
 }
 
 void PdfBytesView::git(int sayfa)
@@ -98,12 +84,13 @@ void PdfBytesView::git(int sayfa)
         return;
     const int hedef = std::clamp(sayfa, 1, n);
     if (hedef != currentPage())
-        m_view->pageNavigator()->jump(hedef - 1, {}, m_view->pageNavigator()->currentZoom());
+        m_view->jump(hedef - 1);
 }
 
 bool PdfBytesView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_tekSayfa && (watched == m_view || watched == m_view->viewport())) {
+    if (m_tekSayfa && m_view
+        && (watched == m_view->widget() || watched == m_view->widget()->viewport())) {
         if (event->type() == QEvent::KeyPress) {
             switch (static_cast<QKeyEvent *>(event)->key()) {
             case Qt::Key_Right:

@@ -5,10 +5,8 @@
 
 #include <optional>
 
-class QBuffer;
+class PdfPagesView;
 class QLabel;
-class QPdfDocument;
-class QPdfView;
 class QStackedLayout;
 
 // The pages of a PDF held in memory, scrolling vertically or, in the
@@ -43,9 +41,8 @@ Q_SIGNALS:
     void currentPageChanged(int page); // from 1
 
 private:
-    QPdfDocument *m_document = nullptr;
-    QBuffer *m_buffer = nullptr;
-    QPdfView *m_view = nullptr;
+    // Null when the PDF module is missing: every document then fails.
+    PdfPagesView *m_view = nullptr;
     QLabel *m_error = nullptr;
     QStackedLayout *m_stack = nullptr;
     bool m_tekSayfa = false;

@@ -18,7 +18,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
-#include <QPdfDocument>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -45,13 +44,13 @@ int SorubankasPdfImportView::sayfaSayisi(const QString &path, QString *error)
 
 QByteArray SorubankasPdfImportView::sayfaPng(const QString &path, int page, int dpi, QString *error)
 {
-    QPdfDocument doc;
-    const QPdfDocument::Error loaded = doc.load(path);
-    if (loaded != QPdfDocument::Error::None) {
+    PdfOpenError loaded = PdfOpenError::none;
+    const std::unique_ptr<PdfPages> doc = PdfReader::open(path, loaded);
+    if (!doc) {
         *error = PdfMetin::acmaHatasi(loaded);
         return {};
     }
-    QSizeF points = doc.pagePointSize(page);
+    QSizeF points = doc->pagePointSize(page);
     QSize px = (points * dpi / 72.0).toSize();
     if (px.isEmpty()) {
         *error = QStringLiteral("Sayfa okunamadı.");
@@ -59,7 +58,7 @@ QByteArray SorubankasPdfImportView::sayfaPng(const QString &path, int page, int 
     }
     if (std::max(px.width(), px.height()) > kMaxSide)
         px.scale(kMaxSide, kMaxSide, Qt::KeepAspectRatio);
-    QImage image = doc.render(page, px);
+    QImage image = doc->render(page, px);
     if (image.isNull()) {
         *error = QStringLiteral("Sayfa çizilemedi.");
         return {};

@@ -5,19 +5,19 @@
 #include <QCoroFuture>
 #include <QFile>
 #include <QMetaObject>
-#include <QPdfDocument>
-#include <QPdfSelection>
 #include <QtConcurrentRun>
 
-QString PdfMetin::acmaHatasi(QPdfDocument::Error e)
+QString PdfMetin::acmaHatasi(PdfOpenError e)
 {
     switch (e) {
-    case QPdfDocument::Error::IncorrectPassword:
+    case PdfOpenError::incorrectPassword:
         return QStringLiteral("PDF parola korumalı; parolasız bir kopyasını seçin.");
-    case QPdfDocument::Error::UnsupportedSecurityScheme:
+    case PdfOpenError::unsupportedSecurity:
         return QStringLiteral("PDF'in güvenlik şeması desteklenmiyor.");
-    case QPdfDocument::Error::InvalidFileFormat:
+    case PdfOpenError::invalidFormat:
         return QStringLiteral("Dosya geçerli bir PDF değil.");
+    case PdfOpenError::moduleMissing:
+        return QStringLiteral("PDF okuyucu yüklenemedi; uygulamayı yeniden kurun.");
     default:
         return QStringLiteral("PDF açılamadı.");
     }
@@ -44,13 +44,13 @@ PdfMetin::Sonuc calis(const QString &path,
         s.hata = ret;
         return s;
     }
-    QPdfDocument doc;
-    const QPdfDocument::Error loaded = doc.load(path);
-    if (loaded != QPdfDocument::Error::None) {
+    PdfOpenError loaded = PdfOpenError::none;
+    const std::unique_ptr<PdfPages> doc = PdfReader::open(path, loaded);
+    if (!doc) {
         s.hata = acmaHatasi(loaded);
         return s;
     }
-    const int n = doc.pageCount();
+    const int n = doc->pageCount();
     if (n > enFazla) {
         s.hata = QStringLiteral("PDF en fazla %1 sayfa olabilir (bu dosyada %2 sayfa var).")
                      .arg(enFazla)
@@ -62,7 +62,7 @@ PdfMetin::Sonuc calis(const QString &path,
             s.iptal = true;
             return s;
         }
-        s.metin += doc.getAllText(i).text();
+        s.metin += doc->text(i);
         s.metin += u'\n';
         s.sayfa = i + 1;
         if (ilerleme && baglam) {
@@ -86,13 +86,13 @@ int PdfMetin::sayfaSayisi(const QString &path, QString *error)
         return -1;
     }
     file.close();
-    QPdfDocument doc;
-    const QPdfDocument::Error loaded = doc.load(path);
-    if (loaded != QPdfDocument::Error::None) {
+    PdfOpenError loaded = PdfOpenError::none;
+    const std::unique_ptr<PdfPages> doc = PdfReader::open(path, loaded);
+    if (!doc) {
         *error = acmaHatasi(loaded);
         return -1;
     }
-    return doc.pageCount();
+    return doc->pageCount();
 }
 
 QCoro::Task<PdfMetin::Sonuc> PdfMetin::oku(QString path,

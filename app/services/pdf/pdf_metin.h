@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/pdf_reader.h"
+
 #include <QCoroTask>
-#include <QPdfDocument>
 #include <QPointer>
 #include <QString>
 
@@ -18,7 +19,7 @@ namespace PdfMetin {
 inline constexpr int kEnFazlaSayfa = 500;
 
 // The Turkish text of a failed load.
-QString acmaHatasi(QPdfDocument::Error e);
+QString acmaHatasi(PdfOpenError e);
 
 // The page count of the PDF at `path`, or -1 with `error` set (not a PDF,
 // password protected, unreadable).
