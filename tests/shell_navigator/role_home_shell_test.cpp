@@ -153,7 +153,15 @@ struct ShellHome
         };
         if (adjust)
             adjust(config);
-        shell = std::make_unique<RoleHomeShell>(config);
+        lastConfig = config;
+        open(width);
+    }
+    RoleHomeShell::Config lastConfig;
+    // A new home of the same tabs in place of the last one.
+    void open(int width)
+    {
+        shell.reset();
+        shell = std::make_unique<RoleHomeShell>(lastConfig);
         shell->resize(width, 800);
         shell->show();
     }
@@ -394,6 +402,8 @@ private Q_SLOTS:
         QFETCH(int, index);
         QFETCH(int, otherIndex);
         ShellHome home(startWidth, movedSlots);
+        // Laid out first: chosen before, an index is the wide layout's number.
+        QVERIFY(home.shell->layout() != RoleHomeShell::Layout::none);
         if (startWidth < 600)
             home.tabs.changeTab(index);
         else
@@ -408,6 +418,98 @@ private Q_SLOTS:
         home.resize(startWidth);
         QCOMPARE(home.tabs.currentIndex(), index);
         QCOMPARE(home.shownPage(), page.data());
+    }
+
+    // A page chosen before the home's first layout (before the home exists,
+    // or shown but not laid out yet) is the wide layout's number: the first
+    // layout opens that page, in the narrow bar's slot holding it.
+    void pageChosenBeforeTheFirstLayout_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("whenShown");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("barPosition");
+        QTest::newRow("500 page 3 in slot 4") << 500 << false << 3 << 4;
+        QTest::newRow("500 page 6 in slot 3") << 500 << false << 6 << 3;
+        QTest::newRow("500 page 12 off the bar") << 500 << false << 12 << -1;
+        QTest::newRow("500 shown, page 3") << 500 << true << 3 << 4;
+        QTest::newRow("900 page 3") << 900 << false << 3 << -1;
+        QTest::newRow("1400 page 3") << 1400 << false << 3 << -1;
+        QTest::newRow("1400 page 6") << 1400 << false << 6 << -1;
+        QTest::newRow("1400 shown, page 6") << 1400 << true << 6 << -1;
+    }
+    void pageChosenBeforeTheFirstLayout()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, whenShown);
+        QFETCH(int, page);
+        QFETCH(int, barPosition);
+        ShellHome home(width, [whenShown, page](RoleHomeShell::Config &config) {
+            movedSlots(config);
+            if (!whenShown)
+                config.tabs->changeTabDesktop(page);
+        });
+        if (whenShown) {
+            QVERIFY(!home.tabs.isWideLayout());
+            home.tabs.changeTabDesktop(page);
+        }
+        const bool narrow = width < 600;
+        QCOMPARE(home.shell->layout(),
+                 narrow ? RoleHomeShell::Layout::narrow : RoleHomeShell::Layout::wide);
+        const QString key = QStringLiteral("p%1").arg(page);
+        QCOMPARE(home.shownKey(), key);
+        if (narrow) {
+            QCOMPARE(home.shell->bottomNav()->currentIndex(), barPosition);
+            QCOMPARE(home.tabs.currentIndex(), barPosition >= 0 ? barPosition : page);
+        } else {
+            QCOMPARE(home.tabs.currentIndex(), page);
+        }
+        QCOMPARE(home.tabs.currentPage(), page);
+        // Across the breakpoint and back, the same page.
+        home.resize(narrow ? 1400 : 500);
+        QCOMPARE(home.shownKey(), key);
+        QCOMPARE(home.tabs.currentPage(), page);
+        home.resize(width);
+        QCOMPARE(home.shownKey(), key);
+        QCOMPARE(home.tabs.currentPage(), page);
+    }
+
+    // A home opened at another width than the last one of the same tabs
+    // opens the page the last one showed; a page chosen between the two is
+    // the wide layout's number.
+    void nextHomeOpensTheLastPage_data()
+    {
+        QTest::addColumn<int>("lastWidth");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("chosenBetween");
+        QTest::newRow("narrow slot 4 then wide") << 500 << 1400 << 3 << -1;
+        QTest::newRow("narrow slot 3 then wide") << 500 << 900 << 6 << -1;
+        QTest::newRow("wide 3 then narrow") << 1400 << 500 << 3 << -1;
+        QTest::newRow("narrow then narrow") << 500 << 500 << 6 << -1;
+        QTest::newRow("narrow, page 3 chosen, narrow") << 500 << 500 << 6 << 3;
+        QTest::newRow("narrow, page 3 chosen, wide") << 500 << 1400 << 6 << 3;
+    }
+    void nextHomeOpensTheLastPage()
+    {
+        QFETCH(int, lastWidth);
+        QFETCH(int, width);
+        QFETCH(int, page);
+        QFETCH(int, chosenBetween);
+        ShellHome home(lastWidth, movedSlots);
+        QVERIFY(home.shell->layout() != RoleHomeShell::Layout::none);
+        home.tabs.changeTabDesktop(page);
+        QCOMPARE(home.shownKey(), QStringLiteral("p%1").arg(page));
+        home.shell.reset();
+        if (chosenBetween >= 0) {
+            home.tabs.changeTabDesktop(chosenBetween);
+            page = chosenBetween;
+        }
+        QCOMPARE(home.tabs.currentPage(), page);
+        home.open(width);
+        QVERIFY(home.shell->layout() != RoleHomeShell::Layout::none);
+        QCOMPARE(home.shownKey(), QStringLiteral("p%1").arg(page));
+        QCOMPARE(home.tabs.currentPage(), page);
     }
 
     // Crossing the breakpoint and back keeps the page shown: the same widget,

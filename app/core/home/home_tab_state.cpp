@@ -17,6 +17,8 @@ void HomeTabState::changeTab(int index, bool forceIndex)
     if (index < 0 || index > m_rules.maxTab)
         return;
     closeNotificationsPanel();
+    if (!m_layoutHome)
+        m_slotNumbered = false;
     currentIndex = index;
     if (forceIndex || index < m_rules.narrowTabs)
         return;
@@ -31,29 +33,45 @@ void HomeTabState::changeTabDesktop(int page)
 {
     if (page < 0 || page > m_rules.maxDesktopTab)
         return;
+    if (!m_layoutHome)
+        m_slotNumbered = false;
     currentIndex = indexOfPage(page);
     closeNotificationsPanel();
 }
 
 int HomeTabState::indexOfPage(int page) const
 {
-    return !m_wide && m_narrowIndexOf ? m_narrowIndexOf(page) : page;
+    return m_slotNumbered ? slotOf(m_slotPages, page) : page;
 }
 
-void HomeTabState::setWideLayout(const void *home, bool wide, std::function<int(int)> narrowIndexOf)
+int HomeTabState::currentPage() const
+{
+    const int index = currentIndex();
+    const bool onBar = m_slotNumbered && index >= 0 && index < m_slotPages.size();
+    return onBar ? m_slotPages.at(index) : index;
+}
+
+int HomeTabState::slotOf(const QList<int> &slotPages, int page)
+{
+    const qsizetype slot = slotPages.indexOf(page);
+    return slot >= 0 ? int(slot) : page;
+}
+
+void HomeTabState::setWideLayout(const void *home, bool wide, QList<int> slotPages)
 {
     m_layoutHome = home;
     m_wide = wide;
-    m_narrowIndexOf = std::move(narrowIndexOf);
+    m_slotPages = std::move(slotPages);
+    m_slotNumbered = !wide && !m_slotPages.isEmpty();
 }
 
 void HomeTabState::homeGone(const void *home)
 {
     if (m_layoutHome != home)
         return;
+    // The index keeps its numbering until another one is chosen.
     m_layoutHome = nullptr;
     m_wide = false;
-    m_narrowIndexOf = nullptr;
 }
 
 void HomeTabState::closeNotificationsPanel()
@@ -69,6 +87,7 @@ void HomeTabState::toggleNotificationsPanel()
 void HomeTabState::resetTabs()
 {
     isNotificationsPanelOpen = false;
+    m_slotNumbered = m_slotNumbered && m_layoutHome != nullptr;
     currentIndex = 0;
 }
 

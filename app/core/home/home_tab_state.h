@@ -3,6 +3,7 @@
 #include "core/rx.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -40,16 +41,26 @@ public:
     // The switch every part of the home calls. In the narrow layout, beyond
     // the bottom bar's pages (unless forced) it also pushes the index's own
     // route over the whole window; in the wide layout it is changeTabDesktop.
+    // With no home laid out, `index` is the wide layout's number.
     void changeTab(int index, bool forceIndex = false);
     // Selects the page the wide layout numbers `page` (only sets the index):
     // in the narrow layout, the index that layout gives the page.
     void changeTabDesktop(int page);
-    // The index the layout shown gives the page the wide layout numbers `page`.
+    // The index the current index's numbering gives the page the wide layout
+    // numbers `page`.
     int indexOfPage(int page) const;
+    // The page the wide layout numbers as the current index: the index
+    // counts the narrow bar's slots while a narrow layout holds it, and
+    // after its home went until another index is chosen. Chosen with no
+    // home laying out the tabs, an index is the wide layout's number.
+    int currentPage() const;
+    // The slot of `slotPages` (the wide page each narrow bar slot holds)
+    // holding `page`, else `page` itself.
+    static int slotOf(const QList<int> &slotPages, int page);
     // The home laying out these tabs tells its layout and, for the narrow
-    // one, how it numbers the wide layout's pages (none: as they are); when
-    // it goes, the narrow rules apply again.
-    void setWideLayout(const void *home, bool wide, std::function<int(int page)> narrowIndexOf = {});
+    // one, the wide page each bar slot holds (none: slot n holds page n);
+    // when it goes, the narrow rules apply again.
+    void setWideLayout(const void *home, bool wide, QList<int> slotPages = {});
     void homeGone(const void *home);
     bool isWideLayout() const { return m_wide; }
     void closeNotificationsPanel();
@@ -69,5 +80,7 @@ private:
     Rules m_rules;
     const void *m_layoutHome = nullptr;
     bool m_wide = false;
-    std::function<int(int)> m_narrowIndexOf;
+    QList<int> m_slotPages;
+    // currentIndex counts the slots of m_slotPages.
+    bool m_slotNumbered = false;
 };

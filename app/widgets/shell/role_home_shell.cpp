@@ -78,6 +78,8 @@ RoleHomeShell::RoleHomeShell(Config config, QWidget *parent)
     , m_shell(makeController<ShellNavigatorController>())
 {
     Q_ASSERT(m_config.tabs);
+    for (const NarrowPage &position : std::as_const(m_config.narrowPages))
+        m_slotPages.append(position.index);
     setObjectName(QStringLiteral("roleHomeShell"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -177,12 +179,7 @@ int RoleHomeShell::narrowSlot(int index) const
 
 int RoleHomeShell::narrowIndexOf(int wideIndex) const
 {
-    const QList<NarrowPage> &slots = m_config.narrowPages;
-    for (qsizetype slot = 0; slot < slots.size(); ++slot) {
-        if (slots.at(slot).index == wideIndex)
-            return int(slot);
-    }
-    return wideIndex;
+    return HomeTabState::slotOf(m_slotPages, wideIndex);
 }
 
 const HomePageTable &RoleHomeShell::narrowTable() const
@@ -192,13 +189,12 @@ const HomePageTable &RoleHomeShell::narrowTable() const
 
 int RoleHomeShell::indexAcross(Layout to) const
 {
-    const int index = m_config.tabs->currentIndex();
-    const QList<NarrowPage> &slots = m_config.narrowPages;
-    if (m_layout == Layout::none || m_layout == to)
-        return index;
-    if (to == Layout::narrow)
-        return narrowIndexOf(index);
-    return index >= 0 && index < slots.size() ? slots.at(index).index : index;
+    if (m_layout == to)
+        return m_config.tabs->currentIndex();
+    // The tabs know how their index counts: as the layout holding it, or as
+    // the wide layout when it was chosen with no layout (before the first).
+    const int page = m_config.tabs->currentPage();
+    return to == Layout::narrow ? narrowIndexOf(page) : page;
 }
 
 bool RoleHomeShell::hasDrawer(Side side) const
@@ -476,9 +472,7 @@ void RoleHomeShell::applyLayout()
     m_expanded = expanded;
     // In the narrow layout the tabs' switch by page (the drawer's rows, the
     // pages' links) selects the slot holding that page.
-    m_config.tabs->setWideLayout(this, wanted == Layout::wide, [this](int page) {
-        return narrowIndexOf(page);
-    });
+    m_config.tabs->setWideLayout(this, wanted == Layout::wide, m_slotPages);
     if (across != m_config.tabs->currentIndex()) {
         // The page stays: only its number changes, so nothing is rebuilt.
         const QScopedValueRollback renumbering(m_renumbering, true);

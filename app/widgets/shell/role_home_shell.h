@@ -130,7 +130,8 @@ public:
     // that index; -1 when the index has a page of its own there.
     int narrowSlot(int index) const;
     // The current index as the layout `to` numbers the same page: the narrow
-    // bar counts its slots, which may hold pages of other wide indices.
+    // bar counts its slots, which may hold pages of other wide indices. An
+    // index chosen before the first layout is the wide layout's number.
     int indexAcross(Layout to) const;
 
     bool hasDrawer(Side side) const override;
@@ -189,6 +190,7 @@ private:
     void watchWindow();
 
     Config m_config;
+    QList<int> m_slotPages; // the wide page of each narrow bar slot
     std::shared_ptr<ShellNavigatorController> m_shell;
     Layout m_layout = Layout::none;
     bool m_expanded = false;
