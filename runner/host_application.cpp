@@ -1,11 +1,23 @@
 #include "host_application.h"
 
+#include <QFontDatabase>
+
 #include <cstdio>
 #include <exception>
 
 HostApplication::HostApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {}
+
+HostApplication::~HostApplication()
+{
+    m_fontReader.waitForDone();
+}
+
+void HostApplication::readFontsAhead()
+{
+    m_fontReader.start([] { QFontDatabase::families(); });
+}
 
 bool HostApplication::notify(QObject *receiver, QEvent *event)
 {

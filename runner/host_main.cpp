@@ -90,12 +90,15 @@ int Host::finishSecondCopy(HostPlatform &platform, const Prepared &prepared)
 
 int Host::runFirstCopy(HostPlatform &platform, const Prepared &prepared, const QString &dataDir)
 {
+    auto *app = qobject_cast<HostApplication *>(QCoreApplication::instance());
+    if (app)
+        app->readFontsAhead();
     EngineModule module(dataDir + QStringLiteral("/libapp.so"));
     if (!module.load())
         return fail(platform, QStringLiteral("Uygulama modülü yüklenemedi: ") + module.errorString());
     if (prepared.consoleCreated)
         module.resyncOutputStreams();
-    if (auto *app = qobject_cast<HostApplication *>(QCoreApplication::instance()))
+    if (app)
         app->setExceptionHandler(module.reportCurrentException);
     EngineProject project = EngineProject::fromDataFolder(dataDir);
     project.entryArguments = utf8Arguments(platform.rawArguments());

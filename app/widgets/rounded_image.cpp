@@ -2,6 +2,8 @@
 
 #include "core/paths.h"
 
+#include <QFileInfo>
+#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmapCache>
@@ -16,7 +18,14 @@ QPixmap RoundedImage::asset(const QString &path)
 {
     const QString key = QStringLiteral("nvasset:") + path;
     QPixmap pm;
-    if (!QPixmapCache::find(key, &pm) && pm.load(Paths::asset(path)))
+    if (QPixmapCache::find(key, &pm))
+        return pm;
+    // The program's own file, read in the format its name gives: guessing
+    // would load every image plugin to ask it, before the first page shows.
+    QImageReader reader(Paths::asset(path), QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    pm = QPixmap::fromImage(reader.read());
+    if (!pm.isNull())
         QPixmapCache::insert(key, pm);
     return pm;
 }

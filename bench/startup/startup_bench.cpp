@@ -12,6 +12,7 @@
 #include "engine_host_window.h"
 #include "engine_module.h"
 #include "first_paint_probe.h"
+#include "host_application.h"
 #include "linux_host_platform.h"
 
 #include <QApplication>
@@ -33,7 +34,8 @@ int hostChild(int argc, char **argv, const QString &dataDir, const QString &shot
               int shotAfterMs = 0)
 {
     LinuxHostPlatform platform(argc, argv);
-    QApplication app(argc, argv);
+    HostApplication app(argc, argv);
+    app.readFontsAhead();
     QApplication::setQuitOnLastWindowClosed(false);
     std::optional<FirstPaintProbe> probe;
     if (shot.isEmpty())
