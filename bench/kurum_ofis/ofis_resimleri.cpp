@@ -146,6 +146,11 @@ const QList<Resim> &resimler()
         {"gecis_soru_bankasi", 61, {}, false, true},
         {"gecis_dudi_yks_ozel", 70, {}, false, true},
         {"gecis_randevular", 80, {}, false, true},
+        {"gecis_deneme_sonuclari", 15, {}, false, true},
+        {"gecis_toplu_bildirim", 26, {}, false, true},
+        {"gecis_finans_ozet", 34, {}, false, true},
+        {"gecis_lgs_deneme", 57, {}, false, true},
+        {"gecis_sinif_duzeyleri", 58, {}, false, true},
     };
     return list;
 }

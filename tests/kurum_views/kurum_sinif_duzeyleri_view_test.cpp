@@ -102,6 +102,30 @@ private Q_SLOTS:
                  QStringLiteral("[Lise] 9. Sınıf 10. Sınıf [Diğer] TYT KPSS [ Sınav] ALES"));
     }
 
+    // Without levels the list says how to make the defaults; with levels its
+    // empty state stays hidden and holds no text yet.
+    void emptyLevelsSayHowToStart_data()
+    {
+        QTest::addColumn<bool>("duzeysiz");
+        QTest::addColumn<QString>("metin");
+        QTest::newRow("no levels") << true
+                                   << QStringLiteral("Henüz sınıf düzeyi yok. Üstteki ✨ ile varsayılanları "
+                                                     "oluşturabilirsiniz.");
+        QTest::newRow("levels") << false << QString();
+    }
+    void emptyLevelsSayHowToStart()
+    {
+        QFETCH(bool, duzeysiz);
+        QFETCH(QString, metin);
+        if (duzeysiz)
+            service->script(kDuzey, FakeService::json(Json{{"success", true}, {"duzeyler", Json::array()},
+                                                           {"subeler", Json::array()}}));
+        auto p = page();
+        auto *durum = p->birinci()->findChild<EmptyState *>(QStringLiteral("bosDurum"));
+        QCOMPARE(durum->isVisible(), duzeysiz);
+        QCOMPARE(durum->message(), metin);
+    }
+
     // Above the width the panes stand side by side, at it and below one above the other.
     void panesAtBothSidesOfTheWidth_data()
     {

@@ -159,7 +159,11 @@ Sayfa KurumSinifDuzeyleriView::duzeySayfasi(DuzeyControllerPtr c)
         if (const auto k = zayif.lock())
             k->seciliDuzey = r;
     };
-    d.bosMetin = QStringLiteral("Henüz sınıf düzeyi yok. Üstteki ✨ ile varsayılanları oluşturabilirsiniz.");
+    // Given when the empty state is shown, not while it waits hidden: measured
+    // there, its emoji sent the first visit through the fallback fonts.
+    d.bosMetni = [](KurumListeController &) {
+        return QStringLiteral("Henüz sınıf düzeyi yok. Üstteki ✨ ile varsayılanları oluşturabilirsiniz.");
+    };
     d.bosIkon = MaterialIcon::layers;
     d.yuzen = {QStringLiteral("Yeni Düzey Ekle"), MaterialIcon::add, kVurgu, QStringLiteral("ekle")};
     d.yuzen.ustte = true;
