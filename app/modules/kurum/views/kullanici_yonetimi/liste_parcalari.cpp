@@ -2,8 +2,8 @@
 
 #include "models/model_json.h"
 #include "modules/kurum/controllers/kurum_kullanici_controller.h"
-#include "modules/kurum/views/kart/liste_parcalari.h"
 #include "widgets/empty_state.h"
+#include "widgets/plain_scroll_area.h"
 #include "widgets/progress_spinner.h"
 #include "widgets/stat_card.h"
 #include "widgets/width_relayout.h"
@@ -22,7 +22,7 @@ QScrollArea *istatistikBandi(const QList<Istatistik> &kartlar, const Rx<Json> &h
 {
     // The row goes in empty: its cards are made in it.
     auto *row = new QWidget;
-    QScrollArea *band = yanKaydirma(row, 118, parent);
+    QScrollArea *band = sidewaysScrollArea(row, 118, parent);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(12, 0, 12, 0);
     layout->setSpacing(10);
