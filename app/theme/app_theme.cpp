@@ -216,6 +216,16 @@ QString buildStyleSheet(const AppColors &c, const QColor &primary, bool dark)
       << QStringLiteral("QPushButton[%1=\"true\"], QLineEdit[%1=\"true\"],"
                         " QLineEdit[%1=\"true\"]:focus { padding: 0px 8px; }")
              .arg(QLatin1String(kOwnSheet));
+    // Rows that scroll sideways (`sidewaysScrollArea`): no background, a thin
+    // bar without arrows, over the scroll bars' rules above.
+    s << QStringLiteral("QScrollArea[sideways=\"true\"] { background: transparent; }")
+      << QStringLiteral("QScrollArea[sideways=\"true\"] QScrollBar:horizontal { height: 6px;"
+                        " background: transparent; }")
+      << QStringLiteral("QScrollArea[sideways=\"true\"] QScrollBar::handle:horizontal { background: %1;"
+                        " border-radius: 3px; min-width: 24px; }")
+             .arg(css(withOpacity(c.textMuted, 0.35)))
+      << QStringLiteral("QScrollArea[sideways=\"true\"] QScrollBar::add-line,"
+                        " QScrollArea[sideways=\"true\"] QScrollBar::sub-line { width: 0; }");
     // The back-office kit: its card lists, form texts and day line.
     s << QStringLiteral("QListView#kartListesi { background: transparent; }")
       << QStringLiteral("QScrollArea#formAlanlari, QScrollArea#formAlanlari > QWidget > QWidget"

@@ -1,6 +1,7 @@
 #include "plain_scroll_area.h"
 
 #include <QScrollArea>
+#include <QScrollBar>
 
 QScrollArea *plainScrollArea(QWidget *parent)
 {
@@ -18,5 +19,24 @@ QScrollArea *plainScrollArea(QWidget *content, QWidget *parent)
 {
     QScrollArea *scroll = plainScrollArea(parent);
     scroll->setWidget(content);
+    return scroll;
+}
+
+QScrollArea *sidewaysScrollArea(QWidget *content, int height, QWidget *parent)
+{
+    auto *scroll = new QScrollArea(parent);
+    // The thin bar is the application sheet's: no sheet of its own to parse
+    // and match for every row. The area's own bar was styled while it was
+    // made, before the mark: a bar made after it takes the mark's rules.
+    scroll->setProperty("sideways", true);
+    scroll->setHorizontalScrollBar(new QScrollBar(Qt::Horizontal, scroll));
+    scroll->setWidget(content);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFixedHeight(height);
+    scroll->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
     return scroll;
 }

@@ -525,11 +525,11 @@ private Q_SLOTS:
         p->resize(900, 700);
         QVERIFY(openPage(*p, [&] { return !p->controller()->yukleniyor() && kartlar(*p)->rowCount() == 2; }));
         auto *alan = p->findChild<QStackedWidget *>(QStringLiteral("listeAlani"));
-        auto *failure = p->findChild<EmptyState *>(QStringLiteral("errorState"));
-        QVERIFY(alan && failure);
-        QVERIFY(alan->currentWidget() != failure);
+        QVERIFY(alan);
+        QVERIFY(alan->currentWidget()->objectName() != QStringLiteral("errorState"));
         QVERIFY(sekmeSec(p.get(), QStringLiteral("Sağlık")));
-        QTRY_COMPARE(alan->currentWidget(), failure);
+        EmptyState *failure = nullptr;
+        QTRY_VERIFY((failure = p->findChild<EmptyState *>(QStringLiteral("errorState"))) && alan->currentWidget() == failure);
         QCOMPARE(failure->message(), QStringLiteral("Sağlık kayıtları alınamadı"));
         QVERIFY(sekmeSec(p.get(), QStringLiteral("Rehberlik")));
         QTRY_COMPARE(kartlar(*p)->rowCount(), 1);
@@ -571,9 +571,10 @@ private Q_SLOTS:
         auto p = sayfa(page);
         p->resize(900, 700);
         p->show();
-        auto *failure = p->findChild<EmptyState *>(QStringLiteral("errorState"));
-        QVERIFY(failure);
-        QVERIFY(QTest::qWaitFor([&] { return failure->isVisible(); }));
+        EmptyState *failure = nullptr;
+        QVERIFY(QTest::qWaitFor([&] {
+            return (failure = p->findChild<EmptyState *>(QStringLiteral("errorState"))) && failure->isVisible();
+        }));
         QCOMPARE(failure->message(), QStringLiteral("Sunucu bakımda"));
         down = false;
         QTest::mouseClick(failure->actionButton(), Qt::LeftButton);

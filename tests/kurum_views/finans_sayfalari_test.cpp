@@ -429,8 +429,8 @@ private Q_SLOTS:
         service->respond(kFinans, [](const FakeService::Request &) { return FakeService::json(Json{{"success", false}, {"message", "Sunucuya ulaşılamadı"}}, 503); });
         menu->actions().at(2)->trigger();
         QTRY_VERIFY(!c->yukleniyor());
-        auto *failure = page.findChild<EmptyState *>(QStringLiteral("errorState"));
-        QTRY_VERIFY(failure && failure->isVisible());
+        EmptyState *failure = nullptr;
+        QTRY_VERIFY((failure = page.findChild<EmptyState *>(QStringLiteral("errorState"))) && failure->isVisible());
         // A failed read shows no figure, never the year before's.
         QCOMPARE(page.findChild<StatCard *>(QStringLiteral("ozet_Toplam Gelir"))->value(), QStringLiteral("–"));
         resimler(page, QStringLiteral("finans_rapor_hata"));

@@ -872,8 +872,8 @@ private Q_SLOTS:
         KurumPortfolyoView page;
         page.resize(900, 800);
         page.show();
-        auto *hata = page.findChild<EmptyState *>(QStringLiteral("errorState"));
-        QTRY_VERIFY(hata && hata->isVisible());
+        EmptyState *hata = nullptr;
+        QTRY_VERIFY((hata = page.findChild<EmptyState *>(QStringLiteral("errorState"))) && hata->isVisible());
         QVERIFY(hata->actionButton() && hata->actionButton()->text() == u"Tekrar Dene");
     }
 

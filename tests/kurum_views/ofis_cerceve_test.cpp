@@ -868,8 +868,8 @@ private Q_SLOTS:
         QCOMPARE(page.model()->rowCount(), 2);
 
         tabs->setCurrentIndex(1);
-        auto *hata = page.findChild<EmptyState *>(QStringLiteral("errorState"));
-        QTRY_COMPARE(alan->currentWidget(), hata);
+        EmptyState *hata = nullptr;
+        QTRY_VERIFY((hata = page.findChild<EmptyState *>(QStringLiteral("errorState"))) && alan->currentWidget() == hata);
         QCOMPARE(hata->message(), QStringLiteral("Kayıtlar alınamadı"));
         QVERIFY(hata->actionButton() && hata->actionButton()->text() == u"Tekrar Dene");
 

@@ -75,8 +75,8 @@ class OperasyonSayfalariTest : public QObject, KurumSayfaFixture
             return FakeService::json(Json{{"success", false}, {"message", "Sunucu bakımda"}});
         });
         page.controller()->gunGit(gun);
-        auto *hata = page.findChild<EmptyState *>(QStringLiteral("errorState"));
-        QTRY_VERIFY(hata && hata->isVisible());
+        EmptyState *hata = nullptr;
+        QTRY_VERIFY((hata = page.findChild<EmptyState *>(QStringLiteral("errorState"))) && hata->isVisible());
         QCOMPARE(page.model()->rowCount(), 0);
         QVERIFY(hata->actionButton() && hata->actionButton()->text() == u"Tekrar Dene");
     }
@@ -348,8 +348,8 @@ private Q_SLOTS:
         KurumTesislerView page;
         page.resize(900, 800);
         page.show();
-        auto *hata = page.findChild<EmptyState *>(QStringLiteral("errorState"));
-        QTRY_VERIFY(hata && hata->isVisible());
+        EmptyState *hata = nullptr;
+        QTRY_VERIFY((hata = page.findChild<EmptyState *>(QStringLiteral("errorState"))) && hata->isVisible());
         QCOMPARE(hata->message(), QStringLiteral("Sunucu bakımda"));
         QCOMPARE(page.findChild<QLabel *>(QStringLiteral("ustKartAlt"))->text(), QString());
     }

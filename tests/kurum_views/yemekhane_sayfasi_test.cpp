@@ -209,8 +209,8 @@ private Q_SLOTS:
         page.resize(900, 800);
         QVERIFY(openPage(page, [&] { return yuklendi(page) && !page.controller()->liste(QStringLiteral("stok"))().isEmpty(); }));
         QCOMPARE(page.model()->rowCount(), 0);
-        auto *hata = page.findChild<EmptyState *>(QStringLiteral("errorState"));
-        QTRY_VERIFY(hata && hata->isVisible());
+        EmptyState *hata = nullptr;
+        QTRY_VERIFY((hata = page.findChild<EmptyState *>(QStringLiteral("errorState"))) && hata->isVisible());
         QCOMPARE(hata->message(), KurumListeController::kBeklenmeyen);
         auto *bos = page.findChild<EmptyState *>(QStringLiteral("bosDurum_0"));
         QVERIFY(!bos || !bos->isVisible());
@@ -293,8 +293,8 @@ private Q_SLOTS:
         KurumYemekhaneView page;
         page.resize(900, 800);
         page.show();
-        auto *hata = page.findChild<EmptyState *>(QStringLiteral("errorState"));
-        QTRY_VERIFY(hata && hata->isVisible());
+        EmptyState *hata = nullptr;
+        QTRY_VERIFY((hata = page.findChild<EmptyState *>(QStringLiteral("errorState"))) && hata->isVisible());
         QVERIFY(hata->actionButton() && hata->actionButton()->text() == u"Tekrar Dene");
     }
 

@@ -1,5 +1,6 @@
 #include "ogrenci_fixture.h"
 #include "services/await_task.h"
+#include "support/scoped_theme.h"
 #include "support/screenshots.h"
 #include "support/test_main.h"
 
@@ -176,8 +177,11 @@ private Q_SLOTS:
         QCOMPARE(sayilar.at(1)->text(), QStringLiteral("6/20"));
         QCOMPARE(view.findChildren<QLabel *>(QStringLiteral("dersDogruluk")).at(1)->text(),
                  QStringLiteral("50% doğru"));
-        for (int w : {500, 900, 1400})
-            TestSupport::saveScreenshot(&view, QStringLiteral("calisma_istatistik"), w, 1100);
+        if (qEnvironmentVariableIsSet("NUVELA_SCREENSHOTS")) {
+            const ScopedLightTheme theme; // as the program shows it
+            for (int w : {500, 900, 1400})
+                TestSupport::saveScreenshot(&view, QStringLiteral("calisma_istatistik"), w, 1100);
+        }
     }
 
     // A year of daily records summarised within a frame.

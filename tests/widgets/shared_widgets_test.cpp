@@ -1,6 +1,7 @@
 #include "support/test_main.h"
 
 #include "support/drawer_host_fake.h"
+#include "support/scoped_theme.h"
 
 #include "theme/app_theme.h"
 #include "widgets/auth_widgets.h"
@@ -11,6 +12,7 @@
 #include "widgets/text_lines.h"
 #include "widgets/icons/app_fonts.h"
 #include "widgets/layout_items.h"
+#include "widgets/plain_scroll_area.h"
 #include "widgets/plain_text_labels.h"
 #include "widgets/profile_menu_item.h"
 #include "widgets/quick_action.h"
@@ -30,6 +32,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
@@ -482,6 +485,41 @@ private Q_SLOTS:
         QCOMPARE(card.value(), amount);
         card.setValue(QStringLiteral("₺0,00"));
         QCOMPARE(card.value(), QStringLiteral("₺0,00"));
+    }
+
+    // A row wider than its area scrolls sideways under the theme's thin bar
+    // (6 px, not the 8 of other scroll bars); a row that fits shows none.
+    void sidewaysRowShowsTheThinBarWhenWider_data()
+    {
+        QTest::addColumn<int>("contentWidth");
+        QTest::addColumn<bool>("bar");
+        QTest::newRow("fits") << 300 << false;
+        QTest::newRow("wider") << 900 << true;
+    }
+    void sidewaysRowShowsTheThinBarWhenWider()
+    {
+        QFETCH(int, contentWidth);
+        QFETCH(bool, bar);
+        const ScopedLightTheme theme;
+        QWidget page;
+        auto *column = new QVBoxLayout(&page);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto *content = new QWidget;
+        content->setMinimumWidth(contentWidth);
+        QScrollArea *row = sidewaysScrollArea(content, 48, &page);
+        column->addWidget(row);
+        column->addStretch(1);
+        page.resize(400, 120);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QCOMPARE(row->height(), 48);
+        QVERIFY(row->styleSheet().isEmpty());
+        QVERIFY(!row->verticalScrollBar()->isVisible());
+        QTRY_COMPARE(row->horizontalScrollBar()->isVisible(), bar);
+        if (bar) {
+            QCOMPARE(row->horizontalScrollBar()->height(), 6);
+            QCOMPARE(row->viewport()->height(), 48 - 6);
+        }
     }
 
     void menuItemAndEmptyState()

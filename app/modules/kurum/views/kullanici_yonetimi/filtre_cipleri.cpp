@@ -10,6 +10,7 @@
 #include "theme/app_colors.h"
 #include "theme/app_theme.h"
 #include "widgets/icons/icons.h"
+#include "widgets/plain_scroll_area.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -43,7 +44,7 @@ FiltreCipleri::FiltreCipleri(const QColor &vurgu, const QString &onEk, QWidget *
     m_kolon->setSpacing(4);
     // The chips' row goes in empty; they are made in it.
     auto *row = new QWidget;
-    m_kolon->addWidget(ListeParcalari::yanKaydirma(row, 48, this));
+    m_kolon->addWidget(sidewaysScrollArea(row, 48, this));
     m_cipler = new QHBoxLayout(row);
     m_cipler->setContentsMargins(12, 0, 12, 0);
     m_cipler->setSpacing(8);

@@ -110,6 +110,9 @@ KurumOgrencilerGelismisView::KurumOgrencilerGelismisView(bool isRoute, QWidget *
     m_delegate = new OgrenciKartDelegate(this);
     const ListeParcalari::Yigin yigin = ListeParcalari::listeYigini(
         body,
+        QStringLiteral("ogrenci"),
+        m_model,
+        m_delegate,
         KurumUi::leaf(),
         QStringLiteral("Öğrenci Listesi Boş\n\nKurumunuza henüz kayıtlı öğrenci "
                        "bulunmuyor.\nYeni öğrenci ekleyerek başlayın."),
@@ -117,10 +120,6 @@ KurumOgrencilerGelismisView::KurumOgrencilerGelismisView(bool isRoute, QWidget *
     m_stack = yigin.yigin;
     m_list = yigin.list;
     m_empty = yigin.empty;
-    m_empty->setObjectName(QStringLiteral("ogrenciBos"));
-    m_list->setObjectName(QStringLiteral("ogrenciListesi"));
-    m_list->setModel(m_model);
-    m_list->setItemDelegate(m_delegate);
     connect(m_delegate,
             &OgrenciKartDelegate::tiklandi,
             this,

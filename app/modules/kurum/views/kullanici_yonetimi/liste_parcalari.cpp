@@ -2,8 +2,8 @@
 
 #include "models/model_json.h"
 #include "modules/kurum/controllers/kurum_kullanici_controller.h"
-#include "modules/kurum/views/kart/liste_parcalari.h"
 #include "widgets/empty_state.h"
+#include "widgets/plain_scroll_area.h"
 #include "widgets/progress_spinner.h"
 #include "widgets/stat_card.h"
 #include "widgets/width_relayout.h"
@@ -22,7 +22,7 @@ QScrollArea *istatistikBandi(const QList<Istatistik> &kartlar, const Rx<Json> &h
 {
     // The row goes in empty: its cards are made in it.
     auto *row = new QWidget;
-    QScrollArea *band = yanKaydirma(row, 118, parent);
+    QScrollArea *band = sidewaysScrollArea(row, 118, parent);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(12, 0, 12, 0);
     layout->setSpacing(10);
@@ -87,7 +87,13 @@ void listeEkrani(QWidget *page,
     QMetaObject::invokeMethod(page, std::move(yukle), Qt::QueuedConnection);
 }
 
-Yigin listeYigini(QWidget *parent, const QColor &spinner, const QString &bos, const IconGlyph &bosIkon,
+Yigin listeYigini(QWidget *parent,
+                  const QString &ad,
+                  QAbstractItemModel *model,
+                  QAbstractItemDelegate *delegate,
+                  const QColor &spinner,
+                  const QString &bos,
+                  const IconGlyph &bosIkon,
                   int altOda)
 {
     auto *yigin = new QStackedWidget(parent);
@@ -115,12 +121,16 @@ Yigin listeYigini(QWidget *parent, const QColor &spinner, const QString &bos, co
     list->viewport()->setAutoFillBackground(false);
     list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
     WidthRelayout::follow(list);
+    list->setObjectName(ad + QStringLiteral("Listesi"));
+    list->setModel(model);
+    list->setItemDelegate(delegate);
 
     auto *loading = new QWidget(yigin);
     auto *loadingLayout = new QVBoxLayout(loading);
     loadingLayout->addWidget(new ProgressSpinner(32, spinner, loading), 0, Qt::AlignCenter);
     yigin->addWidget(loading);
     auto *empty = new EmptyState(bos, bosIkon, yigin);
+    empty->setObjectName(ad + QStringLiteral("Bos"));
     yigin->addWidget(empty);
     return {yigin, list, empty};
 }

@@ -14,6 +14,8 @@
 
 class EmptyState;
 class KurumKullaniciController;
+class QAbstractItemDelegate;
+class QAbstractItemModel;
 class QHBoxLayout;
 class QListView;
 class QScrollArea;
@@ -51,10 +53,17 @@ struct Yigin
     QListView *list; // a card list: transparent, laid out a screenful at a time
     EmptyState *empty;
 };
-// The list, a spinner while rows load into an empty list, and the empty
-// state, all made in `parent`; the list ends `altOda` px above the bottom
-// (room for a floating button, so the last card is never under it).
-Yigin listeYigini(QWidget *parent, const QColor &spinner, const QString &bos, const IconGlyph &bosIkon,
+// The list of `model`'s rows drawn by `delegate`, a spinner while rows load
+// into an empty list, and the empty state, all made in `parent` and named
+// after `ad` (`<ad>Listesi`, `<ad>Bos`); the list ends `altOda` px above the
+// bottom (room for a floating button, so the last card is never under it).
+Yigin listeYigini(QWidget *parent,
+                  const QString &ad,
+                  QAbstractItemModel *model,
+                  QAbstractItemDelegate *delegate,
+                  const QColor &spinner,
+                  const QString &bos,
+                  const IconGlyph &bosIkon,
                   int altOda = 0);
 void yiginDurumu(QStackedWidget *yigin, bool yukleniyor, int satirlar);
 

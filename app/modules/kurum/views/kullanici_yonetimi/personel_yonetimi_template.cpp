@@ -97,6 +97,9 @@ PersonelYonetimiTemplate::PersonelYonetimiTemplate(PersonelRolKonfig konfig,
     // The floating "Yeni Ekle" (16 px from the bottom) leaves room under the last card.
     const ListeParcalari::Yigin yigin = ListeParcalari::listeYigini(
         body,
+        QStringLiteral("personel"),
+        m_model,
+        m_delegate,
         m_konfig.renk,
         QStringLiteral("Henüz %1 yok\n\nSağ alttaki + ile yeni %2 ekleyin")
             .arg(m_konfig.kucukBaslik(), m_konfig.tekil()),
@@ -105,10 +108,6 @@ PersonelYonetimiTemplate::PersonelYonetimiTemplate(PersonelRolKonfig konfig,
     m_stack = yigin.yigin;
     m_list = yigin.list;
     m_empty = yigin.empty;
-    m_empty->setObjectName(QStringLiteral("personelBos"));
-    m_list->setObjectName(QStringLiteral("personelListesi"));
-    m_list->setModel(m_model);
-    m_list->setItemDelegate(m_delegate);
     connect(m_delegate,
             &PersonelKartDelegate::tiklandi,
             this,

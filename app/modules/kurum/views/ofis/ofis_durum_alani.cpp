@@ -51,8 +51,7 @@ void OfisDurumAlani::kur(QWidget *ust, QVBoxLayout *ustCol, bool kolon, bool kay
         m_alan->addWidget(liste);
     }
     boslariKur();
-    m_hata = EmptyState::failure(QString(), [this] { m_b.sayfa.yenile(); }, m_alan);
-    m_alan->addWidget(m_hata);
+    m_kuruldu = true;
     QObject::connect(m_alan, &QStackedWidget::currentChanged, m_alan, [this] { durumBoylari(); });
     durumBoylari();
 }
@@ -74,6 +73,16 @@ void OfisDurumAlani::durumBoylari()
 bool OfisDurumAlani::hataGosteriliyor() const
 {
     return m_hata && m_alan->currentWidget() == m_hata;
+}
+
+EmptyState *OfisDurumAlani::hataDurumu()
+{
+    if (!m_hata) {
+        m_hata = EmptyState::failure(QString(), [this] { m_b.sayfa.yenile(); }, m_alan);
+        m_alan->addWidget(m_hata);
+        durumBoylari();
+    }
+    return m_hata;
 }
 
 QWidget *OfisDurumAlani::kartlar() const
@@ -113,9 +122,8 @@ void OfisDurumAlani::boslariKur()
 
 void OfisDurumAlani::goster(qsizetype n, qsizetype toplam, int sekme, QWidget *govde, const QString &ad)
 {
-    // A part updated while the area is still made (its failure state comes
-    // last): kur() shows the page at its end.
-    if (!m_hata)
+    // A part updated while the area is still made: kur() shows the page at its end.
+    if (!m_kuruldu)
         return;
     // The failure of the page, or of the list shown while it has no rows.
     const QString hata = (!m_b.s.yukle || m_b.s.yukleHatasi) && !m_b.c->hata().isEmpty() ? m_b.c->hata()
@@ -130,7 +138,7 @@ void OfisDurumAlani::goster(qsizetype n, qsizetype toplam, int sekme, QWidget *g
                              : m_b.s.bosMetni ? m_b.s.bosMetni(m_b.k())
                                                 : m_b.s.bosMetin;
     if (!hata.isEmpty()) {
-        m_hata->setMessage(hata);
+        hataDurumu()->setMessage(hata);
         m_alan->setCurrentWidget(m_hata);
     } else if (govde) {
         m_alan->setCurrentWidget(govde);

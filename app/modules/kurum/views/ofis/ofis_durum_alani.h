@@ -27,6 +27,9 @@ public:
     QStackedWidget *alan() const { return m_alan; }
     // Whether the area shows the page's failure.
     bool hataGosteriliyor() const;
+    // The failure state with "Tekrar Dene", made when first asked for (a
+    // page that loads never makes it).
+    EmptyState *hataDurumu();
     // The state shown for `n` cards and `toplam` rows shown in all (bars
     // counted), tab `sekme`'s `govde` where it has one, list `ad` shown.
     void goster(qsizetype n, qsizetype toplam, int sekme, QWidget *govde, const QString &ad);
@@ -49,5 +52,6 @@ private:
     EmptyState *m_bos = nullptr;
     QHash<int, EmptyState *> m_sekmeBoslari; // tabs with a button or an icon of their own when empty
     EmptyState *m_hata = nullptr;
+    bool m_kuruldu = false; // kur() has made the area
     QLabel *m_kesildi = nullptr; // above the cards of a list shown cut
 };

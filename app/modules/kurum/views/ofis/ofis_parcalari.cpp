@@ -2,11 +2,11 @@
 
 #include "core/user_notifier.h"
 #include "modules/kurum/controllers/ofis/kurum_liste_controller.h"
-#include "modules/kurum/views/kart/liste_parcalari.h"
 #include "theme/app_theme.h"
 #include "theme/system_overlay_style.h"
 #include "widgets/decorated_box.h"
 #include "widgets/icons/icons.h"
+#include "widgets/plain_scroll_area.h"
 #include "widgets/progress_spinner.h"
 #include "widgets/role_color_scheme.h"
 
@@ -68,7 +68,7 @@ QLabel *bolumBasligi(const QString &metin, QWidget *parent)
 QWidget *bosYanSatir(QWidget *parent, int height, QScrollArea **scroll)
 {
     auto *row = new QWidget;
-    *scroll = ListeParcalari::yanKaydirma(row, height, parent);
+    *scroll = sidewaysScrollArea(row, height, parent);
     return row;
 }
 

@@ -108,12 +108,7 @@ OgrenciCalismaIstatistikView::OgrenciCalismaIstatistikView(
         m_cipler.append(chip);
     }
     row->addStretch(1);
-    QScrollArea *chipScroll = plainScrollArea(body);
-    chipScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    chipScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    chipScroll->setWidget(cipler);
-    chipScroll->setFixedHeight(64);
-    column->addWidget(chipScroll);
+    column->addWidget(sidewaysScrollArea(cipler, 64, body));
 
     m_yigin = new QStackedWidget(body);
     m_yigin->addWidget(OgrenciUi::yukleniyor(mavi(), m_yigin));
