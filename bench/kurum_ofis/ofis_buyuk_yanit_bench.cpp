@@ -7,7 +7,9 @@
 // given 100,000 notifications (about 20 MB). Measured: the
 // longest pass of the event loop from the page shown until its rows are in
 // and a second after, on a reload, on each tab, and when the page is
-// closed; and whether the list area says the list was cut. A pass may take
+// closed; and whether the list area says the list was cut. On the
+// notifications also a tap, a delete, a category chosen and mark-all of it,
+// and whether the rows, counters and stored list are right after. A pass may take
 // at most 100 ms; the run exits with 1 and says which did not. Run by hand
 // (built with -DNUVELA_BUILD_BENCH=ON):
 // QT_QPA_PLATFORM=offscreen ./ofis_buyuk_yanit_bench
@@ -247,14 +249,14 @@ struct SunucuSayaclari
 };
 
 // One action on the panel: the longest pass from the call until `bitti`
-// holds and half a second after, the call's own pass among them.
-OfisBench::Turlar eylem(const std::function<void()> &yap, const std::function<bool()> &bitti)
+// holds and `sonraMs` after, the call's own pass among them.
+OfisBench::Turlar eylem(const std::function<void()> &yap, const std::function<bool()> &bitti, int sonraMs = 500)
 {
     QElapsedTimer t;
     t.start();
     yap();
     const double ilk = double(t.nsecsElapsed()) / 1e6;
-    OfisBench::Turlar out = OfisBench::turlar(bitti, 120000, 500);
+    OfisBench::Turlar out = OfisBench::turlar(bitti, 120000, sonraMs);
     out.enUzun = std::max(out.enUzun, ilk);
     if (out.sure >= 0)
         out.sure += ilk;
@@ -479,9 +481,11 @@ int main(int argc, char **argv)
         }
         // A category chosen: its rows from the store, then a refresh.
         bitti = false;
-        rapor("100,000 notifications: a category chosen, 0.5 s after",
+        rapor("100,000 notifications: a category chosen, to its rows",
               eylem([&] { Guarded::start(izle(c->kategoriSec(QStringLiteral("randevu")), &bitti)); },
-                    [&] { return bitti; }));
+                    [&] { return model->rowCount() == kSatir / 4; }, 0));
+        rapor("100,000 notifications: ... then its refresh, 0.5 s after",
+              OfisBench::turlar([&] { return bitti; }, 120000, 500));
         {
             bool hepsi = model->rowCount() == kSatir / 4;
             for (int i = 0; hepsi && i < model->rowCount(); ++i)
