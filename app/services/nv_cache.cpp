@@ -108,8 +108,13 @@ void NvCache::setList(const QString &kind,
 
 NvCache::Merge NvCache::mergedText(const QString &kind, const QString &cachedText, const QList<Json> &records)
 {
+    return ofList(merged(kind, listFromText(cachedText), records));
+}
+
+NvCache::Merge NvCache::ofList(QList<Json> list)
+{
     Merge m;
-    m.list = merged(kind, listFromText(cachedText), records);
+    m.list = std::move(list);
     m.text = CacheJson::arrayText(m.list);
     m.newest = newestTimestamp(m.list);
     return m;
@@ -230,9 +235,14 @@ void NvCache::removeItem(const QString &kind, const QString &rol, qint64 userId,
 {
     writableNvBox();
     QList<Json> list = getList(kind, rol, userId);
-    const Json wanted = id;
-    list.removeIf([&](const Json &o) { return recordId(kind, o) == wanted; });
+    removeFrom(kind, list, id);
     setList(kind, rol, userId, list);
+}
+
+bool NvCache::removeFrom(const QString &kind, QList<Json> &list, qint64 id)
+{
+    const Json wanted = id;
+    return list.removeIf([&](const Json &o) { return recordId(kind, o) == wanted; }) > 0;
 }
 
 void NvCache::clear(const QString &kind, const QString &rol, qint64 userId)
@@ -260,15 +270,21 @@ void NvCache::markRead(const QString &rol, qint64 userId, qint64 bildirimId)
 {
     const QString kind = QStringLiteral("bildirim");
     QList<Json> list = getList(kind, rol, userId);
+    if (markReadIn(list, bildirimId, CacheJson::nowIsoText()))
+        setList(kind, rol, userId, list);
+}
+
+bool NvCache::markReadIn(QList<Json> &list, qint64 bildirimId, const QString &now)
+{
     const Json wanted = bildirimId;
     for (Json &o : list) {
         if (json::member(o, "id") == wanted) {
             o["okundu"] = 1;
-            o["okundu_tarihi"] = CacheJson::nowIsoText().toStdString();
-            setList(kind, rol, userId, list);
-            return;
+            o["okundu_tarihi"] = now.toStdString();
+            return true;
         }
     }
+    return false;
 }
 
 void NvCache::markAllRead(const QString &rol,
@@ -277,10 +293,19 @@ void NvCache::markAllRead(const QString &rol,
                           const std::optional<QString> &member)
 {
     const QString kind = QStringLiteral("bildirim");
-    const std::string now = CacheJson::nowIsoText().toStdString();
+    QList<Json> list = getList(kind, rol, userId);
+    if (markAllReadIn(list, CacheJson::nowIsoText(), value, member))
+        setList(kind, rol, userId, list);
+}
+
+bool NvCache::markAllReadIn(QList<Json> &list,
+                            const QString &nowText,
+                            const std::optional<Json> &value,
+                            const std::optional<QString> &member)
+{
+    const std::string now = nowText.toStdString();
     const bool filtered = value && member;
     const std::string memberName = member ? member->toStdString() : std::string();
-    QList<Json> list = getList(kind, rol, userId);
     bool changed = false;
     for (Json &o : list) {
         if (filtered && json::member(o, memberName) != *value)
@@ -291,6 +316,5 @@ void NvCache::markAllRead(const QString &rol,
         o["okundu_tarihi"] = now;
         changed = true;
     }
-    if (changed)
-        setList(kind, rol, userId, list);
+    return changed;
 }

@@ -32,6 +32,8 @@ public:
     };
     // `records` merged into the list stored as `cachedText`; any thread.
     static Merge mergedText(const QString &kind, const QString &cachedText, const QList<Json> &records);
+    // A list changed elsewhere, made ready to store: its text and newest time; any thread.
+    static Merge ofList(QList<Json> list);
     // Stores a merge made elsewhere; the file is written on the box's worker.
     static void putMerge(const QString &kind, const QString &rol, qint64 userId, const Merge &merge);
     static void
@@ -51,6 +53,14 @@ public:
                             qint64 userId,
                             const std::optional<Json> &value = std::nullopt,
                             const std::optional<QString> &member = std::nullopt);
+    // The changes above made on a list in hand (any thread), `now` the time
+    // of reading (CacheJson::nowIsoText); true when the list changed.
+    static bool removeFrom(const QString &kind, QList<Json> &list, qint64 id);
+    static bool markReadIn(QList<Json> &list, qint64 bildirimId, const QString &now);
+    static bool markAllReadIn(QList<Json> &list,
+                              const QString &now,
+                              const std::optional<Json> &value = std::nullopt,
+                              const std::optional<QString> &member = std::nullopt);
 
     // The id of a record of `kind`: "id", except conversation rows, which the
     // service keys by "sohbet_id" (their "id" when that is missing).

@@ -7,7 +7,9 @@
 // given 100,000 notifications (about 20 MB). Measured: the
 // longest pass of the event loop from the page shown until its rows are in
 // and a second after, on a reload, on each tab, and when the page is
-// closed; and whether the list area says the list was cut. A pass may take
+// closed; and whether the list area says the list was cut. On the
+// notifications also a tap, a delete, a category chosen and mark-all of it,
+// and whether the rows, counters and stored list are right after. A pass may take
 // at most 100 ms; the run exits with 1 and says which did not. Run by hand
 // (built with -DNUVELA_BUILD_BENCH=ON):
 // QT_QPA_PLATFORM=offscreen ./ofis_buyuk_yanit_bench
@@ -30,6 +32,7 @@
 #include "modules/kurum/views/pages/kurum_ogrenci_takip_view.h"
 #include "modules/kurum/views/personel_modulu/personel_modulu_view.h"
 #include "modules/ortak/controllers/bildirim_controller.h"
+#include "modules/ortak/views/bildirim_list_model.h"
 #include "modules/ortak/views/bildirim_panel.h"
 #include "services/cache_service.h"
 #include "services/nv_cache.h"
@@ -41,6 +44,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QStandardPaths>
+#include <QSet>
 #include <QTabBar>
 
 #include <cstdio>
@@ -199,6 +203,78 @@ Json bildirimler()
                             {"updated_at", "2026-03-01 10:00:00"}});
     return rows;
 }
+
+// Unread counts per category as the service keeps them for `bildirimler()`.
+struct SunucuSayaclari
+{
+    QHash<std::string, qint64> okunmamis{{"randevu", kSatir / 4}, {"sinav", kSatir / 4}, {"duyuru", kSatir / 4}};
+    QSet<qint64> bitti; // read or deleted
+
+    static const char *kategori(qint64 id)
+    {
+        static const char *kategoriler[] = {"odev", "randevu", "sinav", "duyuru"};
+        return kategoriler[id % 4];
+    }
+    void isle(const Json &istek)
+    {
+        const std::string ne = json::stringAt(istek, "action").toStdString();
+        if (ne == "okundu" || ne == "sil") {
+            const qint64 id = json::intAt(istek, "id");
+            if (id % 4 != 0 && !bitti.contains(id)) {
+                bitti.insert(id);
+                --okunmamis[kategori(id)];
+            }
+        } else if (ne == "hepsini_oku") {
+            const std::string k = json::stringAt(istek, "kategori").toStdString();
+            for (auto it = okunmamis.begin(); it != okunmamis.end(); ++it) {
+                if (k.empty() || it.key() == k)
+                    it.value() = 0;
+            }
+        }
+    }
+    qint64 toplam() const
+    {
+        qint64 n = 0;
+        for (qint64 v : okunmamis)
+            n += v;
+        return n;
+    }
+    Json yanit() const
+    {
+        Json k = Json::object();
+        for (auto it = okunmamis.begin(); it != okunmamis.end(); ++it)
+            k[it.key()] = it.value();
+        return Json{{"success", true}, {"okunmamis", toplam()}, {"mesaj_okunmamis", 0}, {"kategoriler", k}};
+    }
+};
+
+// One action on the panel: the longest pass from the call until `bitti`
+// holds and `sonraMs` after, the call's own pass among them.
+OfisBench::Turlar eylem(const std::function<void()> &yap, const std::function<bool()> &bitti, int sonraMs = 500)
+{
+    QElapsedTimer t;
+    t.start();
+    yap();
+    const double ilk = double(t.nsecsElapsed()) / 1e6;
+    OfisBench::Turlar out = OfisBench::turlar(bitti, 120000, sonraMs);
+    out.enUzun = std::max(out.enUzun, ilk);
+    if (out.sure >= 0)
+        out.sure += ilk;
+    return out;
+}
+
+void dogruMu(const char *ne, bool dogru)
+{
+    std::printf("%-58s %s\n", ne, dogru ? "right" : "WRONG");
+    g_ok &= dogru;
+}
+
+// A coroutine of the controller started; `*son` is set when it returns.
+QCoro::Task<> izle(QCoro::Task<> is, bool *son)
+{
+    co_await std::move(is);
+    *son = true;
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -257,12 +333,15 @@ int main(int argc, char **argv)
     });
     const FakeService::Reply bildirimYaniti = FakeService::json(Json{{"success", true}, {"data", bildirimler()}});
     std::printf("notification reply: %.1f MB\n", double(bildirimYaniti.body.size()) / 1e6);
+    // The service's counters follow the taps, deletes and mark-alls; its list stays as sent.
+    SunucuSayaclari sayaclar;
     service.respond(QStringLiteral("ortak/bildirimler.php"), [&](const FakeService::Request &r) {
+        if (r.method != "GET") {
+            sayaclar.isle(r.json);
+            return FakeService::json(Json{{"success", true}});
+        }
         if (r.queryValue(QStringLiteral("action")) == u"sayac")
-            return FakeService::json(Json{{"success", true},
-                                          {"okunmamis", kSatir * 3 / 4},
-                                          {"mesaj_okunmamis", 0},
-                                          {"kategoriler", Json::object()}});
+            return FakeService::json(sayaclar.yanit());
         return bildirimYaniti;
     });
     NvCache::init();
@@ -370,6 +449,67 @@ int main(int argc, char **argv)
         rapor("100,000 notifications: a refresh (all rows again), 1 s after", yeniden);
         std::vector<double> kareler = OfisBench::kaydir(*panel.liste(), 400);
         g_ok &= reportFrames("100,000 notifications: scroll frames (120 px steps)", kareler, 16);
+        panel.liste()->verticalScrollBar()->setValue(0);
+        settle(200);
+
+        const auto depoda = [] { return NvCache::getList(QStringLiteral("bildirim"), QStringLiteral("ogrenci"), 7); };
+        const auto satir = [&](int i) { return panel.liste()->model()->index(i, 0).data(BildirimListModel::BildirimRole).value<Bildirim>(); };
+        const auto model = panel.liste()->model();
+        // A tap on an unread row (id 2, "sinav"): the panel closes on it in the app, here it stays.
+        const qint64 once = c->okunmamis();
+        const qint64 sinavOnce = c->kategoriSayisi(QStringLiteral("sinav"));
+        bool bitti = false;
+        rapor("100,000 notifications: a tap marks one read, 0.5 s after",
+              eylem([&] { Guarded::start(izle(c->okundu(satir(1).id), &bitti)); }, [&] { return bitti; }));
+        {
+            const QList<Json> d = depoda();
+            dogruMu("100,000 notifications: the tapped row read, counters one less",
+                    satir(1).id == 2 && satir(1).okundu && !satir(2).okundu && model->rowCount() == kSatir
+                        && c->okunmamis() == once - 1 && c->kategoriSayisi(QStringLiteral("sinav")) == sinavOnce - 1
+                        && d.size() == kSatir && json::intAt(d[1], "okundu") == 1 && json::intAt(d[2], "okundu") == 0);
+        }
+        // A delete (id 3, unread).
+        bitti = false;
+        rapor("100,000 notifications: a delete, 0.5 s after",
+              eylem([&] { Guarded::start(izle(c->sil(satir(2).id), &bitti)); }, [&] { return bitti; }));
+        {
+            const QList<Json> d = depoda();
+            dogruMu("100,000 notifications: the row gone from list and store",
+                    model->rowCount() == kSatir - 1 && satir(2).id == 4 && satir(1).okundu && d.size() == kSatir - 1
+                        && json::intAt(d[2], "id") == 4 && json::intAt(d[1], "okundu") == 1
+                        && c->okunmamis() == sayaclar.toplam());
+        }
+        // A category chosen: its rows from the store, then a refresh.
+        bitti = false;
+        rapor("100,000 notifications: a category chosen, to its rows",
+              eylem([&] { Guarded::start(izle(c->kategoriSec(QStringLiteral("randevu")), &bitti)); },
+                    [&] { return model->rowCount() == kSatir / 4; }, 0));
+        rapor("100,000 notifications: ... then its refresh, 0.5 s after",
+              OfisBench::turlar([&] { return bitti; }, 120000, 500));
+        {
+            bool hepsi = model->rowCount() == kSatir / 4;
+            for (int i = 0; hepsi && i < model->rowCount(); ++i)
+                hepsi = satir(i).kategori == u"randevu";
+            dogruMu("100,000 notifications: the category's rows alone", hepsi && c->seciliKategori() == u"randevu");
+        }
+        // Mark-all of the chosen category.
+        bitti = false;
+        rapor("100,000 notifications: mark-all of a category, 0.5 s after",
+              eylem([&] { Guarded::start(izle(c->hepsiniOku(), &bitti)); }, [&] { return bitti; }));
+        {
+            bool okundu = model->rowCount() == kSatir / 4;
+            for (int i = 0; okundu && i < model->rowCount(); ++i)
+                okundu = satir(i).okundu;
+            QHash<QString, qint64> okunmamis;
+            for (const Json &e : depoda()) {
+                if (!Bildirim::okunduMu(e))
+                    ++okunmamis[json::stringAt(e, "kategori")];
+            }
+            dogruMu("100,000 notifications: the category read, the others not",
+                    okundu && okunmamis.value(QStringLiteral("randevu")) == 0
+                        && okunmamis.value(QStringLiteral("sinav")) == kSatir / 4
+                        && c->okunmamis() == sayaclar.toplam() && c->kategoriSayisi(QStringLiteral("randevu")) == 0);
+        }
     }
 
     if (!g_ok)

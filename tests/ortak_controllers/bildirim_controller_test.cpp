@@ -1,6 +1,7 @@
 #include "ortak_fixture.h"
 #include "support/test_main.h"
 
+#include "core/guarded.h"
 #include "modules/ortak/controllers/bildirim_controller.h"
 #include "platform/push_messaging.h"
 
@@ -15,6 +16,34 @@ public:
     QCoro::Task<QString> token() override { co_return QStringLiteral("tok-1"); }
     QString platform() const override { return QStringLiteral("linux"); }
 };
+
+// `is` run to its end, then `*son` set.
+QCoro::Task<> bildirimBitince(QCoro::Task<> is, bool *son)
+{
+    co_await std::move(is);
+    *son = true;
+}
+
+QList<Json> saklanan(qint64 id)
+{
+    return NvCache::getList(QStringLiteral("bildirim"), QStringLiteral("ogrenci"), id);
+}
+
+QList<qint64> kimlikler(const QList<Json> &liste)
+{
+    QList<qint64> ids;
+    for (const Json &e : liste)
+        ids << json::intAt(e, "id");
+    return ids;
+}
+
+QList<qint64> kimlikler(const QList<Bildirim> &liste)
+{
+    QList<qint64> ids;
+    for (const Bildirim &b : liste)
+        ids << b.id;
+    return ids;
+}
 } // namespace
 
 class BildirimControllerTest : public QObject
@@ -22,6 +51,7 @@ class BildirimControllerTest : public QObject
     Q_OBJECT
     OrtakFixture f;
     Json m_liste = Json::array();
+    std::chrono::milliseconds m_gecikme{0}; // of the list reply
     Json m_sayac = Json{{"success", true},
                         {"okunmamis", 0},
                         {"mesaj_okunmamis", 0},
@@ -43,6 +73,7 @@ private Q_SLOTS:
     {
         f.setUpAll();
         m_liste = Json::array();
+        m_gecikme = 0ms;
         m_sayac = Json{{"success", true},
                        {"okunmamis", 0},
                        {"mesaj_okunmamis", 0},
@@ -50,8 +81,11 @@ private Q_SLOTS:
         f.service->respond(kPath, [this](const FakeService::Request &r) {
             if (r.queryValue(QStringLiteral("action")) == u"sayac")
                 return FakeService::json(m_sayac);
-            if (r.method == "GET")
-                return OrtakFixture::data(m_liste);
+            if (r.method == "GET") {
+                FakeService::Reply liste = OrtakFixture::data(m_liste);
+                liste.delay = m_gecikme;
+                return liste;
+            }
             return FakeService::json(Json{{"success", true}});
         });
     }
@@ -228,6 +262,128 @@ private Q_SLOTS:
         QCOMPARE(NvCache::getList(QStringLiteral("bildirim"), QStringLiteral("ogrenci"), 7).size(),
                  1);
         QVERIFY(!f.logged(QStringLiteral("Bildirim silme başarısız")).isEmpty());
+    }
+
+    // Changes of the stored list made while others wait keep every write,
+    // in the order made, and the rows shown follow them.
+    void aReadThenARefreshKeepBoth()
+    {
+        m_liste = json::parse(QByteArrayView(R"([
+            {"id":1,"kategori":"odev","baslik":"Eski","okundu":0,"created_at":"2025-01-01 10:00:00"},
+            {"id":2,"kategori":"odev","baslik":"İkinci","okundu":0,"created_at":"2025-01-01 11:00:00"}])"));
+        auto c = baslat();
+        m_liste = json::parse(QByteArrayView(R"([
+            {"id":1,"baslik":"Yeni","updated_at":"2025-01-02 10:00:00"},
+            {"id":3,"kategori":"sinav","baslik":"Üçüncü","okundu":0,"created_at":"2025-01-03 10:00:00"}])"));
+        bool okundu = false;
+        bool yenilendi = false;
+        Guarded::start(bildirimBitince(c->okundu(1), &okundu));
+        Guarded::start(bildirimBitince(c->yenile(), &yenilendi));
+        QVERIFY(f.waitUntil([&] { return okundu && yenilendi; }));
+        const QList<Json> d = saklanan(7);
+        QCOMPARE(kimlikler(d), (QList<qint64>{1, 2, 3}));
+        QCOMPARE(json::intAt(d[0], "okundu"), 1);
+        QCOMPARE(json::stringAt(d[0], "baslik"), QStringLiteral("Yeni"));
+        QCOMPARE(kimlikler(c->bildirimler()), (QList<qint64>{1, 2, 3}));
+        QVERIFY(c->bildirimler->first().okundu);
+        QCOMPARE(c->bildirimler->first().baslik, QStringLiteral("Yeni"));
+    }
+
+    void twoTapsInARowBothStored()
+    {
+        m_liste = json::parse(QByteArrayView(R"([{"id":1,"kategori":"odev","okundu":0},
+                                                 {"id":2,"kategori":"odev","okundu":0},
+                                                 {"id":3,"kategori":"odev","okundu":0}])"));
+        m_sayac["okunmamis"] = 3;
+        m_sayac["kategoriler"] = Json{{"odev", 3}};
+        auto c = baslat();
+        bool birinci = false;
+        bool ikinci = false;
+        Guarded::start(bildirimBitince(c->okundu(1), &birinci));
+        Guarded::start(bildirimBitince(c->okundu(2), &ikinci));
+        QVERIFY(f.waitUntil([&] { return birinci && ikinci; }));
+        const QList<Json> d = saklanan(7);
+        QCOMPARE(json::intAt(d[0], "okundu"), 1);
+        QCOMPARE(json::intAt(d[1], "okundu"), 1);
+        QCOMPARE(json::intAt(d[2], "okundu"), 0);
+        QVERIFY(c->bildirimler->at(0).okundu && c->bildirimler->at(1).okundu && !c->bildirimler->at(2).okundu);
+        QCOMPARE(c->okunmamis(), 1);
+        QCOMPARE(c->kategoriSayisi(QStringLiteral("odev")), 1);
+    }
+
+    void aDeleteDuringARefreshStaysDeleted()
+    {
+        m_liste = json::parse(QByteArrayView(R"([
+            {"id":1,"okundu":0,"created_at":"2025-01-01 10:00:00"},
+            {"id":2,"okundu":0,"created_at":"2025-01-01 11:00:00"}])"));
+        auto c = baslat();
+        m_liste = json::parse(QByteArrayView(R"([{"id":3,"okundu":0,"created_at":"2025-01-03 10:00:00"}])"));
+        m_gecikme = 150ms;
+        bool yenilendi = false;
+        bool silindi = false;
+        Guarded::start(bildirimBitince(c->yenile(), &yenilendi));
+        QVERIFY(f.waitUntil([&] { return f.actions(kPath, QString()).size() == 2; }));
+        Guarded::start(bildirimBitince(c->sil(2), &silindi));
+        QCOMPARE(kimlikler(c->bildirimler()), QList<qint64>{1});
+        QVERIFY(f.waitUntil([&] { return yenilendi && silindi; }));
+        QCOMPARE(kimlikler(saklanan(7)), (QList<qint64>{1, 3}));
+        QCOMPARE(kimlikler(c->bildirimler()), (QList<qint64>{1, 3}));
+    }
+
+    // A tap while the stored list of a category is read: the rows shown
+    // keep the tapped one read all along.
+    void aTapWhileACategoryIsReadStaysRead()
+    {
+        m_liste = json::parse(QByteArrayView(R"([{"id":1,"kategori":"odev","okundu":0},
+                                                 {"id":2,"kategori":"sinav","okundu":0},
+                                                 {"id":3,"kategori":"odev","okundu":0}])"));
+        auto c = baslat();
+        m_liste = json::parse(QByteArrayView(R"([{"id":4,"kategori":"odev","okundu":0}])"));
+        bool dokunuldu = false;
+        bool geriDondu = false;
+        QObject izleyen;
+        c->bildirimler.subscribe(&izleyen, [&] {
+            for (const Bildirim &b : c->bildirimler())
+                geriDondu |= dokunuldu && b.id == 1 && !b.okundu;
+        });
+        bool secildi = false;
+        bool okundu = false;
+        Guarded::start(bildirimBitince(c->kategoriSec(QStringLiteral("odev")), &secildi));
+        Guarded::start(bildirimBitince(c->okundu(1), &okundu));
+        dokunuldu = true;
+        QVERIFY(f.waitUntil([&] { return secildi && okundu; }));
+        QCOMPARE(kimlikler(c->bildirimler()), (QList<qint64>{1, 3, 4}));
+        QVERIFY(c->bildirimler->first().okundu);
+        QVERIFY(!geriDondu);
+        QCOMPARE(json::intAt(saklanan(7)[0], "okundu"), 1);
+    }
+
+    void anotherUserWhileAWriteWaits()
+    {
+        m_liste = json::parse(QByteArrayView(R"([{"id":1,"okundu":0},{"id":2,"okundu":0}])"));
+        auto c = baslat();
+        m_liste = json::parse(QByteArrayView(R"([{"id":10,"okundu":0}])"));
+        bool eskisi = false;
+        QObject izleyen;
+        bool okundu = false;
+        bool silindi = false;
+        Guarded::start(bildirimBitince(c->okundu(1), &okundu));
+        Guarded::start(bildirimBitince(c->sil(2), &silindi));
+        c->init(8, QStringLiteral("ogrenci"));
+        c->bildirimler.subscribe(&izleyen, [&] {
+            for (const Bildirim &b : c->bildirimler())
+                eskisi |= b.id != 10;
+        });
+        QVERIFY(f.waitUntil([&] {
+            return okundu && silindi && kimlikler(c->bildirimler()) == QList<qint64>{10} && !c->yukleniyor();
+        }));
+        QTest::qWait(100);
+        QVERIFY(!eskisi);
+        QCOMPARE(kimlikler(c->bildirimler()), QList<qint64>{10});
+        const QList<Json> d = saklanan(7);
+        QCOMPARE(kimlikler(d), QList<qint64>{1});
+        QCOMPARE(json::intAt(d[0], "okundu"), 1);
+        QCOMPARE(kimlikler(saklanan(8)), QList<qint64>{10});
     }
 
     void pushTokenNamesTheRealPlatform()

@@ -4,10 +4,12 @@
 #include "support/screenshots.h"
 #include "support/test_main.h"
 
+#include "core/guarded.h"
 #include "core/navigation/ui_animations.h"
 #include "modules/ortak/controllers/bildirim_controller.h"
 #include "modules/ortak/controllers/mesajlasma_controller.h"
 #include "modules/ortak/views/bildirim_detay_view.h"
+#include "modules/ortak/views/bildirim_list_model.h"
 #include "modules/ortak/views/bildirim_panel.h"
 #include "modules/ortak/views/mesaj_listesi_view.h"
 #include "modules/ortak/views/ortak_gorsel.h"
@@ -31,6 +33,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -270,6 +273,33 @@ private Q_SLOTS:
         QTest::mouseRelease(vp, Qt::LeftButton, {}, start - QPoint(260, 0));
         QCOMPARE(c->bildirimler->size(), 1);
         QCOMPARE(c->bildirimler->first().id, 2);
+    }
+
+    // A read or a delete moves the one row; a new list resets.
+    void listModelMovesOneRow()
+    {
+        auto c = BildirimController::bul();
+        c->bildirimler = {bildirim(1, QStringLiteral("odev"), false),
+                          bildirim(2, QStringLiteral("sinav"), false),
+                          bildirim(3, QStringLiteral("odev"), false)};
+        BildirimListModel model(c);
+        QSignalSpy sifirlandi(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy degisti(&model, &QAbstractItemModel::dataChanged);
+        QSignalSpy cikti(&model, &QAbstractItemModel::rowsRemoved);
+        Guarded::start(c->okundu(2));
+        QCOMPARE(degisti.size(), 1);
+        QCOMPARE(degisti.first().at(0).toModelIndex().row(), 1);
+        QVERIFY(model.index(1).data(BildirimListModel::BildirimRole).value<Bildirim>().okundu);
+        Guarded::start(c->sil(1));
+        QCOMPARE(cikti.size(), 1);
+        QCOMPARE(cikti.first().at(1).toInt(), 0);
+        QCOMPARE(model.rowCount(), 2);
+        QCOMPARE(model.at(0).id, 2);
+        QCOMPARE(sifirlandi.size(), 0);
+        c->bildirimler = {bildirim(4, QStringLiteral("odev"), false)};
+        QCOMPARE(sifirlandi.size(), 1);
+        QCOMPARE(model.rowCount(), 1);
+        QCOMPARE(model.at(0).id, 4);
     }
 
     void detailScreen()

@@ -4,10 +4,13 @@
 #include "core/guarded.h"
 #include "models/model_json.h"
 #include "services/api_services/bildirim_api_service.h"
+#include "services/cache_json.h"
 #include "services/fcm_servisi.h"
 #include "services/nv_cache.h"
 
 #include <QCoroFuture>
+#include <QPromise>
+#include <QScopeGuard>
 #include <QtConcurrentRun>
 
 #include <algorithm>
@@ -101,66 +104,104 @@ void BildirimController::gorunumuUygula(Gorunum g)
     kategoriSayilari = std::move(g.sayilar);
 }
 
-void BildirimController::cachetenYukle()
+QFuture<void> BildirimController::depolaBaslat(Degisiklik degisiklik, bool goster)
 {
-    if (!kullaniciVar())
-        return;
-    const QList<Json> liste = NvCache::getList(kKind, m_rol, m_id);
-    if (!liste.isEmpty())
-        gorunumuUygula(gorunum(liste, seciliKategori()));
+    Guarded::start(Guarded::discardResult(depola(m_rol, m_id, std::move(degisiklik), goster)));
+    return m_sonDepolama;
 }
 
-QCoro::Task<> BildirimController::birlestir(QString rol, qint64 id, std::shared_ptr<const Json> kayitlar)
+QCoro::Task<qsizetype> BildirimController::depola(QString rol, qint64 id, Degisiklik degisiklik, bool goster)
 {
     auto self = sharedAs<BildirimController>();
+    // In line behind the change asked before; the next one waits for this.
+    auto sira = std::make_shared<QPromise<void>>();
+    sira->start();
+    const QFuture<void> onceki = std::exchange(m_sonDepolama, sira->future());
+    const quint64 benim = ++m_depolamaSirasi;
+    const auto siraBitti = qScopeGuard([sira] { sira->finish(); });
+    if (onceki.isValid() && !onceki.isFinished())
+        co_await onceki;
+
     struct Sonuc
     {
         NvCache::Merge birlesim;
+        qsizetype degisen = 0;
         Gorunum gorunum;
-        int yeni = 0;
     };
     // Read again if the stored list or the category changed meanwhile.
     for (;;) {
         const QString metin = NvCache::listText(kKind, rol, id);
         const QString secili = seciliKategori();
-        const bool gosterilir = rol == m_rol && id == m_id;
+        const bool gosterilir = (goster || m_gorunumBekliyor) && rol == m_rol && id == m_id;
         // The result is filled in place, not returned: a future frees the
         // result it holds on the thread that waited for it.
         auto s = std::make_shared<Sonuc>();
-        QFuture<void> is = QtConcurrent::run([s, metin, secili, gosterilir, kayitlar] {
-            QList<Json> degisen;
-            if (kayitlar) {
-                for (const Json &e : *kayitlar) {
-                    if (e.is_object())
-                        degisen.append(e);
-                }
-            }
-            s->yeni = int(degisen.size());
-            if (degisen.isEmpty())
-                s->birlesim.list = NvCache::listFromText(metin);
+        QFuture<void> is = QtConcurrent::run([s, metin, secili, gosterilir, degisiklik] {
+            QList<Json> liste = NvCache::listFromText(metin);
+            s->degisen = degisiklik ? degisiklik(liste) : 0;
+            if (s->degisen > 0)
+                s->birlesim = NvCache::ofList(std::move(liste));
             else
-                s->birlesim = NvCache::mergedText(kKind, metin, degisen);
+                s->birlesim.list = std::move(liste);
             if (gosterilir)
                 s->gorunum = gorunum(s->birlesim.list, secili);
         });
         co_await is;
         // The same text is mostly the same string: compared only when not.
         const QString simdiki = NvCache::listText(kKind, rol, id);
-        if ((!simdiki.isSharedWith(metin) && simdiki != metin) || seciliKategori() != secili) {
+        const bool sonuncu = benim == m_depolamaSirasi;
+        if ((!simdiki.isSharedWith(metin) && simdiki != metin) || (sonuncu && seciliKategori() != secili)) {
             workerdaBirak(std::move(s));
             continue;
         }
-        if (s->yeni > 0) {
+        if (s->degisen > 0)
             NvCache::putMerge(kKind, rol, id, s->birlesim);
-            m_log.debug(QStringLiteral("Bildirim delta yüklendi"), Json{{"yeni", s->yeni}});
+        if (gosterilir) {
+            // A later change would be undone on screen until it is stored.
+            m_gorunumBekliyor = !sonuncu;
+            // Another user's list is stored, not shown.
+            if (sonuncu && rol == m_rol && id == m_id && !s->birlesim.list.isEmpty())
+                gorunumuUygula(std::move(s->gorunum));
         }
-        // Another user's list is stored, not shown.
-        if (gosterilir && rol == m_rol && id == m_id && !s->birlesim.list.isEmpty())
-            gorunumuUygula(std::move(s->gorunum));
+        const qsizetype degisen = s->degisen;
         workerdaBirak(std::move(s));
-        workerdaBirak(std::move(kayitlar));
-        co_return;
+        workerdaBirak(std::make_shared<Degisiklik>(std::move(degisiklik)));
+        co_return degisen;
     }
+}
+
+QCoro::Task<> BildirimController::birlestir(QString rol, qint64 id, std::shared_ptr<const Json> kayitlar)
+{
+    auto self = sharedAs<BildirimController>();
+    Degisiklik birlesim;
+    if (kayitlar) {
+        birlesim = [kayitlar](QList<Json> &liste) {
+            QList<Json> degisen;
+            for (const Json &e : *kayitlar) {
+                if (e.is_object())
+                    degisen.append(e);
+            }
+            if (!degisen.isEmpty())
+                liste = NvCache::merged(kKind, std::move(liste), degisen);
+            return degisen.size();
+        };
+    }
+    workerdaBirak(std::move(kayitlar));
+    const qsizetype yeni = co_await depola(rol, id, std::move(birlesim), true);
+    if (yeni > 0)
+        m_log.debug(QStringLiteral("Bildirim delta yüklendi"), Json{{"yeni", yeni}});
+}
+
+void BildirimController::satiriDegistir(qsizetype satir, bool sil)
+{
+    m_satirDegisimi = SatirDegisimi{satir, sil};
+    bildirimler.update([&](QList<Bildirim> &l) {
+        if (sil)
+            l.removeAt(satir);
+        else
+            l[satir] = l[satir].okunmus();
+    });
+    m_satirDegisimi.reset();
 }
 
 void BildirimController::sayaclariUygula(const Json &cevap, bool okunmamisDahil)
@@ -243,14 +284,19 @@ qint64 BildirimController::kategoriSayisi(const QString &kod) const
 QCoro::Task<> BildirimController::okundu(qint64 bildirimId)
 {
     auto self = sharedAs<BildirimController>();
-    if (kullaniciVar())
-        NvCache::markRead(m_rol, m_id, bildirimId);
+    QFuture<void> depolandi;
+    if (kullaniciVar()) {
+        const QString simdi = CacheJson::nowIsoText();
+        depolandi = depolaBaslat(
+            [bildirimId, simdi](QList<Json> &l) { return qsizetype(NvCache::markReadIn(l, bildirimId, simdi)); },
+            false);
+    }
     const QList<Bildirim> &liste = bildirimler();
     for (qsizetype i = 0; i < liste.size(); ++i) {
         if (liste[i].id != bildirimId || liste[i].okundu)
             continue;
         const QString kod = liste[i].kategori;
-        bildirimler.update([&](QList<Bildirim> &l) { l[i] = l[i].okunmus(); });
+        satiriDegistir(i, false);
         if (okunmamis() > 0)
             okunmamis = okunmamis() - 1;
         KategoriSayilari sayilar = kategoriSayilari();
@@ -262,6 +308,8 @@ QCoro::Task<> BildirimController::okundu(qint64 bildirimId)
         break;
     }
     co_await BildirimApiService::okundu(bildirimId);
+    if (depolandi.isValid() && !depolandi.isFinished())
+        co_await depolandi;
 }
 
 QCoro::Task<> BildirimController::hepsiniOku()
@@ -270,11 +318,16 @@ QCoro::Task<> BildirimController::hepsiniOku()
         co_return;
     auto self = sharedAs<BildirimController>();
     const QString kategori = seciliKategori();
-    if (kategori.isEmpty())
-        NvCache::markAllRead(m_rol, m_id);
-    else
-        NvCache::markAllRead(m_rol, m_id, Json(kategori.toStdString()), QStringLiteral("kategori"));
-    cachetenYukle();
+    const QString simdi = CacheJson::nowIsoText();
+    const QFuture<void> depolandi = depolaBaslat(
+        [kategori, simdi](QList<Json> &l) {
+            const bool degisti = kategori.isEmpty()
+                                     ? NvCache::markAllReadIn(l, simdi)
+                                     : NvCache::markAllReadIn(l, simdi, Json(kategori.toStdString()),
+                                                              QStringLiteral("kategori"));
+            return qsizetype(degisti);
+        },
+        true);
     const ApiResponse r = co_await BildirimApiService::hepsiniOku(m_rol, m_id, kategori);
     if (r.success)
         m_log.info(QStringLiteral("Tüm bildirimler okundu"),
@@ -282,21 +335,29 @@ QCoro::Task<> BildirimController::hepsiniOku()
     else
         m_log.warn(QStringLiteral("Toplu okundu işaretleme başarısız"),
                    Json{{"mesaj", r.message.toStdString()}});
+    // The counters are weighed against the list read from the store.
+    if (!depolandi.isFinished())
+        co_await depolandi;
     co_await sayaclariYenile();
 }
 
 QCoro::Task<> BildirimController::sil(qint64 bildirimId)
 {
     auto self = sharedAs<BildirimController>();
-    bildirimler.update([&](QList<Bildirim> &l) {
-        l.removeIf([&](const Bildirim &b) { return b.id == bildirimId; });
-    });
+    for (qsizetype i = bildirimler->size() - 1; i >= 0; --i) {
+        if (bildirimler->at(i).id == bildirimId)
+            satiriDegistir(i, true);
+    }
+    QFuture<void> depolandi;
     if (kullaniciVar())
-        NvCache::removeItem(kKind, m_rol, m_id, bildirimId);
+        depolandi = depolaBaslat(
+            [bildirimId](QList<Json> &l) { return qsizetype(NvCache::removeFrom(kKind, l, bildirimId)); }, false);
     const ApiResponse r = co_await BildirimApiService::sil(bildirimId);
     if (!r.success)
         m_log.warn(QStringLiteral("Bildirim silme başarısız"),
                    Json{{"id", bildirimId}, {"mesaj", r.message.toStdString()}});
+    if (depolandi.isValid() && !depolandi.isFinished())
+        co_await depolandi;
     Guarded::start(sayaclariYenile());
 }
 
@@ -304,7 +365,7 @@ QCoro::Task<> BildirimController::kategoriSec(QString kod)
 {
     auto self = sharedAs<BildirimController>();
     seciliKategori = kod;
-    co_await birlestir(m_rol, m_id, nullptr);
+    co_await depola(m_rol, m_id, {}, true);
     co_await yenile();
 }
 

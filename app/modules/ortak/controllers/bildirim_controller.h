@@ -6,12 +6,15 @@
 #include "models/bildirim/bildirim.h"
 
 #include <QCoroTask>
+#include <QFuture>
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QTimer>
 
 #include <chrono>
+#include <functional>
+#include <optional>
 
 // The notification centre of one role and user: the list read cache-first
 // with delta refreshes, and the counters polled every 30 s.
@@ -61,20 +64,43 @@ public:
     };
     static Gorunum gorunum(const QList<Json> &liste, const QString &secili);
 
+    // The one shown row changed (read) or removed, said while `bildirimler`
+    // notifies of it; a list model moves that row alone instead of resetting.
+    struct SatirDegisimi
+    {
+        qsizetype satir = -1;
+        bool silindi = false;
+    };
+    const std::optional<SatirDegisimi> &satirDegisimi() const { return m_satirDegisimi; }
+
 protected:
     void onClose() override;
 
 private:
     bool kullaniciVar() const { return !m_rol.isEmpty() && m_id > 0; }
-    void cachetenYukle();
     void gorunumuUygula(Gorunum g);
-    // The reply's rows merged into the stored list and the list shown, off the UI thread.
+    // A change of a stored list, made on a worker: how many rows it changed.
+    using Degisiklik = std::function<qsizetype(QList<Json> &)>;
+    // The stored list of `rol`/`id` changed (no change: only read) on a
+    // worker, the changes asked one at a time in the order asked. The list
+    // shown is rebuilt from it when `goster`, once no later change waits.
+    QCoro::Task<qsizetype> depola(QString rol, qint64 id, Degisiklik degisiklik, bool goster);
+    // depola() started; the future is done when its change is stored.
+    QFuture<void> depolaBaslat(Degisiklik degisiklik, bool goster);
+    // The reply's rows merged into the stored list and the list shown.
     QCoro::Task<> birlestir(QString rol, qint64 id, std::shared_ptr<const Json> kayitlar);
+    void satiriDegistir(qsizetype satir, bool sil);
     void sayaclariUygula(const Json &cevap, bool okunmamisDahil);
     void pollBaslat();
 
     QString m_rol;
     qint64 m_id = 0;
     QTimer m_pollTimer;
+    // The last change of the stored list asked, done once it is stored.
+    QFuture<void> m_sonDepolama;
+    quint64 m_depolamaSirasi = 0;
+    // A list to show was held back for a later change: that one shows it.
+    bool m_gorunumBekliyor = false;
+    std::optional<SatirDegisimi> m_satirDegisimi;
     TaggedLogger m_log{QStringLiteral("BildirimCtrl")};
 };

@@ -6,25 +6,38 @@ BildirimListModel::BildirimListModel(std::shared_ptr<BildirimController> control
                                      QObject *parent)
     : QAbstractListModel(parent)
     , m_controller(std::move(controller))
-    , m_rows(m_controller->bildirimler())
+    , m_satirlar(int(m_controller->bildirimler->size()))
 {
     m_controller->bildirimler.subscribe(this, [this] {
+        const auto &degisim = m_controller->satirDegisimi();
+        if (degisim && degisim->satir < m_satirlar) {
+            const int satir = int(degisim->satir);
+            if (degisim->silindi) {
+                beginRemoveRows({}, satir, satir);
+                --m_satirlar;
+                endRemoveRows();
+            } else {
+                Q_EMIT dataChanged(index(satir), index(satir));
+            }
+            return;
+        }
         beginResetModel();
-        m_rows = m_controller->bildirimler();
+        m_satirlar = int(m_controller->bildirimler->size());
         endResetModel();
     });
 }
 
 int BildirimListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_rows.size());
+    return parent.isValid() ? 0 : m_satirlar;
 }
 
 QVariant BildirimListModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_rows.size())
+    const QList<Bildirim> &satirlar = m_controller->bildirimler();
+    if (!index.isValid() || index.row() >= satirlar.size())
         return {};
-    const Bildirim &b = m_rows[index.row()];
+    const Bildirim &b = satirlar[index.row()];
     switch (role) {
     case BildirimRole:
         return QVariant::fromValue(b);
@@ -38,5 +51,5 @@ QVariant BildirimListModel::data(const QModelIndex &index, int role) const
 
 const Bildirim &BildirimListModel::at(int row) const
 {
-    return m_rows[row];
+    return m_controller->bildirimler->at(row);
 }

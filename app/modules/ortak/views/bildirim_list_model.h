@@ -8,8 +8,8 @@
 
 class BildirimController;
 
-// The notification centre's shown list as a model; it follows the
-// controller's list and resets when it changes.
+// The notification centre's shown list as a model over the controller's
+// list: one row moves when one row changed, else it resets.
 class BildirimListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -25,5 +25,5 @@ public:
 
 private:
     std::shared_ptr<BildirimController> m_controller;
-    QList<Bildirim> m_rows;
+    int m_satirlar = 0; // rows the views were told of
 };
