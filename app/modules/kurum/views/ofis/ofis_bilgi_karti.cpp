@@ -79,8 +79,10 @@ OfisBilgiKarti::OfisBilgiKarti(const Ofis::Bolum &b, KurumListeController &c, QW
         d->setObjectName(QStringLiteral("bolumDugmesi"));
         d->setMinimumHeight(48);
         d->setCursor(Qt::PointingHandCursor);
+        // Its padding is its own: the theme's padding for buttons with a sheet
+        // of their own would make it 48 px or 55 px by when it was polished.
         d->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: 1.5px solid %1;"
-                                        " border-radius: 12px; font-size: 14px; font-weight: 700; }"
+                                        " border-radius: 12px; padding: 16px 32px; font-size: 14px; font-weight: 700; }"
                                         " QPushButton:hover { background: %2; }")
                              .arg(AppTheme::css(renk), AppTheme::css(withOpacity(renk, 0.06))));
         connect(d, &QPushButton::clicked, this, [this] { OfisParcalari::yuzenIsi(m_b.dugme, m_c, window()); });

@@ -24,6 +24,17 @@ const QColor kUyari = QColor::fromRgba(0xFFC56C5B);
 constexpr int kGenisSinir = 1024;
 const QString kKurum = QStringLiteral("kurum");
 
+// Wider than 1024 px: the header's small cards and wider side margins.
+bool genisPencere(const QWidget *w)
+{
+    return w->window()->width() > kGenisSinir;
+}
+
+int modulKenari(bool genis)
+{
+    return genis ? 32 : 16;
+}
+
 QColor birincil()
 {
     return RoleColorScheme::of(UserRole::kurum).primary;
@@ -173,6 +184,8 @@ KurumProfilView::KurumProfilView(QWidget *parent)
 {
     setObjectName(QStringLiteral("kurumProfil"));
     m_durum->bilgi = KurumListeController::sayfaIcin(Ofis::Sayfa{});
+    // Made inside the home, the width is known: the overview is built once, for it.
+    m_genis = genisPencere(this);
 
     Ofis::Modul m;
     m.baslik = QStringLiteral("Kurum Profil");
@@ -219,6 +232,7 @@ KurumProfilView::KurumProfilView(QWidget *parent)
     govdeDuzeni->setContentsMargins(0, 0, 0, 0);
     m_modul = new OfisModulView(std::move(m), d->sekme, [d](int i) { d->sekme = std::clamp(i, 0, 3); }, m_durum, govde);
     govdeDuzeni->addWidget(m_modul);
+    m_modul->setKenar(modulKenari(m_genis));
 
     m_auth->currentKurum.subscribe(this, [this] { kaydiKoy(); });
     kaydiKoy();
@@ -259,11 +273,11 @@ void KurumProfilView::kaydiKoy()
 
 void KurumProfilView::genisligiDenetle()
 {
-    const bool genis = window()->width() > kGenisSinir;
+    const bool genis = genisPencere(this);
     if (genis == m_genis)
         return;
     m_genis = genis;
-    m_modul->setKenar(genis ? 32 : 16);
+    m_modul->setKenar(modulKenari(genis));
     kaydiKoy();
     // The tabs' bodies follow the width: the overview is laid out anew.
     QWidget *govde = m_modul->govde();
