@@ -61,6 +61,31 @@ Json profilKaydi(const KurumModel &k)
     return j;
 }
 
+Json kurumHaritasi(const std::optional<KurumModel> &k)
+{
+    return k ? profilKaydi(*k) : Json::object();
+}
+
+// The header's name, photo, type and place; wide, also the rating and completeness cards.
+Ofis::ModulKimligi kimlikOf(const std::optional<KurumModel> &k, bool genis)
+{
+    Ofis::ModulKimligi kimlik;
+    kimlik.fotoIpucu = QStringLiteral("Kurum Fotoğrafı");
+    kimlik.yedekIkon = MaterialIcon::business;
+    kimlik.ad = k ? k->kurumAdi : QStringLiteral("Kurum");
+    if (k) {
+        kimlik.foto = k->displayLogo();
+        kimlik.cip = k->kurumTuruText();
+        kimlik.konum = k->location();
+        if (genis)
+            kimlik.kucukKartlar = {
+                {QStringLiteral("Puan"), KurumUi::oneDecimal(k->rating)},
+                {QStringLiteral("Profil"), QStringLiteral("%") + QString::number(int(k->profilTamamlanmaYuzdesi() * 100))},
+            };
+    }
+    return kimlik;
+}
+
 // `_statCard`s, `_infoRow`s, about, `_buildSloganCard`, the networks and
 // `_buildLogoutButton`; wide, the motto, networks and logout stand on the right.
 Ofis::Sayfa bilgiSayfasi(bool genis, std::shared_ptr<KurumAuthController> auth, std::shared_ptr<KurumDetayController> dc)
@@ -186,6 +211,8 @@ KurumProfilView::KurumProfilView(QWidget *parent)
     m_durum->bilgi = KurumListeController::sayfaIcin(Ofis::Sayfa{});
     // Made inside the home, the width is known: the overview is built once, for it.
     m_genis = genisPencere(this);
+    // The record before the overview is built: it is then laid out with it, not shown empty first.
+    m_durum->bilgi->harita(kKurum) = kurumHaritasi(m_auth->currentKurum());
 
     Ofis::Modul m;
     m.baslik = QStringLiteral("Kurum Profil");
@@ -195,9 +222,7 @@ KurumProfilView::KurumProfilView(QWidget *parent)
     m.secimZemin = withOpacity(birincil(), 0.10);
     // The kit's background, which its tiles and cards are painted on.
     m.zemin = AppTheme::backgroundColor();
-    m.kimlik = Ofis::ModulKimligi{};
-    m.kimlik->fotoIpucu = QStringLiteral("Kurum Fotoğrafı");
-    m.kimlik->yedekIkon = MaterialIcon::business;
+    m.kimlik = kimlikOf(m_auth->currentKurum(), m_genis);
     // The logo: scaled to 1024 px and sent as the institution's "logo".
     m.kimlik->fotoSayfasi = Ofis::ModulFotoSayfasi{
         QStringLiteral("Kurum Fotoğrafı"), QStringLiteral("Fotoğraf sidebar ve profilde yuvarlak görünür"),
@@ -235,7 +260,6 @@ KurumProfilView::KurumProfilView(QWidget *parent)
     m_modul->setKenar(modulKenari(m_genis));
 
     m_auth->currentKurum.subscribe(this, [this] { kaydiKoy(); });
-    kaydiKoy();
 }
 
 KurumProfilView::~KurumProfilView() = default;
@@ -253,22 +277,8 @@ void KurumProfilView::sekmeSec(int i)
 void KurumProfilView::kaydiKoy()
 {
     const std::optional<KurumModel> &k = m_auth->currentKurum();
-    m_durum->bilgi->harita(kKurum) = k ? profilKaydi(*k) : Json::object();
-    Ofis::ModulKimligi kimlik;
-    kimlik.fotoIpucu = QStringLiteral("Kurum Fotoğrafı");
-    kimlik.yedekIkon = MaterialIcon::business;
-    kimlik.ad = k ? k->kurumAdi : QStringLiteral("Kurum");
-    if (k) {
-        kimlik.foto = k->displayLogo();
-        kimlik.cip = k->kurumTuruText();
-        kimlik.konum = k->location();
-        if (m_genis)
-            kimlik.kucukKartlar = {
-                {QStringLiteral("Puan"), KurumUi::oneDecimal(k->rating)},
-                {QStringLiteral("Profil"), QStringLiteral("%") + QString::number(int(k->profilTamamlanmaYuzdesi() * 100))},
-            };
-    }
-    m_modul->setKimlik(kimlik);
+    m_durum->bilgi->harita(kKurum) = kurumHaritasi(k);
+    m_modul->setKimlik(kimlikOf(k, m_genis));
 }
 
 void KurumProfilView::genisligiDenetle()
