@@ -1120,13 +1120,18 @@ private Q_SLOTS:
                     return -1;
                 KurumAuthController::bul()->changeTabDesktop(3);
             }
+            // The profile shown, not the page before it.
             QPushButton *cikis = nullptr;
             const bool gorundu = QTest::qWaitFor([&] {
-                cikis = sayfa() ? sayfa()->findChild<QPushButton *>(QStringLiteral("bolumDugmesi")) : nullptr;
+                const QWidget *profil = home->findChild<QWidget *>(QStringLiteral("kurumProfil"));
+                cikis = profil && profil->isVisible() ? profil->findChild<QPushButton *>(QStringLiteral("bolumDugmesi")) : nullptr;
                 return cikis && cikis->isVisible();
             });
-            QCoreApplication::processEvents();
-            return gorundu ? cikis->height() : -1;
+            if (!gorundu)
+                return -1;
+            // Once the page's layout has given it its own height.
+            return QTest::qWaitFor([&] { return cikis->height() == cikis->sizeHint().height(); }, 2000) ? cikis->height()
+                                                                                                       : -2;
         };
         const int acilista = yukseklik(false);
         QCOMPARE(acilista, 55);
