@@ -43,9 +43,12 @@ public:
     }
 
 protected:
+    // Read again as each is polished: a sheet set inside a widget with a
+    // sheet of its own, before the polish, sends no style change.
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::StyleChange && watched->isWidgetType())
+        const QEvent::Type t = event->type();
+        if ((t == QEvent::StyleChange || t == QEvent::Polish) && watched->isWidgetType())
             mark(static_cast<QWidget *>(watched));
         return false;
     }

@@ -9,6 +9,7 @@
 
 #include "modules/kurum/controllers/kurum_detay_controller.h"
 #include "modules/kurum/views/ofis/ofis_form_paneli.h"
+#include "modules/kurum/views/ofis/ofis_modul_view.h"
 #include "modules/kurum/views/kurum_sidebar_rows.h"
 #include "modules/kurum/views/profile/kurum_detay_duzenle_view.h"
 #include "modules/kurum/views/profile/kurum_galeri_view.h"
@@ -19,6 +20,7 @@
 #include "widgets/elided_label.h"
 #include "widgets/empty_state.h"
 #include "widgets/shell/avatar_circle.h"
+#include "widgets/shell/role_home_shell.h"
 #include "widgets/stat_card.h"
 
 #include <QCoreApplication>
@@ -462,6 +464,34 @@ private Q_SLOTS:
         default:
             QTRY_VERIFY(gorunur(home->findChild<KurumOzelliklerView *>(QStringLiteral("kurumOzellikler"))));
         }
+    }
+
+    // Switched to in a home on either side of 1024 px, the overview is made
+    // once, for the home's width, and stays when the page is shown.
+    void overviewMadeOnceInTheHome_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("wide") << 1400;
+        QTest::newRow("just wide") << 1100;
+    }
+    void overviewMadeOnceInTheHome()
+    {
+        QFETCH(int, width);
+        auto home = openHome(44, width);
+        QTRY_VERIFY(home->shell()->layout() == RoleHomeShell::Layout::wide);
+        KurumAuthController::bul()->changeTabDesktop(3);
+        auto *page = qobject_cast<KurumProfilView *>(home->shell()->currentPage());
+        QVERIFY(page);
+        QVERIFY(page->genis());
+        const QPointer<QWidget> govde = page->modul()->govde();
+        QVERIFY(govde);
+        QTRY_VERIFY(govde->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(govde);
+        QCOMPARE(page->modul()->govde(), govde.data());
+        QCOMPARE(metinler(page, QStringLiteral("kimlikKartiBasligi")),
+                 (QStringList{QStringLiteral("Puan"), QStringLiteral("Profil")}));
+        QTRY_COMPARE(page->findChild<QWidget *>(QStringLiteral("modulBasligi"))->mapTo(page, QPoint()).x(), 32);
     }
 
     void screenshots()

@@ -1058,6 +1058,7 @@ private Q_SLOTS:
         QTest::newRow("timetable") << 20;
         QTest::newRow("tracking") << 56;
         QTest::newRow("dashboard") << 0;
+        QTest::newRow("profile") << 3;
         QTest::newRow("features") << 18;
         QTest::newRow("question bank") << 61;
         QTest::newRow("students") << 5;
@@ -1095,6 +1096,46 @@ private Q_SLOTS:
         // when made and when first shown; moved in, a third time.
         const auto [which, most] = changes.most(page);
         QVERIFY2(most <= 2, qPrintable(QStringLiteral("%1 styled %2 times").arg(which).arg(most)));
+    }
+
+    // The profile's logout button is as high whether the home opens on the
+    // profile or is switched to it, on either side of 1024 px: its height no
+    // longer hangs on when its own sheet is read against its polish.
+    void profileLogoutKeepsItsHeight_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("wide") << 1400;
+        QTest::newRow("narrow") << 900;
+    }
+    void profileLogoutKeepsItsHeight()
+    {
+        QFETCH(int, width);
+        AppTheme::apply(AppTheme::lightTheme());
+        ornekSatirlar();
+        const auto yukseklik = [&](bool gecis) {
+            const auto home = openHome(gecis ? 44 : 3, width, 800);
+            const auto sayfa = [&] { return home->shell()->currentPage(); };
+            if (gecis) {
+                if (!QTest::qWaitFor([&] { return sayfa() && sayfa()->isVisible(); }))
+                    return -1;
+                KurumAuthController::bul()->changeTabDesktop(3);
+            }
+            // The profile shown, not the page before it.
+            QPushButton *cikis = nullptr;
+            const bool gorundu = QTest::qWaitFor([&] {
+                const QWidget *profil = home->findChild<QWidget *>(QStringLiteral("kurumProfil"));
+                cikis = profil && profil->isVisible() ? profil->findChild<QPushButton *>(QStringLiteral("bolumDugmesi")) : nullptr;
+                return cikis && cikis->isVisible();
+            });
+            if (!gorundu)
+                return -1;
+            // Once the page's layout has given it its own height.
+            return QTest::qWaitFor([&] { return cikis->height() == cikis->sizeHint().height(); }, 2000) ? cikis->height()
+                                                                                                       : -2;
+        };
+        const int acilista = yukseklik(false);
+        QCOMPARE(acilista, 55);
+        QCOMPARE(yukseklik(true), acilista);
     }
 
     void vehiclesInsideTheHome_data()

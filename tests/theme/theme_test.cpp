@@ -39,7 +39,7 @@ std::shared_ptr<ThemeController> registerController()
 }
 
 // When a control takes its own style sheet.
-enum class Styled { beforeTheme, afterTheme, withoutParent, onceShown };
+enum class Styled { beforeTheme, afterTheme, withoutParent, onceShown, insideOwnSheet };
 } // namespace
 Q_DECLARE_METATYPE(Styled)
 
@@ -291,7 +291,7 @@ private Q_SLOTS:
     // A button or field that styles itself keeps its text inside it under the
     // theme (the defaults' deep padding is for the default buttons only),
     // whether it was styled before or after the theme came, before it had a
-    // parent or once it was shown.
+    // parent, once it was shown or inside a widget with a sheet of its own.
     void ownStyledControlsKeepTheirText_data()
     {
         QTest::addColumn<Styled>("styled");
@@ -299,6 +299,7 @@ private Q_SLOTS:
         QTest::newRow("styled before the theme") << Styled::beforeTheme;
         QTest::newRow("styled before it has a parent") << Styled::withoutParent;
         QTest::newRow("styled once shown") << Styled::onceShown;
+        QTest::newRow("styled inside a widget with its own sheet") << Styled::insideOwnSheet;
     }
     void ownStyledControlsKeepTheirText()
     {
@@ -316,7 +317,9 @@ private Q_SLOTS:
         if (styled == Styled::beforeTheme)
             style();
         AppTheme::apply(AppTheme::lightTheme());
-        if (styled == Styled::afterTheme || parentLater)
+        if (styled == Styled::insideOwnSheet)
+            page.setStyleSheet(QStringLiteral("QLabel { color: #333; }"));
+        if (styled == Styled::afterTheme || styled == Styled::insideOwnSheet || parentLater)
             style();
         if (parentLater) {
             button->setParent(&page);

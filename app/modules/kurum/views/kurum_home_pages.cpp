@@ -321,9 +321,7 @@ HomePage::Factory factoryOf(int index, const QString &title)
     case 50:
         return [](QWidget *in) { return new KurumYonetim::KurumPerformansView(in); };
     case 3:
-        // Made apart: made in place, its overview's height comes out a few pixels
-        // different at 900 px (the scroll bar's handle).
-        return [](QWidget *) { return new KurumProfilView; };
+        return [](QWidget *in) { return new KurumProfilView(in); };
     case 16:
         return [](QWidget *in) { return new KurumDetayDuzenleView(KurumDetayDuzenleView::Yer::sayfa, in); };
     case 17:

@@ -57,6 +57,15 @@ QLabel *baglantiCipiKur(const Ofis::BaglantiCipi &c, QWidget *parent)
                            .arg(AppTheme::css(c.renk), AppTheme::css(withOpacity(c.renk, 0.1))));
     return cip;
 }
+// A widget not shown yet is shown with its parent: shown on its own, before
+// that, it would be polished and laid out at once, narrow, and again at its width.
+void gorunurlukKoy(QWidget *w, bool gorunur)
+{
+    const QWidget *ust = w->parentWidget();
+    if (gorunur && w->isHidden() && !w->testAttribute(Qt::WA_WState_ExplicitShowHide) && ust && !ust->isVisible())
+        return;
+    w->setVisible(gorunur);
+}
 } // namespace
 
 bool OfisBilgiKarti::bilgiMi(const Ofis::Bolum &b)
@@ -79,8 +88,10 @@ OfisBilgiKarti::OfisBilgiKarti(const Ofis::Bolum &b, KurumListeController &c, QW
         d->setObjectName(QStringLiteral("bolumDugmesi"));
         d->setMinimumHeight(48);
         d->setCursor(Qt::PointingHandCursor);
+        // Its padding is its own: the theme's padding for buttons with a sheet
+        // of their own would make it 48 px or 55 px by when it was polished.
         d->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: 1.5px solid %1;"
-                                        " border-radius: 12px; font-size: 14px; font-weight: 700; }"
+                                        " border-radius: 12px; padding: 16px 32px; font-size: 14px; font-weight: 700; }"
                                         " QPushButton:hover { background: %2; }")
                              .arg(AppTheme::css(renk), AppTheme::css(withOpacity(renk, 0.06))));
         connect(d, &QPushButton::clicked, this, [this] { OfisParcalari::yuzenIsi(m_b.dugme, m_c, window()); });
@@ -109,7 +120,7 @@ OfisBilgiKarti::OfisBilgiKarti(const Ofis::Bolum &b, KurumListeController &c, QW
 void OfisBilgiKarti::guncelle()
 {
     if (!m_kolon) {
-        setVisible(!m_b.dugme.goster || m_b.dugme.goster(m_c));
+        gorunurlukKoy(this, !m_b.dugme.goster || m_b.dugme.goster(m_c));
         return;
     }
     // Nothing inside takes a press, so the old rows go at once.
@@ -157,5 +168,5 @@ void OfisBilgiKarti::guncelle()
         }
     }
     m_kolon->addWidget(m_icerik);
-    setVisible(dolu);
+    gorunurlukKoy(this, dolu);
 }

@@ -24,6 +24,17 @@ const QColor kUyari = QColor::fromRgba(0xFFC56C5B);
 constexpr int kGenisSinir = 1024;
 const QString kKurum = QStringLiteral("kurum");
 
+// Wider than 1024 px: the header's small cards and wider side margins.
+bool genisPencere(const QWidget *w)
+{
+    return w->window()->width() > kGenisSinir;
+}
+
+int modulKenari(bool genis)
+{
+    return genis ? 32 : 16;
+}
+
 QColor birincil()
 {
     return RoleColorScheme::of(UserRole::kurum).primary;
@@ -48,6 +59,31 @@ Json profilKaydi(const KurumModel &k)
     j["ogretmen_sayisi"] = k.ogretmenSayisi;
     j["tanitim"] = (k.tanitimYazisi.isEmpty() ? k.hakkinda : k.tanitimYazisi).toStdString();
     return j;
+}
+
+Json kurumHaritasi(const std::optional<KurumModel> &k)
+{
+    return k ? profilKaydi(*k) : Json::object();
+}
+
+// The header's name, photo, type and place; wide, also the rating and completeness cards.
+Ofis::ModulKimligi kimlikOf(const std::optional<KurumModel> &k, bool genis)
+{
+    Ofis::ModulKimligi kimlik;
+    kimlik.fotoIpucu = QStringLiteral("Kurum Fotoğrafı");
+    kimlik.yedekIkon = MaterialIcon::business;
+    kimlik.ad = k ? k->kurumAdi : QStringLiteral("Kurum");
+    if (k) {
+        kimlik.foto = k->displayLogo();
+        kimlik.cip = k->kurumTuruText();
+        kimlik.konum = k->location();
+        if (genis)
+            kimlik.kucukKartlar = {
+                {QStringLiteral("Puan"), KurumUi::oneDecimal(k->rating)},
+                {QStringLiteral("Profil"), QStringLiteral("%") + QString::number(int(k->profilTamamlanmaYuzdesi() * 100))},
+            };
+    }
+    return kimlik;
 }
 
 // `_statCard`s, `_infoRow`s, about, `_buildSloganCard`, the networks and
@@ -173,6 +209,10 @@ KurumProfilView::KurumProfilView(QWidget *parent)
 {
     setObjectName(QStringLiteral("kurumProfil"));
     m_durum->bilgi = KurumListeController::sayfaIcin(Ofis::Sayfa{});
+    // Made inside the home, the width is known: the overview is built once, for it.
+    m_genis = genisPencere(this);
+    // The record before the overview is built: it is then laid out with it, not shown empty first.
+    m_durum->bilgi->harita(kKurum) = kurumHaritasi(m_auth->currentKurum());
 
     Ofis::Modul m;
     m.baslik = QStringLiteral("Kurum Profil");
@@ -182,9 +222,7 @@ KurumProfilView::KurumProfilView(QWidget *parent)
     m.secimZemin = withOpacity(birincil(), 0.10);
     // The kit's background, which its tiles and cards are painted on.
     m.zemin = AppTheme::backgroundColor();
-    m.kimlik = Ofis::ModulKimligi{};
-    m.kimlik->fotoIpucu = QStringLiteral("Kurum Fotoğrafı");
-    m.kimlik->yedekIkon = MaterialIcon::business;
+    m.kimlik = kimlikOf(m_auth->currentKurum(), m_genis);
     // The logo: scaled to 1024 px and sent as the institution's "logo".
     m.kimlik->fotoSayfasi = Ofis::ModulFotoSayfasi{
         QStringLiteral("Kurum Fotoğrafı"), QStringLiteral("Fotoğraf sidebar ve profilde yuvarlak görünür"),
@@ -219,9 +257,9 @@ KurumProfilView::KurumProfilView(QWidget *parent)
     govdeDuzeni->setContentsMargins(0, 0, 0, 0);
     m_modul = new OfisModulView(std::move(m), d->sekme, [d](int i) { d->sekme = std::clamp(i, 0, 3); }, m_durum, govde);
     govdeDuzeni->addWidget(m_modul);
+    m_modul->setKenar(modulKenari(m_genis));
 
     m_auth->currentKurum.subscribe(this, [this] { kaydiKoy(); });
-    kaydiKoy();
 }
 
 KurumProfilView::~KurumProfilView() = default;
@@ -239,31 +277,17 @@ void KurumProfilView::sekmeSec(int i)
 void KurumProfilView::kaydiKoy()
 {
     const std::optional<KurumModel> &k = m_auth->currentKurum();
-    m_durum->bilgi->harita(kKurum) = k ? profilKaydi(*k) : Json::object();
-    Ofis::ModulKimligi kimlik;
-    kimlik.fotoIpucu = QStringLiteral("Kurum Fotoğrafı");
-    kimlik.yedekIkon = MaterialIcon::business;
-    kimlik.ad = k ? k->kurumAdi : QStringLiteral("Kurum");
-    if (k) {
-        kimlik.foto = k->displayLogo();
-        kimlik.cip = k->kurumTuruText();
-        kimlik.konum = k->location();
-        if (m_genis)
-            kimlik.kucukKartlar = {
-                {QStringLiteral("Puan"), KurumUi::oneDecimal(k->rating)},
-                {QStringLiteral("Profil"), QStringLiteral("%") + QString::number(int(k->profilTamamlanmaYuzdesi() * 100))},
-            };
-    }
-    m_modul->setKimlik(kimlik);
+    m_durum->bilgi->harita(kKurum) = kurumHaritasi(k);
+    m_modul->setKimlik(kimlikOf(k, m_genis));
 }
 
 void KurumProfilView::genisligiDenetle()
 {
-    const bool genis = window()->width() > kGenisSinir;
+    const bool genis = genisPencere(this);
     if (genis == m_genis)
         return;
     m_genis = genis;
-    m_modul->setKenar(genis ? 32 : 16);
+    m_modul->setKenar(modulKenari(genis));
     kaydiKoy();
     // The tabs' bodies follow the width: the overview is laid out anew.
     QWidget *govde = m_modul->govde();
