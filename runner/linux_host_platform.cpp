@@ -167,7 +167,7 @@ bool LinuxHostPlatform::activateRunningInstance(const QString &windowClass, cons
         if (attempt > 0)
             QThread::msleep(ulong(wait));
         QLocalSocket socket;
-        socket.connectToServer(sessionLocalName(windowClass));
+        socket.connectToServer(activationSocketPath(windowClass));
         if (!socket.waitForConnected(wait))
             continue;
         socket.write(request);
@@ -187,10 +187,15 @@ bool LinuxHostPlatform::activateRunningInstance(const QString &windowClass, cons
     return false;
 }
 
+QString LinuxHostPlatform::activationSocketPath(const QString &windowClass)
+{
+    return runtimeDir() + u'/' + sessionLocalName(windowClass);
+}
+
 void LinuxHostPlatform::listenForActivation(const QString &windowClass,
                                             std::function<void(const QString &link)> onActivate)
 {
-    const QString name = sessionLocalName(windowClass);
+    const QString name = activationSocketPath(windowClass);
     m_server = std::make_unique<QLocalServer>();
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     m_server->setMaxPendingConnections(kMaxClients);

@@ -35,6 +35,9 @@ public:
 
     // Session-local name of an object (the user and the login session).
     static QString sessionLocalName(const QString &name);
+    // The running copy's activation socket: in the user's own runtime folder,
+    // never in the shared temporary folder where anyone may take the name.
+    static QString activationSocketPath(const QString &windowClass);
     // How long a client may take to send its line, how long to send its
     // first byte (by default its whole time), and how often the activation
     // server is checked (tests shorten them).

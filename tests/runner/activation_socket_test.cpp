@@ -30,7 +30,7 @@ const QString kClass = QStringLiteral("NuvelaActivationTest");
 std::unique_ptr<QLocalSocket> connectAndSend(const QByteArray &bytes)
 {
     auto socket = std::make_unique<QLocalSocket>();
-    socket->connectToServer(LinuxHostPlatform::sessionLocalName(kClass));
+    socket->connectToServer(LinuxHostPlatform::activationSocketPath(kClass));
     if (!socket->waitForConnected(1000))
         return nullptr;
     if (!bytes.isEmpty()) {
@@ -128,7 +128,7 @@ private Q_SLOTS:
     // still reach the running copy.
     void serverThatStoppedListensAgain()
     {
-        QLocalServer::removeServer(LinuxHostPlatform::sessionLocalName(kClass));
+        QLocalServer::removeServer(LinuxHostPlatform::activationSocketPath(kClass));
         QVERIFY(!connectAndSend({}));
         std::unique_ptr<QLocalSocket> again;
         QElapsedTimer waited;
@@ -168,7 +168,7 @@ private Q_SLOTS:
     void handOverPastManyHalfOpenClients()
     {
         LinuxHostPlatform::setTimingsForTests(3s, 100ms, 200ms);
-        const QString name = LinuxHostPlatform::sessionLocalName(kClass);
+        const QString name = LinuxHostPlatform::activationSocketPath(kClass);
         std::vector<std::unique_ptr<QLocalSocket>> halfOpen(64);
         std::function<void(size_t)> renew;
         QObject flood; // its end cuts every renewal
@@ -210,12 +210,33 @@ private Q_SLOTS:
         QTRY_COMPARE(m_links, QStringList{link});
     }
 
+    // The socket lives in the user's runtime folder: a copy started with
+    // another runtime folder (another session) neither reaches this one nor
+    // meets a socket left in the shared temporary folder.
+    void socketStaysInTheRuntimeFolder()
+    {
+        QVERIFY(LinuxHostPlatform::activationSocketPath(kClass).startsWith(m_runtime.path() + u'/'));
+        QTemporaryDir other;
+        qputenv("XDG_RUNTIME_DIR", other.path().toUtf8());
+        std::atomic<bool> handedOver = true;
+        std::atomic<bool> done = false;
+        std::thread second([&] {
+            handedOver = LinuxHostPlatform(0, nullptr).activateRunningInstance(kClass, {});
+            done = true;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(done, 5000); // this copy answers meanwhile, were it reached
+        second.join();
+        qputenv("XDG_RUNTIME_DIR", m_runtime.path().toUtf8());
+        QVERIFY(!handedOver);
+        QVERIFY(m_links.isEmpty());
+    }
+
     // A socket that reads the line but never answers (a copy that did not
     // take it) is no hand-over: the second copy shows its box.
     void unansweredRequestIsNoHandOver()
     {
         m_platform.reset();
-        const QString name = LinuxHostPlatform::sessionLocalName(kClass);
+        const QString name = LinuxHostPlatform::activationSocketPath(kClass);
         QLocalServer::removeServer(name);
         QLocalServer mute;
         QVERIFY(mute.listen(name));
