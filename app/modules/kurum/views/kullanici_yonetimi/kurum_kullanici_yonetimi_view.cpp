@@ -122,6 +122,15 @@ void KurumKullaniciYonetimiView::onTab(int tab)
     const QString rol = rolOf(tab);
     m_c->aktifRol = rol;
     Guarded::start(m_c->loadKullanicilar(rol));
+    if (isVisible())
+        sekmeSayfasi(tab);
+    refreshHeader();
+}
+
+// Made once the page shows: shown by its stack before, a tab's screen was
+// polished and laid out at a size it never has, then again when shown.
+void KurumKullaniciYonetimiView::sekmeSayfasi(int tab)
+{
     if (!m_pages[size_t(tab)]) {
         QWidget *page = nullptr;
         // Made in the stack: moved in later, its whole tree would be styled again.
@@ -147,7 +156,13 @@ void KurumKullaniciYonetimiView::onTab(int tab)
         m_pages[size_t(tab)] = page;
     }
     m_stack->setCurrentIndex(tab);
-    refreshHeader();
+}
+
+void KurumKullaniciYonetimiView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_loaded >= 0)
+        sekmeSayfasi(m_loaded);
 }
 
 void KurumKullaniciYonetimiView::refreshHeader()
