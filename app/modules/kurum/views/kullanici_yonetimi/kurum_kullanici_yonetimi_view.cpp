@@ -97,6 +97,7 @@ KurumKullaniciYonetimiView::KurumKullaniciYonetimiView(int initialTab, QWidget *
         m_tabs->setCurrentIndex(tab);
     }
     onTab(tab);
+    m_kuruldu = true;
 }
 
 QString KurumKullaniciYonetimiView::rolOf(int tab)
@@ -122,13 +123,14 @@ void KurumKullaniciYonetimiView::onTab(int tab)
     const QString rol = rolOf(tab);
     m_c->aktifRol = rol;
     Guarded::start(m_c->loadKullanicilar(rol));
-    if (isVisible())
+    if (m_kuruldu || isVisible())
         sekmeSayfasi(tab);
     refreshHeader();
 }
 
-// Made once the page shows: shown by its stack before, a tab's screen was
-// polished and laid out at a size it never has, then again when shown.
+// The first tab's screen is made once the page shows: shown by its stack in
+// the constructor, it was polished and laid out at a size it never has, then
+// again when shown. A tab chosen later makes its screen at once.
 void KurumKullaniciYonetimiView::sekmeSayfasi(int tab)
 {
     if (!m_pages[size_t(tab)]) {

@@ -21,7 +21,8 @@ public:
 
     QTabBar *tabBar() const { return m_tabs; }
     int currentTab() const;
-    // The screen of a tab, or nullptr while it has not been shown.
+    // The screen of a tab, or nullptr while it has not been opened (the
+    // first tab's is made when the page first shows).
     QWidget *page(int tab) const { return m_pages[size_t(tab)]; }
     void setCurrentTab(int tab);
 
@@ -41,4 +42,5 @@ private:
     QStackedWidget *m_stack = nullptr;
     std::array<QWidget *, 4> m_pages{};
     int m_loaded = -1;
+    bool m_kuruldu = false;
 };
