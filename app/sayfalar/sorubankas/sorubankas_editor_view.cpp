@@ -172,8 +172,7 @@ QWidget *SorubankasEditorView::sorularSayfasi(QWidget *parent)
     auto *column = new QVBoxLayout(page);
     column->setContentsMargins(16, 14, 16, 0);
     column->setSpacing(10);
-    // Made apart and moved in: made in place, the search field draws its hint clipped.
-    column->addWidget(filtreCubugu(nullptr));
+    column->addWidget(filtreCubugu(page));
     column->addWidget(seciliBari(page));
 
     m_durum = new QStackedWidget(page);
@@ -234,7 +233,8 @@ QWidget *SorubankasEditorView::filtreCubugu(QWidget *parent)
         new SoruKategoriAlanlari(m_filtre, SoruKategoriAlanlari::Dizilim::row, false, bar));
     auto *search = new QHBoxLayout;
     search->setSpacing(10);
-    m_arama = new SBSearchField(QStringLiteral("Soru metni ara…"), bar);
+    // The search field alone is made apart: made in place, it draws its hint clipped.
+    m_arama = new SBSearchField(QStringLiteral("Soru metni ara…"));
     connect(m_arama, &SBSearchField::submitted, this, [this] { Guarded::start(sorulariYukle()); });
     search->addWidget(m_arama, 1);
     QPushButton *filtrele = SB::accentButton(Fa::filter, QStringLiteral("Filtrele"), bar);

@@ -57,9 +57,6 @@ SoruKategoriAlanlari::SoruKategoriAlanlari(SoruKategoriSecimi *secim,
                                            const QString &etiketEki)
     : QWidget(parent)
     , m_secim(secim)
-    , m_seviye(combo(QStringLiteral("seviyeAlani"), this))
-    , m_ders(combo(QStringLiteral("dersAlani"), this))
-    , m_konu(combo(QStringLiteral("konuAlani"), this))
     , m_grid(new QGridLayout(this))
     , m_dizilim(dizilim)
 {
@@ -69,9 +66,19 @@ SoruKategoriAlanlari::SoruKategoriAlanlari(SoruKategoriSecimi *secim,
     m_grid->setContentsMargins(0, 0, 0, 0);
     m_grid->setHorizontalSpacing(10);
     m_grid->setVerticalSpacing(10);
-    QWidget *a = SB::labelled(QStringLiteral("Seviye") + star, m_seviye, this);
-    QWidget *b = SB::labelled(QStringLiteral("Ders") + star, m_ders, this);
-    QWidget *c = SB::labelled(QStringLiteral("Konu") + star, m_konu, this);
+    // Each drop-down is made in its labelled box.
+    const auto alan = [this](const QString &label, const QString &name, QComboBox *&field) {
+        return SB::labelled(
+            label,
+            [&](QWidget *box) {
+                field = combo(name, box);
+                return field;
+            },
+            this);
+    };
+    QWidget *a = alan(QStringLiteral("Seviye") + star, QStringLiteral("seviyeAlani"), m_seviye);
+    QWidget *b = alan(QStringLiteral("Ders") + star, QStringLiteral("dersAlani"), m_ders);
+    QWidget *c = alan(QStringLiteral("Konu") + star, QStringLiteral("konuAlani"), m_konu);
     switch (dizilim) {
     case Dizilim::row:
         m_grid->addWidget(a, 0, 0);

@@ -32,9 +32,9 @@ private:
     void yenile();
 
     SoruKategoriSecimi *m_secim;
-    QComboBox *m_seviye;
-    QComboBox *m_ders;
-    QComboBox *m_konu;
+    QComboBox *m_seviye = nullptr;
+    QComboBox *m_ders = nullptr;
+    QComboBox *m_konu = nullptr;
     class QGridLayout *m_grid;
     Dizilim m_dizilim;
     bool m_yenileniyor = false;

@@ -247,6 +247,11 @@ QLabel *secondary(const QString &text, QWidget *parent)
 
 QWidget *labelled(const QString &label, QWidget *input, QWidget *parent)
 {
+    return labelled(label, [input](QWidget *) { return input; }, parent);
+}
+
+QWidget *labelled(const QString &label, const std::function<QWidget *(QWidget *box)> &make, QWidget *parent)
+{
     auto *box = new QWidget(parent);
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
@@ -254,6 +259,7 @@ QWidget *labelled(const QString &label, QWidget *input, QWidget *parent)
     QLabel *l = secondary(label, box);
     l->setWordWrap(false);
     column->addWidget(l);
+    QWidget *input = make(box);
     column->addWidget(input);
     input->setAccessibleName(label);
     return box;

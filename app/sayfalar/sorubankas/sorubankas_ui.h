@@ -63,6 +63,11 @@ QLabel *secondary(const QString &text, QWidget *parent = nullptr);
 // A field under its label in secondary text; the label names the field for
 // assistive technology.
 QWidget *labelled(const QString &label, QWidget *input, QWidget *parent = nullptr);
+// The same, the field made by `make` in the box it stands in (moved in, a
+// field with a popup is styled again with its whole tree).
+QWidget *labelled(const QString &label,
+                  const std::function<QWidget *(QWidget *box)> &make,
+                  QWidget *parent = nullptr);
 // The accent-tinted hint box at the top of the import screens.
 QLabel *hintBox(const QString &text, QWidget *parent = nullptr);
 // The red box listing what was left out (rows, pages).

@@ -97,6 +97,7 @@ KurumKullaniciYonetimiView::KurumKullaniciYonetimiView(int initialTab, QWidget *
         m_tabs->setCurrentIndex(tab);
     }
     onTab(tab);
+    m_kuruldu = true;
 }
 
 QString KurumKullaniciYonetimiView::rolOf(int tab)
@@ -122,6 +123,16 @@ void KurumKullaniciYonetimiView::onTab(int tab)
     const QString rol = rolOf(tab);
     m_c->aktifRol = rol;
     Guarded::start(m_c->loadKullanicilar(rol));
+    if (m_kuruldu || isVisible())
+        sekmeSayfasi(tab);
+    refreshHeader();
+}
+
+// The first tab's screen is made once the page shows: shown by its stack in
+// the constructor, it was polished and laid out at a size it never has, then
+// again when shown. A tab chosen later makes its screen at once.
+void KurumKullaniciYonetimiView::sekmeSayfasi(int tab)
+{
     if (!m_pages[size_t(tab)]) {
         QWidget *page = nullptr;
         // Made in the stack: moved in later, its whole tree would be styled again.
@@ -147,7 +158,13 @@ void KurumKullaniciYonetimiView::onTab(int tab)
         m_pages[size_t(tab)] = page;
     }
     m_stack->setCurrentIndex(tab);
-    refreshHeader();
+}
+
+void KurumKullaniciYonetimiView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_loaded >= 0)
+        sekmeSayfasi(m_loaded);
 }
 
 void KurumKullaniciYonetimiView::refreshHeader()

@@ -12,7 +12,7 @@ class QTabBar;
 
 // The institution's accounts under one header and four tabs: students,
 // parents, teachers and counsellors. Each tab shows its role's own screen,
-// made when the tab is first opened; the header counts the tab's rows.
+// made when the tab is first shown; the header counts the tab's rows.
 class KurumKullaniciYonetimiView : public QWidget
 {
     Q_OBJECT
@@ -21,14 +21,19 @@ public:
 
     QTabBar *tabBar() const { return m_tabs; }
     int currentTab() const;
-    // The screen of a tab, or nullptr while it has not been opened.
+    // The screen of a tab, or nullptr while it has not been opened (the
+    // first tab's is made when the page first shows).
     QWidget *page(int tab) const { return m_pages[size_t(tab)]; }
     void setCurrentTab(int tab);
 
     static QString rolOf(int tab);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void onTab(int tab);
+    void sekmeSayfasi(int tab);
     void refreshHeader();
 
     std::shared_ptr<KurumKullaniciController> m_c;
@@ -37,4 +42,5 @@ private:
     QStackedWidget *m_stack = nullptr;
     std::array<QWidget *, 4> m_pages{};
     int m_loaded = -1;
+    bool m_kuruldu = false;
 };

@@ -212,8 +212,13 @@ QWidget *PersonelYonetimiTemplate::buildFiltreler(QWidget *parent)
     connect(m_filtre, &FiltreCipleri::etiketSecildi, this, [this](const QString &kod) {
         m_c->filterPersonelByEtiket(m_konfig.rol, kod);
     });
-    QVBoxLayout *column = m_filtre->kolon();
+    return m_filtre;
+}
 
+// The bar over the ticked rows, made with the first tick: hidden until then.
+void PersonelYonetimiTemplate::secimCubugu()
+{
+    QVBoxLayout *column = m_filtre->kolon();
     auto *barHost = new QWidget(m_filtre);
     m_secimBar = new QWidget(barHost);
     m_secimBar->setObjectName(QStringLiteral("secimBar"));
@@ -251,7 +256,6 @@ QWidget *PersonelYonetimiTemplate::buildFiltreler(QWidget *parent)
     barLayout->addWidget(m_secimBar);
     column->addWidget(barHost);
     m_secimBar->setProperty("host", QVariant::fromValue<QObject *>(barHost));
-    return m_filtre;
 }
 
 void PersonelYonetimiTemplate::rebuildChips()
@@ -276,6 +280,11 @@ void PersonelYonetimiTemplate::refreshSecim()
 {
     const QList<qint64> &ids = m_c->personel(m_konfig.rol)->secim();
     m_model->setSecili(ids);
+    if (!m_secimBar) {
+        if (ids.isEmpty())
+            return;
+        secimCubugu();
+    }
     m_secimText->setText(QString::number(ids.size()) + QStringLiteral(" seçili"));
     if (auto *host = qobject_cast<QWidget *>(m_secimBar->property("host").value<QObject *>()))
         host->setVisible(!ids.isEmpty());

@@ -50,6 +50,7 @@ public:
 private:
     QWidget *buildIstatistikler(QWidget *parent);
     QWidget *buildFiltreler(QWidget *parent);
+    void secimCubugu();
     void rebuildChips();
     void refreshRows();
     void refreshState();
