@@ -106,11 +106,6 @@ void NvCache::setList(const QString &kind,
     storeList(listKey(kind, rol, userId), CacheJson::arrayText(list), newestTimestamp(list), list.isEmpty(), false);
 }
 
-NvCache::Merge NvCache::mergedText(const QString &kind, const QString &cachedText, const QList<Json> &records)
-{
-    return ofList(merged(kind, listFromText(cachedText), records));
-}
-
 NvCache::Merge NvCache::ofList(QList<Json> list)
 {
     Merge m;
@@ -266,14 +261,6 @@ void NvCache::clearUser(const QString &rol, qint64 userId)
         b->remove(mine);
 }
 
-void NvCache::markRead(const QString &rol, qint64 userId, qint64 bildirimId)
-{
-    const QString kind = QStringLiteral("bildirim");
-    QList<Json> list = getList(kind, rol, userId);
-    if (markReadIn(list, bildirimId, CacheJson::nowIsoText()))
-        setList(kind, rol, userId, list);
-}
-
 bool NvCache::markReadIn(QList<Json> &list, qint64 bildirimId, const QString &now)
 {
     const Json wanted = bildirimId;
@@ -285,17 +272,6 @@ bool NvCache::markReadIn(QList<Json> &list, qint64 bildirimId, const QString &no
         }
     }
     return false;
-}
-
-void NvCache::markAllRead(const QString &rol,
-                          qint64 userId,
-                          const std::optional<Json> &value,
-                          const std::optional<QString> &member)
-{
-    const QString kind = QStringLiteral("bildirim");
-    QList<Json> list = getList(kind, rol, userId);
-    if (markAllReadIn(list, CacheJson::nowIsoText(), value, member))
-        setList(kind, rol, userId, list);
 }
 
 bool NvCache::markAllReadIn(QList<Json> &list,

@@ -30,8 +30,6 @@ public:
         QString text;
         std::optional<QString> newest;
     };
-    // `records` merged into the list stored as `cachedText`; any thread.
-    static Merge mergedText(const QString &kind, const QString &cachedText, const QList<Json> &records);
     // A list changed elsewhere, made ready to store: its text and newest time; any thread.
     static Merge ofList(QList<Json> list);
     // Stores a merge made elsewhere; the file is written on the box's worker.
@@ -48,13 +46,8 @@ public:
     static void clear(const QString &kind, const QString &rol, qint64 userId);
     // Every list of one user (notifications, conversations, messages), at sign-out.
     static void clearUser(const QString &rol, qint64 userId);
-    static void markRead(const QString &rol, qint64 userId, qint64 bildirimId);
-    static void markAllRead(const QString &rol,
-                            qint64 userId,
-                            const std::optional<Json> &value = std::nullopt,
-                            const std::optional<QString> &member = std::nullopt);
-    // The changes above made on a list in hand (any thread), `now` the time
-    // of reading (CacheJson::nowIsoText); true when the list changed.
+    // Changes made on a list in hand (any thread; the caller stores it), `now`
+    // the time of reading (CacheJson::nowIsoText); true when the list changed.
     static bool removeFrom(const QString &kind, QList<Json> &list, qint64 id);
     static bool markReadIn(QList<Json> &list, qint64 bildirimId, const QString &now);
     static bool markAllReadIn(QList<Json> &list,

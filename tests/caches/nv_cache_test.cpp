@@ -114,7 +114,8 @@ private Q_SLOTS:
         QCOMPARE(text(NvCache::getList(kind, kOgr, 1)), text(result));
         // Merged from the stored text (as a worker does) and stored: the same list and time.
         NvCache::setList(kind, kOgr, 2, list(R"([{"id":5,"a":1},{"id":"5","a":2},{"id":6,"a":3}])"));
-        const NvCache::Merge m = NvCache::mergedText(kind, NvCache::listText(kind, kOgr, 2), list(incoming));
+        const NvCache::Merge m = NvCache::ofList(
+            NvCache::merged(kind, NvCache::listFromText(NvCache::listText(kind, kOgr, 2)), list(incoming)));
         QCOMPARE(text(m.list), text(result));
         NvCache::putMerge(kind, kOgr, 2, m);
         QCOMPARE(text(NvCache::getList(kind, kOgr, 2)), text(result));
@@ -166,25 +167,23 @@ private Q_SLOTS:
 
     void markAllReadByCategory()
     {
-        NvCache::setList(kBildirim, kOgr, 1,
-                         list(R"([{"id":1,"kategori":"duyuru","okundu":0},
-                                  {"id":2,"kategori":"mesaj","okundu":0},
-                                  {"id":3,"kategori":"duyuru","okundu":"1"}])"));
-        NvCache::markAllRead(kOgr, 1, Json("duyuru"), QStringLiteral("kategori"));
-        const QList<Json> after = NvCache::getList(kBildirim, kOgr, 1);
-        QVERIFY(after[0]["okundu"] == Json(1));
-        QCOMPARE(json::stringAt(after[0], "okundu_tarihi"), QStringLiteral("2024-05-01T12:00:00.000"));
-        QVERIFY(after[1]["okundu"] == Json(0));
-        QVERIFY(!json::has(after[2], "okundu_tarihi"));
+        QList<Json> l = list(R"([{"id":1,"kategori":"duyuru","okundu":0},
+                                 {"id":2,"kategori":"mesaj","okundu":0},
+                                 {"id":3,"kategori":"duyuru","okundu":"1"}])");
+        QVERIFY(NvCache::markAllReadIn(l, CacheJson::nowIsoText(), Json("duyuru"), QStringLiteral("kategori")));
+        QVERIFY(l[0]["okundu"] == Json(1));
+        QCOMPARE(json::stringAt(l[0], "okundu_tarihi"), QStringLiteral("2024-05-01T12:00:00.000"));
+        QVERIFY(l[1]["okundu"] == Json(0));
+        QVERIFY(!json::has(l[2], "okundu_tarihi"));
 
-        // Nothing left to mark: nothing is written.
-        const QString before = *KvBox::find(QStringLiteral("nuvela_kv_v2"))->text(QStringLiteral("bildirim:ogrenci:1"));
-        CacheTestSupport::at(CacheTestSupport::kNow.addSecs(60));
-        NvCache::markAllRead(kOgr, 1, Json("duyuru"), QStringLiteral("kategori"));
-        QCOMPARE(*KvBox::find(QStringLiteral("nuvela_kv_v2"))->text(QStringLiteral("bildirim:ogrenci:1")), before);
+        // Nothing left to mark: nothing changed, so nothing is to be stored.
+        const QList<Json> before = l;
+        QVERIFY(!NvCache::markAllReadIn(l, CacheJson::nowIsoText(), Json("duyuru"), QStringLiteral("kategori")));
+        QCOMPARE(text(l), text(before));
 
-        NvCache::markRead(kOgr, 1, 2);
-        QVERIFY(NvCache::getList(kBildirim, kOgr, 1)[1]["okundu"] == Json(1));
+        QVERIFY(NvCache::markReadIn(l, 2, CacheJson::nowIsoText()));
+        QVERIFY(l[1]["okundu"] == Json(1));
+        QVERIFY(!NvCache::markReadIn(l, 9, CacheJson::nowIsoText()));
     }
 
     void notOpen()
@@ -193,7 +192,6 @@ private Q_SLOTS:
         QVERIFY(NvCache::getList(kBildirim, kOgr, 1).isEmpty());
         QVERIFY(!NvCache::lastUpdatedAt(kBildirim, kOgr, 1));
         QVERIFY_THROWS_EXCEPTION(StateError, NvCache::setList(kBildirim, kOgr, 1, {}));
-        NvCache::markAllRead(kOgr, 1);
     }
 };
 
