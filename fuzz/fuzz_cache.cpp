@@ -84,9 +84,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     (void)NvCache::lastUpdatedAt(QStringLiteral("mesaj"), kRol, 7);
     (void)NvCache::upsertMany(QStringLiteral("sohbet"), kRol, 7, delta);
     NvCache::removeItem(QStringLiteral("randevu"), kRol, 7, 1);
-    NvCache::markRead(kRol, 7, 1);
-    NvCache::markAllRead(kRol, 7, Json(1), QStringLiteral("tip"));
-    NvCache::markAllRead(kRol, 7);
+    // The notification changes as the controller makes them: on the stored list, then stored.
+    QList<Json> bildirimler = NvCache::getList(QStringLiteral("bildirim"), kRol, 7);
+    const QString simdi = CacheJson::nowIsoText();
+    (void)NvCache::markReadIn(bildirimler, 1, simdi);
+    (void)NvCache::markAllReadIn(bildirimler, simdi, Json(1), QStringLiteral("tip"));
+    (void)NvCache::markAllReadIn(bildirimler, simdi);
+    (void)NvCache::removeFrom(QStringLiteral("bildirim"), bildirimler, 2);
+    NvCache::putMerge(QStringLiteral("bildirim"), kRol, 7, NvCache::ofList(std::move(bildirimler)));
 
     (void)CacheService::getList(3, kKurumList);
     (void)CacheService::getLocalMaxUpdated(3, kKurumList);
