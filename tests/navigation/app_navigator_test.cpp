@@ -248,6 +248,35 @@ private Q_SLOTS:
         QCOMPARE(warnings, 1);
     }
 
+    void theInitialRouteIsInPlaceAtOnce_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::newRow("fade") << "/a";
+        QTest::newRow("slide") << "/b";
+        QTest::newRow("slide+fade") << "/detay/1";
+    }
+    void theInitialRouteIsInPlaceAtOnce()
+    {
+        QFETCH(QString, route);
+        UiAnimations::setEnabled(true);
+        AppNavigator nav(table());
+        NavigatorHost host(&nav);
+        host.resize(300, 200);
+        host.show();
+        nav.push(route);
+        QVERIFY(!host.isAnimating());
+        QWidget *page = host.topPage();
+        QCOMPARE(page->pos(), QPoint(0, 0));
+        QVERIFY(!page->graphicsEffect());
+        QVERIFY(page->isVisible());
+
+        // A stack replaced whole still moves its new page in.
+        nav.replaceAll(route);
+        QVERIFY(host.isAnimating());
+        QTRY_VERIFY_WITH_TIMEOUT(!host.isAnimating(), 2000);
+        UiAnimations::setEnabled(false);
+    }
+
     void transitionsEndWithThePageInPlace_data()
     {
         QTest::addColumn<QString>("route");
