@@ -60,6 +60,15 @@ QString topText(const PageStack &host)
     auto *label = qobject_cast<QLabel *>(host.topPage());
     return label ? label->text() : QString();
 }
+
+// One route of each transition.
+void addRouteOfEachTransition()
+{
+    QTest::addColumn<QString>("route");
+    QTest::newRow("fade") << "/a";
+    QTest::newRow("slide") << "/b";
+    QTest::newRow("slide+fade") << "/detay/1";
+}
 } // namespace
 
 class AppNavigatorTest : public QObject
@@ -248,13 +257,7 @@ private Q_SLOTS:
         QCOMPARE(warnings, 1);
     }
 
-    void theInitialRouteIsInPlaceAtOnce_data()
-    {
-        QTest::addColumn<QString>("route");
-        QTest::newRow("fade") << "/a";
-        QTest::newRow("slide") << "/b";
-        QTest::newRow("slide+fade") << "/detay/1";
-    }
+    void theInitialRouteIsInPlaceAtOnce_data() { addRouteOfEachTransition(); }
     void theInitialRouteIsInPlaceAtOnce()
     {
         QFETCH(QString, route);
@@ -277,13 +280,7 @@ private Q_SLOTS:
         UiAnimations::setEnabled(false);
     }
 
-    void transitionsEndWithThePageInPlace_data()
-    {
-        QTest::addColumn<QString>("route");
-        QTest::newRow("fade") << "/a";
-        QTest::newRow("slide") << "/b";
-        QTest::newRow("slide+fade") << "/detay/1";
-    }
+    void transitionsEndWithThePageInPlace_data() { addRouteOfEachTransition(); }
     void transitionsEndWithThePageInPlace()
     {
         QFETCH(QString, route);
