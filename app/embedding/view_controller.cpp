@@ -4,6 +4,7 @@
 #include "platform/deep_links.h"
 
 #include <QEvent>
+#include <QImage>
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -69,10 +70,14 @@ void ViewController::forceRedraw()
     QTimer::singleShot(0, this, [view] {
         if (!view)
             return;
-        if (view->isVisible())
+        if (view->isVisible()) {
             view->repaint();
-        else
-            view->grab(); // renders one frame without showing the window
+            return;
+        }
+        // A frame without showing the window: laid out and polished whole,
+        // one pixel drawn, so the window's first real frame is its only fill.
+        QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
+        view->render(&pixel, QPoint(), QRegion(0, 0, 1, 1));
     });
 }
 

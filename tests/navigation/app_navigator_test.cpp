@@ -60,6 +60,15 @@ QString topText(const PageStack &host)
     auto *label = qobject_cast<QLabel *>(host.topPage());
     return label ? label->text() : QString();
 }
+
+// One route of each transition.
+void addRouteOfEachTransition()
+{
+    QTest::addColumn<QString>("route");
+    QTest::newRow("fade") << "/a";
+    QTest::newRow("slide") << "/b";
+    QTest::newRow("slide+fade") << "/detay/1";
+}
 } // namespace
 
 class AppNavigatorTest : public QObject
@@ -248,13 +257,30 @@ private Q_SLOTS:
         QCOMPARE(warnings, 1);
     }
 
-    void transitionsEndWithThePageInPlace_data()
+    void theInitialRouteIsInPlaceAtOnce_data() { addRouteOfEachTransition(); }
+    void theInitialRouteIsInPlaceAtOnce()
     {
-        QTest::addColumn<QString>("route");
-        QTest::newRow("fade") << "/a";
-        QTest::newRow("slide") << "/b";
-        QTest::newRow("slide+fade") << "/detay/1";
+        QFETCH(QString, route);
+        UiAnimations::setEnabled(true);
+        AppNavigator nav(table());
+        NavigatorHost host(&nav);
+        host.resize(300, 200);
+        host.show();
+        nav.push(route);
+        QVERIFY(!host.isAnimating());
+        QWidget *page = host.topPage();
+        QCOMPARE(page->pos(), QPoint(0, 0));
+        QVERIFY(!page->graphicsEffect());
+        QVERIFY(page->isVisible());
+
+        // A stack replaced whole still moves its new page in.
+        nav.replaceAll(route);
+        QVERIFY(host.isAnimating());
+        QTRY_VERIFY_WITH_TIMEOUT(!host.isAnimating(), 2000);
+        UiAnimations::setEnabled(false);
     }
+
+    void transitionsEndWithThePageInPlace_data() { addRouteOfEachTransition(); }
     void transitionsEndWithThePageInPlace()
     {
         QFETCH(QString, route);

@@ -47,11 +47,18 @@ void PageStack::pushPage(quint64 id, QWidget *page, RouteTransition transition,
             removePage(gone);
         return;
     }
+    // The stack's first page is its initial route: it is in place at once.
+    const bool initial = m_items.isEmpty() && removeAfter.isEmpty();
     page->setParent(this);
     page->setGeometry(rect());
     m_items.append({id, page});
     page->show();
     page->raise();
+    if (initial) {
+        showOnlyTop();
+        Q_EMIT transitionFinished();
+        return;
+    }
     animate(page, transition, true, [this, removeAfter] {
         for (quint64 gone : removeAfter)
             removePage(gone);

@@ -283,6 +283,7 @@ private Q_SLOTS:
             return waitUntil([&stack] { return !stack.isAnimating(); },
                              UiAnimations::kPageTransitionMs + 2000);
         };
+        stack.pushPage(0, new QWidget, RouteTransition::fade); // the initial page, in place at once
         stack.pushPage(1, page, RouteTransition::fade);
         QVERIFY(stack.isAnimating());
         QVERIFY(!shadow->isEnabled());
