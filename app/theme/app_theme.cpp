@@ -238,6 +238,12 @@ QString buildStyleSheet(const AppColors &c, const QColor &primary, bool dark)
       << QStringLiteral("QLabel#alanEtiketi { font-size: 12px; font-weight: 600; color: %1; }")
              .arg(css(c.textBody))
       << QStringLiteral("QLabel#gunMetni { font-size: 15px; font-weight: 700; }");
+    // A frame's actions stand on the role's gradient: a tool button's hover is
+    // a light veil under its white icon, not the style's pale bevel over it.
+    s << QStringLiteral("#appShellActions QToolButton { background: transparent; border: none;"
+                        " border-radius: 8px; padding: 6px; }")
+      << QStringLiteral("#appShellActions QToolButton:hover { background: rgba(255, 255, 255, 46); }")
+      << QStringLiteral("#appShellActions QToolButton:pressed { background: rgba(255, 255, 255, 72); }");
     // The breadcrumb trail of a role home's top bar: the current page stands out.
     s << QStringLiteral("QToolButton#topBarCrumb { border: none; padding: 0; color: %1; }")
              .arg(css(c.textMuted))

@@ -91,14 +91,8 @@ AppShell::AppShell(Config config, QWidget *parent)
     // stands: in the app bar or above the body.
     if (!config.actions.isEmpty()) {
         m_actions = new QWidget(this);
+        // Its tool buttons' look is in the application's sheet, under this name.
         m_actions->setObjectName(QStringLiteral("appShellActions"));
-        // The actions stand on the role's gradient: a tool button's hover is a
-        // light veil under its white icon, not the style's pale bevel over it.
-        m_actions->setStyleSheet(QStringLiteral(
-            "QToolButton { background: transparent; border: none; border-radius: 8px;"
-            " padding: 6px; }"
-            "QToolButton:hover { background: rgba(255, 255, 255, 46); }"
-            "QToolButton:pressed { background: rgba(255, 255, 255, 72); }"));
         auto *box = new QHBoxLayout(m_actions);
         box->setContentsMargins(0, 0, 0, 0);
         box->setSpacing(4);

@@ -12,6 +12,7 @@
 #include "modules/kurum/models/ofis/ofis_satirlar.h"
 #include "modules/kurum/models/ofis/ofis_secim.h"
 #include "modules/ortak/views/kart/kart_cizimi.h"
+#include "modules/ortak/views/kart/metin_olcusu.h"
 #include "modules/kurum/views/ofis/ofis_kart_delegate.h"
 #include "modules/kurum/views/ofis/ofis_kart_listesi.h"
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
@@ -1318,6 +1319,67 @@ private Q_SLOTS:
             return last - first;
         };
         QCOMPARE(genislik(0), genislik(40));
+    }
+
+    // A card's line drawn from its kept layout is the line drawText draws,
+    // pixel for pixel, the first time and again: aligned every way, cut at
+    // the rectangle's edge, with an emoji, spaces at its ends, and the
+    // flags it leaves to drawText.
+    void keptLineDrawsAsDrawText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<int>("weight");
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        const QRect genis(7, 3, 180, 22);
+        const QRect dar(5, 2, 40, 11);
+        const int solOrta = Qt::AlignLeft | Qt::AlignVCenter;
+        QTest::newRow("left, middle") << QStringLiteral("Gökçe Yıldırım") << solOrta << genis << 500 << Qt::LeftToRight;
+        QTest::newRow("centred") << QStringLiteral("9-A Şubesi") << int(Qt::AlignCenter) << genis << 700 << Qt::LeftToRight;
+        QTest::newRow("right, middle") << QStringLiteral("₺1.250,00") << int(Qt::AlignRight | Qt::AlignVCenter) << genis << 600 << Qt::LeftToRight;
+        QTest::newRow("top right") << QStringLiteral("12 öğrenci") << int(Qt::AlignRight | Qt::AlignTop) << genis << 400 << Qt::LeftToRight;
+        QTest::newRow("bottom, centred") << QStringLiteral("Ödev") << int(Qt::AlignHCenter | Qt::AlignBottom) << genis << 400 << Qt::LeftToRight;
+        QTest::newRow("cut at the edge") << QStringLiteral("Çok uzun bir açıklama satırı") << solOrta << dar << 400 << Qt::LeftToRight;
+        QTest::newRow("centred, wider than its room") << QStringLiteral("Matematik Öğretmeni") << int(Qt::AlignCenter) << dar << 600 << Qt::LeftToRight;
+        QTest::newRow("emoji") << QStringLiteral("🧑‍🏫 Ahmet Öğretmen") << solOrta << genis << 400 << Qt::LeftToRight;
+        QTest::newRow("spaces at its ends") << QStringLiteral("  Ara  ") << int(Qt::AlignRight | Qt::AlignVCenter) << genis << 400 << Qt::LeftToRight;
+        QTest::newRow("right to left") << QStringLiteral("مرحبا 12") << solOrta << genis << 400 << Qt::LeftToRight;
+        // A view's painter takes its direction from the text.
+        QTest::newRow("direction from the text") << QStringLiteral("Kimya • 10 • pdf") << solOrta << genis << 500
+                                                 << Qt::LayoutDirectionAuto;
+        QTest::newRow("direction from the text, centred") << QStringLiteral("12 öğrenci") << int(Qt::AlignCenter) << dar << 400
+                                                          << Qt::LayoutDirectionAuto;
+        QTest::newRow("direction from a right to left text") << QStringLiteral("مرحبا 12") << int(Qt::AlignRight | Qt::AlignVCenter)
+                                                             << genis << 400 << Qt::LayoutDirectionAuto;
+        QTest::newRow("a line break, to drawText") << QStringLiteral("İki\nsatır") << solOrta << QRect(0, 0, 120, 40) << 400 << Qt::LeftToRight;
+        QTest::newRow("word wrap, to drawText") << QStringLiteral("Sarılan uzun bir satır") << int(Qt::AlignLeft | Qt::TextWordWrap)
+                                                << QRect(0, 0, 60, 40) << 400 << Qt::LeftToRight;
+    }
+    void keptLineDrawsAsDrawText()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, flags);
+        QFETCH(QRect, rect);
+        QFETCH(int, weight);
+        QFETCH(Qt::LayoutDirection, direction);
+        const auto resim = [&](bool kayitli) {
+            QImage img(QSize(200, 44), QImage::Format_ARGB32_Premultiplied);
+            img.fill(Qt::white);
+            QPainter p(&img);
+            p.setLayoutDirection(direction);
+            p.setFont(KartCizimi::font(13, weight));
+            p.setPen(QColor(0xFF37474F));
+            if (kayitli)
+                MetinOlcusu::ciz(p, rect, flags, text);
+            else
+                p.drawText(rect, flags, text);
+            return img;
+        };
+        const QImage beklenen = resim(false);
+        QVERIFY(beklenen != QImage(beklenen.size(), beklenen.format()));
+        QCOMPARE(resim(true), beklenen);
+        QCOMPARE(resim(true), beklenen);
     }
 
     // An avatar's text, short or long, is drawn inside its circle.

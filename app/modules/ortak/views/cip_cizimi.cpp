@@ -47,7 +47,7 @@ void ciz(QPainter &g,
     g.setPen(yazi);
     // Up to the right padding: a text of exactly the measured width is not cut.
     const QRect textRect(x, r.top(), r.right() + 1 - x - 6, r.height());
-    g.drawText(textRect,
+    MetinOlcusu::ciz(g, textRect,
                Qt::AlignLeft | Qt::AlignVCenter,
                look.kes ? MetinOlcusu::kisaltilmis(g.font(), text, Qt::ElideRight, textRect.width())
                         : text);

@@ -55,7 +55,7 @@ void altDugmeCiz(QPainter &p, const QRect &r, const Ofis::KartEylemi &e, bool ho
         x += ikonW;
     }
     p.setPen(renk);
-    p.drawText(QRect(x, r.top(), r.right() - x, r.height()), Qt::AlignLeft | Qt::AlignVCenter, text);
+    MetinOlcusu::ciz(p, QRect(x, r.top(), r.right() - x, r.height()), Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
 // A share on a light grey track, full at 1 and above.
@@ -99,7 +99,7 @@ void satirCiz(QPainter &p, const QRect &r, const Ofis::Satir &s, const QColor &g
         p.setPen(part.renk.isValid() ? part.renk : gri);
         int y = r.top();
         for (const QString &line : MetinOlcusu::sarilmis(p.font(), part.metin, r.width(), s.enFazla)) {
-            p.drawText(QRect(r.left(), y, r.width(), 17), hiza, line);
+            MetinOlcusu::ciz(p, QRect(r.left(), y, r.width(), 17), hiza, line);
             y += 17;
         }
         return;
@@ -117,7 +117,7 @@ void satirCiz(QPainter &p, const QRect &r, const Ofis::Satir &s, const QColor &g
         if (avail <= 8)
             break;
         const QString text = MetinOlcusu::kisaltilmis(p.font(), part.metin, Qt::ElideRight, avail);
-        p.drawText(QRect(x, r.top(), avail, r.height()), Qt::AlignLeft | Qt::AlignVCenter, text);
+        MetinOlcusu::ciz(p, QRect(x, r.top(), avail, r.height()), Qt::AlignLeft | Qt::AlignVCenter, text);
         x += MetinOlcusu::genislik(p.font(), text) + 14;
     }
 }
@@ -140,7 +140,7 @@ void doluKareCiz(QPainter &p, const QRect &r, const Ofis::Kart &k)
     } else {
         p.setPen(Qt::white);
         p.setFont(font(20, 800));
-        p.drawText(r, Qt::AlignCenter, k.kutuUst);
+        MetinOlcusu::ciz(p, r, Qt::AlignCenter, k.kutuUst);
     }
 }
 
@@ -170,23 +170,23 @@ void kutuCiz(QPainter &p, const QRect &r, const Ofis::Kart &k)
         p.setPen(k.rozetRenk);
         p.setFont(font(k.kutuAlt.isEmpty() ? 20 : 18, 800));
         const QRect ust = k.kutuAlt.isEmpty() ? r : QRect(r.left(), r.top() + 4, r.width(), 26);
-        p.drawText(ust, Qt::AlignCenter, MetinOlcusu::kisaltilmis(p.font(), k.kutuUst, Qt::ElideRight, r.width() - 4));
+        MetinOlcusu::ciz(p, ust, Qt::AlignCenter, MetinOlcusu::kisaltilmis(p.font(), k.kutuUst, Qt::ElideRight, r.width() - 4));
         if (!k.kutuAlt.isEmpty()) {
             p.setFont(font(11, 600));
-            p.drawText(QRect(r.left(), r.top() + 29, r.width(), 16), Qt::AlignCenter, k.kutuAlt);
+            MetinOlcusu::ciz(p, QRect(r.left(), r.top() + 29, r.width(), 16), Qt::AlignCenter, k.kutuAlt);
         }
         return;
     }
     p.setPen(k.rozetRenk);
     p.setFont(font(14, 800));
-    p.drawText(QRect(r.left(), r.top(), r.width(), 18), Qt::AlignCenter,
+    MetinOlcusu::ciz(p, QRect(r.left(), r.top(), r.width(), 18), Qt::AlignCenter,
                MetinOlcusu::kisaltilmis(p.font(), k.kutuUst, Qt::ElideRight, r.width()));
     p.setPen(Qt::NoPen);
     p.setBrush(withOpacity(k.rozetRenk, 0.30));
     p.drawRoundedRect(QRectF(r.center().x() - 1, r.top() + 21, 3, 10), 1.5, 1.5);
     p.setPen(AppTheme::textGray());
     p.setFont(font(11, 500));
-    p.drawText(QRect(r.left(), r.top() + 33, r.width(), 16), Qt::AlignCenter,
+    MetinOlcusu::ciz(p, QRect(r.left(), r.top() + 33, r.width(), 16), Qt::AlignCenter,
                MetinOlcusu::kisaltilmis(p.font(), k.kutuAlt, Qt::ElideRight, r.width()));
 }
 
@@ -214,10 +214,10 @@ void grupCiz(QPainter &p, const QRect &row, const Ofis::Kart &k, bool hover)
     const int enFazla = std::max(0, row.right() - kOfisOlculer.kenarX - baslikX - sayiW - 8);
     const QString baslik = fm.elidedText(k.baslik, Qt::ElideRight, enFazla);
     const QRect metin(baslikX, row.top(), fm.horizontalAdvance(baslik), row.height());
-    p.drawText(metin, Qt::AlignVCenter | Qt::AlignLeft, baslik);
+    MetinOlcusu::ciz(p, metin, Qt::AlignVCenter | Qt::AlignLeft, baslik);
     p.setFont(sf);
     p.setPen(gri);
-    p.drawText(QRect(metin.right() + 8, row.top(), sayiW + 2, row.height()), Qt::AlignVCenter | Qt::AlignLeft, sayi);
+    MetinOlcusu::ciz(p, QRect(metin.right() + 8, row.top(), sayiW + 2, row.height()), Qt::AlignVCenter | Qt::AlignLeft, sayi);
     p.restore();
 }
 
@@ -250,7 +250,7 @@ void resimCiz(QPainter &p, const OfisKartDelegate::Geometri &g, const Ofis::Kart
         p.drawRoundedRect(QRectF(g.isaret), g.isaret.height() / 2.0, g.isaret.height() / 2.0);
         p.setPen(Qt::white);
         p.setFont(font(10, 700));
-        p.drawText(g.isaret, Qt::AlignCenter, MetinOlcusu::kisaltilmis(p.font(), k.isaret, Qt::ElideRight, g.isaret.width() - 8));
+        MetinOlcusu::ciz(p, g.isaret, Qt::AlignCenter, MetinOlcusu::kisaltilmis(p.font(), k.isaret, Qt::ElideRight, g.isaret.width() - 8));
     }
     if (!g.dugme.isNull()) {
         p.setPen(Qt::NoPen);
@@ -313,11 +313,11 @@ void ondeVeBaslikCiz(QPainter &p, const Geometri &g, const Ofis::Kart &k, bool s
     if (k.ortali) {
         int y = g.baslik.top();
         for (const QString &line : baslikSatirlari(k, g.baslik.width())) {
-            p.drawText(QRect(g.baslik.left(), y, g.baslik.width(), 20), Qt::AlignHCenter | Qt::AlignVCenter, line);
+            MetinOlcusu::ciz(p, QRect(g.baslik.left(), y, g.baslik.width(), 20), Qt::AlignHCenter | Qt::AlignVCenter, line);
             y += 20;
         }
     } else {
-        p.drawText(g.baslik, Qt::AlignLeft | Qt::AlignVCenter,
+        MetinOlcusu::ciz(p, g.baslik, Qt::AlignLeft | Qt::AlignVCenter,
                    MetinOlcusu::kisaltilmis(p.font(), k.baslik, Qt::ElideRight, g.baslik.width()));
     }
     if (!g.isaret.isNull())
@@ -349,13 +349,13 @@ void sagCiz(QPainter &p, const Geometri &g, const Ofis::Kart &k, bool hover)
     if (!g.deger.isNull()) {
         p.setFont(font(16, 800));
         p.setPen(k.degerRenk.isValid() ? k.degerRenk : AppTheme::textDark());
-        p.drawText(g.deger, Qt::AlignRight | Qt::AlignVCenter,
+        MetinOlcusu::ciz(p, g.deger, Qt::AlignRight | Qt::AlignVCenter,
                    MetinOlcusu::kisaltilmis(p.font(), k.deger, Qt::ElideLeft, g.deger.width()));
     }
     if (!g.degerAlt.isNull()) {
         p.setFont(font(11, 500));
         p.setPen(gri);
-        p.drawText(g.degerAlt, Qt::AlignRight | Qt::AlignVCenter,
+        MetinOlcusu::ciz(p, g.degerAlt, Qt::AlignRight | Qt::AlignVCenter,
                    MetinOlcusu::kisaltilmis(p.font(), k.degerAlt, Qt::ElideRight, g.degerAlt.width()));
     }
     if (!g.cip.isNull() && k.cipDolu)
@@ -366,7 +366,7 @@ void sagCiz(QPainter &p, const Geometri &g, const Ofis::Kart &k, bool hover)
     if (!g.sagMetin.isNull()) {
         p.setFont(font(11, 500));
         p.setPen(gri);
-        p.drawText(g.sagMetin, Qt::AlignRight | Qt::AlignVCenter,
+        MetinOlcusu::ciz(p, g.sagMetin, Qt::AlignRight | Qt::AlignVCenter,
                    MetinOlcusu::kisaltilmis(p.font(), k.sagMetin, Qt::ElideLeft, g.sagMetin.width()));
     }
     if (!g.dugme.isNull()) {

@@ -2,6 +2,7 @@
 
 #include "core/user_notifier.h"
 #include "modules/kurum/controllers/ofis/kurum_liste_controller.h"
+#include "modules/ortak/views/kart/metin_olcusu.h"
 #include "theme/app_theme.h"
 #include "theme/system_overlay_style.h"
 #include "widgets/decorated_box.h"
@@ -122,7 +123,6 @@ protected:
         QFont f = font();
         f.setPixelSize(14);
         f.setWeight(QFont::DemiBold);
-        const QFontMetrics fm(f);
         for (int i = 0; i < count(); ++i) {
             QStyleOptionTab opt;
             initStyleOption(&opt, i);
@@ -133,15 +133,15 @@ protected:
             const bool ikonlu = i < m_ikonlar.size() && !m_ikonlar[i].isNull();
             const QSize ikon = ikonlu ? iconSize() : QSize();
             const int bosluk = opt.rect.width() - 24 - (ikonlu ? ikon.width() + kSekmeIkonAraligi : 0);
-            const QString yazi = fm.elidedText(metin, Qt::ElideRight, std::max(0, bosluk));
+            const QString yazi = MetinOlcusu::kisaltilmis(f, metin, Qt::ElideRight, std::max(0, bosluk));
             const auto [ikonAlani, metinAlani] = sekmeIcerigi(opt.rect.adjusted(0, 0, 0, -3), ikon,
-                                                              fm.horizontalAdvance(yazi));
+                                                              MetinOlcusu::genislik(f, yazi));
             const QColor renk = (opt.state & QStyle::State_Selected) ? m_secili : m_metin;
             if (ikonlu)
                 Icons::paint(p, ikonAlani, m_ikonlar[i], renk, ikon.height());
             p.setFont(f);
             p.setPen(renk);
-            p.drawText(metinAlani, Qt::AlignLeft | Qt::AlignVCenter, yazi);
+            MetinOlcusu::ciz(p, metinAlani, Qt::AlignLeft | Qt::AlignVCenter, yazi);
         }
     }
 

@@ -2,7 +2,10 @@
 
 #include <QFontMetrics>
 #include <QHash>
+#include <QPainter>
 #include <QTextLayout>
+
+#include <memory>
 
 namespace {
 // At most this many measures each; over it they start again.
@@ -31,6 +34,52 @@ T olculmus(QHash<OlcuAnahtari, T> &olculer, OlcuAnahtari &&key, Olc &&olc)
     if (olculer.size() >= kEnFazlaOlcu)
         olculer.clear();
     return *olculer.insert(std::move(key), olc());
+}
+
+// A line laid out as drawText lays it out for a text that reads left to
+// right (the painter's direction left to right or taken from the text): no
+// wrap, left aligned, its glyphs kept.
+struct DiziliSatir
+{
+    std::shared_ptr<QTextLayout> layout;
+    qreal genislik = 0;
+    qreal yukseklik = 0;
+};
+
+DiziliSatir diz(const QFont &font, const QString &text)
+{
+    DiziliSatir d{std::make_shared<QTextLayout>(text, font)};
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    option.setAlignment(Qt::AlignLeft);
+    d.layout->setTextOption(option);
+    d.layout->setCacheEnabled(true);
+    d.layout->beginLayout();
+    QTextLine line = d.layout->createLine();
+    if (line.isValid()) {
+        line.setLineWidth(0x01000000);
+        line.setPosition(QPointF(0, 0));
+        d.genislik = line.naturalTextWidth();
+        d.yukseklik = line.ascent() + line.descent();
+    }
+    // A second line never comes: the width takes the whole text.
+    d.layout->endLayout();
+    return d;
+}
+
+bool duzSatir(const QPainter &p, int flags, const QString &text)
+{
+    const QFont &f = p.font();
+    if ((flags & ~int(Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignVertical_Mask)) || text.isEmpty()
+        || p.layoutDirection() == Qt::RightToLeft || text.isRightToLeft() || f.underline() || f.strikeOut()
+        || f.overline())
+        return false;
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u == u'\n' || u == u'\r' || u == u'\t' || u == u'\x9c')
+            return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -71,6 +120,46 @@ QStringList sarilmis(const QFont &font, const QString &text, int width, int most
         layout.endLayout();
         return out;
     });
+}
+
+void ciz(QPainter &p, const QRect &r, int flags, const QString &text)
+{
+    if (!duzSatir(p, flags, text)) {
+        p.drawText(r, flags, text);
+        return;
+    }
+    if (!p.isActive() || p.pen().style() == Qt::NoPen)
+        return;
+    static QHash<OlcuAnahtari, DiziliSatir> satirlar;
+    const DiziliSatir d = olculmus(satirlar, {p.font(), text}, [&] { return diz(p.font(), text); });
+    if (d.layout->lineCount() == 0)
+        return;
+    qreal yoff = 0;
+    qreal xoff = 0;
+    if (flags & Qt::AlignBottom)
+        yoff = r.height() - d.yukseklik;
+    else if (flags & Qt::AlignVCenter)
+        yoff = (r.height() - d.yukseklik) / 2;
+    if (flags & Qt::AlignRight)
+        xoff = r.width() - d.genislik;
+    else if (flags & Qt::AlignHCenter)
+        xoff = (r.width() - d.genislik) / 2;
+    const QRectF bounds(r.x() + xoff, r.y() + yoff, d.genislik, d.yukseklik);
+    const QTextLine line = d.layout->lineAt(0);
+    const qreal advance = line.horizontalAdvance();
+    xoff = 0;
+    if (flags & Qt::AlignRight)
+        xoff = r.width() - advance;
+    else if (flags & Qt::AlignHCenter)
+        xoff = (r.width() - advance) / 2;
+    const bool kes = !QRectF(r).contains(bounds);
+    if (kes) {
+        p.save();
+        p.setClipRect(QRectF(r), Qt::IntersectClip);
+    }
+    line.draw(&p, QPointF(r.x() + xoff, r.y() + yoff));
+    if (kes)
+        p.restore();
 }
 
 } // namespace MetinOlcusu
