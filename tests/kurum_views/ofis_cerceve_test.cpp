@@ -397,6 +397,81 @@ private Q_SLOTS:
         QCOMPARE(uc.lightness() > zemin.lightness(), acilir);
     }
 
+    // Shown or hidden as asked once the parent is; one never shown under a
+    // parent not shown yet is left to show with it, not shown on its own.
+    void visibilitySetBeforeTheParentShows_data()
+    {
+        QTest::addColumn<bool>("ustAcik");
+        QTest::addColumn<bool>("onceGizli");
+        QTest::addColumn<bool>("gorunur");
+        QTest::addColumn<bool>("kendiBasina");
+        QTest::newRow("new, shown, parent hidden") << false << false << true << false;
+        QTest::newRow("new, hidden, parent hidden") << false << false << false << true;
+        QTest::newRow("hidden before, shown, parent hidden") << false << true << true << true;
+        QTest::newRow("new, shown, parent shown") << true << false << true << true;
+        QTest::newRow("hidden before, shown, parent shown") << true << true << true << true;
+        QTest::newRow("new, hidden, parent shown") << true << false << false << true;
+    }
+    void visibilitySetBeforeTheParentShows()
+    {
+        QFETCH(bool, ustAcik);
+        QFETCH(bool, onceGizli);
+        QFETCH(bool, gorunur);
+        QFETCH(bool, kendiBasina);
+        QWidget ust;
+        ust.resize(200, 100);
+        if (ustAcik) {
+            ust.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&ust));
+        }
+        auto *w = new QWidget(&ust);
+        if (onceGizli)
+            w->hide();
+        OfisParcalari::gorunurlukKoy(w, gorunur);
+        QCOMPARE(w->testAttribute(Qt::WA_WState_ExplicitShowHide), kendiBasina);
+        ust.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ust));
+        QCOMPARE(w->isVisible(), gorunur);
+        OfisParcalari::gorunurlukKoy(w, !gorunur);
+        QCOMPARE(w->isVisible(), !gorunur);
+    }
+
+    // The header card's large value takes the largest size from 30 px down
+    // to 14 that its width holds.
+    void headerValueTakesTheLargestSizeThatFits_data()
+    {
+        QTest::addColumn<int>("genislik");
+        QTest::newRow("roomy") << 600;
+        QTest::newRow("a little short") << 150;
+        QTest::newRow("half") << 95;
+        QTest::newRow("narrow") << 60;
+        QTest::newRow("too narrow for any") << 20;
+    }
+    void headerValueTakesTheLargestSizeThatFits()
+    {
+        QFETCH(int, genislik);
+        Sayfa d = netliSayfa(1234567.0);
+        d.ust.baslik = QStringLiteral("Durum");
+        d.ust.ikon = MaterialIcon::accountBalanceWallet;
+        d.ust.renk = Renkler::yesil;
+        d.ust.buyuk = [](KurumListeController &) { return QStringLiteral("₺1.234.567,89"); };
+        OfisSayfaView page(d);
+        page.resize(900, 800);
+        QVERIFY(ac(page));
+        auto *buyuk = page.findChild<QLabel *>(QStringLiteral("ustKartBuyuk"));
+        QTRY_COMPARE(buyuk->text(), QStringLiteral("₺1.234.567,89"));
+        buyuk->resize(genislik, buyuk->height());
+        QFont f = buyuk->font();
+        int beklenen = 30;
+        for (; beklenen > 14; --beklenen) {
+            f.setPixelSize(beklenen);
+            if (QFontMetrics(f).horizontalAdvance(buyuk->text()) <= genislik)
+                break;
+        }
+        QCOMPARE(buyuk->font().pixelSize(), beklenen);
+        QCOMPARE(buyuk->font().weight(), QFont::ExtraBold);
+    }
+
     void dropDownsSideBySide()
     {
         QFETCH(bool, ikinci);

@@ -57,15 +57,6 @@ QLabel *baglantiCipiKur(const Ofis::BaglantiCipi &c, QWidget *parent)
                            .arg(AppTheme::css(c.renk), AppTheme::css(withOpacity(c.renk, 0.1))));
     return cip;
 }
-// A widget not shown yet is shown with its parent: shown on its own, before
-// that, it would be polished and laid out at once, narrow, and again at its width.
-void gorunurlukKoy(QWidget *w, bool gorunur)
-{
-    const QWidget *ust = w->parentWidget();
-    if (gorunur && w->isHidden() && !w->testAttribute(Qt::WA_WState_ExplicitShowHide) && ust && !ust->isVisible())
-        return;
-    w->setVisible(gorunur);
-}
 } // namespace
 
 bool OfisBilgiKarti::bilgiMi(const Ofis::Bolum &b)
@@ -120,7 +111,7 @@ OfisBilgiKarti::OfisBilgiKarti(const Ofis::Bolum &b, KurumListeController &c, QW
 void OfisBilgiKarti::guncelle()
 {
     if (!m_kolon) {
-        gorunurlukKoy(this, !m_b.dugme.goster || m_b.dugme.goster(m_c));
+        OfisParcalari::gorunurlukKoy(this, !m_b.dugme.goster || m_b.dugme.goster(m_c));
         return;
     }
     // Nothing inside takes a press, so the old rows go at once.
@@ -168,5 +159,5 @@ void OfisBilgiKarti::guncelle()
         }
     }
     m_kolon->addWidget(m_icerik);
-    gorunurlukKoy(this, dolu);
+    OfisParcalari::gorunurlukKoy(this, dolu);
 }

@@ -2,6 +2,7 @@
 
 #include "ofis_durum_alani.h"
 #include "ofis_grafik.h"
+#include "ofis_parcalari.h"
 #include "ofis_sayfa_baglami.h"
 #include "ofis_sayfa_view.h"
 
@@ -75,12 +76,12 @@ QWidget *OfisCubukBolumu::kur(const Bolum &b, QWidget *parent)
                 liste.append({c.etiket, c.pay, c.ikinciPay, c.deger, c.renk});
             p.barList->setBars(std::move(liste));
         }
-        p.bars->setVisible(dolu);
+        OfisParcalari::gorunurlukKoy(p.bars, dolu);
         if (lejant)
-            lejant->setVisible(dolu);
+            OfisParcalari::gorunurlukKoy(lejant, dolu);
         if (bos)
-            bos->setVisible(!dolu);
-        wrap->setVisible((dolu || bos) && (!gorunur || gorunur(m_b.k())));
+            OfisParcalari::gorunurlukKoy(bos, !dolu);
+        OfisParcalari::gorunurlukKoy(wrap, (dolu || bos) && (!gorunur || gorunur(m_b.k())));
         if (m_b.durum->alan())
             m_b.goster();
     };

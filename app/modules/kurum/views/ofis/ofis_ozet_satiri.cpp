@@ -123,7 +123,7 @@ QWidget *OfisOzetSatiri::kur(QWidget *parent)
         const QList<Kart *> kartlarim = r.row->findChildren<Kart *>();
         m_b.guncelleyici([this, box, kartlarim] {
             const bool kartVar = std::any_of(kartlarim.begin(), kartlarim.end(), [](Kart *k) { return !k->isHidden(); });
-            box->setVisible(kartVar && !m_b.durum->hataGosteriliyor());
+            OfisParcalari::gorunurlukKoy(box, kartVar && !m_b.durum->hataGosteriliyor());
         });
     } else {
         m_b.guncelleyici([this, box] {
@@ -212,7 +212,7 @@ void OfisOzetSatiri::kartiIzle(Kart *card, const OzetKart &k, const QString &kay
 {
     m_b.guncelleyici([this, card, k, kaynak] {
         if (k.gorunur)
-            card->setVisible(k.gorunur(m_b.k()));
+            OfisParcalari::gorunurlukKoy(card, k.gorunur(m_b.k()));
         if (!k.filtre.isEmpty())
             card->setSecili(m_b.sayfa.secim(k.filtre) == k.filtreDegeri);
         if (!m_b.c->bosHatasi(kaynak).isEmpty()) {

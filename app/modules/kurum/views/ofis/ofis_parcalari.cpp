@@ -94,6 +94,14 @@ QProgressBar *inceCubuk(QWidget *parent, const QString &ad)
     return bar;
 }
 
+void gorunurlukKoy(QWidget *w, bool gorunur)
+{
+    const QWidget *ust = w->parentWidget();
+    if (gorunur && !w->testAttribute(Qt::WA_WState_ExplicitShowHide) && ust && !ust->isVisible())
+        return;
+    w->setVisible(gorunur);
+}
+
 QWidget *yukleniyor(QWidget *parent)
 {
     auto *page = new QWidget(parent);

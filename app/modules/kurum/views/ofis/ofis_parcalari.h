@@ -61,5 +61,9 @@ QWidget *bosYanSatir(QWidget *parent, int height, QScrollArea **scroll);
 std::pair<QWidget *, DecoratedBox *> kenarliKutu(QWidget *parent, const BoxDecoration &gorunum, const QString &ad);
 // A thin bar of a share in thousandths, without text.
 QProgressBar *inceCubuk(QWidget *parent, const QString &ad);
+// Shows or hides `w`. One not shown yet under a parent not shown yet is left
+// to be shown with it: shown on its own before that, it would be polished and
+// laid out at once, narrow, and again at its width.
+void gorunurlukKoy(QWidget *w, bool gorunur);
 
 } // namespace OfisParcalari

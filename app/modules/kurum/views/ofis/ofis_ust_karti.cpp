@@ -47,18 +47,38 @@ protected:
     }
 
 private:
+    // The largest size from 30 px down to 14 that fits. The width at 30 px
+    // says about where that is: each size measured loads a font of its own.
     void sigdir()
     {
+        if (width() == m_olculen.first && text() == m_olculen.second)
+            return;
+        m_olculen = {width(), text()};
         QFont f = font();
         f.setWeight(QFont::ExtraBold);
+        const auto sigar = [&f, this](int px) {
+            f.setPixelSize(px);
+            return QFontMetrics(f).horizontalAdvance(text()) <= width();
+        };
         int px = 30;
-        f.setPixelSize(px);
-        while (px > 14 && width() > 0 && QFontMetrics(f).horizontalAdvance(text()) > width()) {
-            f.setPixelSize(--px);
+        if (width() > 0 && !sigar(px)) {
+            const int genislik30 = QFontMetrics(f).horizontalAdvance(text());
+            px = std::clamp(int(30LL * width() / genislik30), 14, 29);
+            if (sigar(px)) {
+                while (px < 29 && sigar(px + 1))
+                    ++px;
+            } else {
+                while (px > 14 && !sigar(px - 1))
+                    --px;
+                px = std::max(px - 1, 14);
+            }
         }
+        f.setPixelSize(px);
         if (font().pixelSize() != px || font().weight() != QFont::ExtraBold)
             setFont(f);
     }
+
+    std::pair<int, QString> m_olculen{-1, {}};
 };
 
 // The header card's icon, title and ground: the light card, or a gradient
