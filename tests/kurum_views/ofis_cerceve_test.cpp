@@ -1355,6 +1355,27 @@ private Q_SLOTS:
         QVERIFY(ust->mapTo(kayan->viewport(), QPoint(0, ust->height())).y() < 0);
     }
 
+    // Drawn before it is ever shown, a page with a scrolling column lays that
+    // column out as it does shown: as wide as its viewport, the header where
+    // it stays once the page shows.
+    void scrollingColumnDrawnBeforeShown()
+    {
+        QStringList log;
+        OfisSayfaView page(kayanSayfa(&log));
+        page.resize(900, 800);
+        QVERIFY(QTest::qWaitFor([&] { return !page.controller()->yukleniyor() && page.model()->rowCount() > 0; }));
+        QVERIFY(!page.isVisible());
+        QCOMPARE(page.grab().size(), QSize(900, 800));
+        auto *kayan = page.findChild<QScrollArea *>(QStringLiteral("kayanAlan"));
+        QWidget *ust = page.findChild<QWidget *>(QStringLiteral("ustKart"));
+        QVERIFY(kayan && ust && kayan->widget() && kayan->widget()->isAncestorOf(ust));
+        QCOMPARE(kayan->widget()->width(), kayan->viewport()->width());
+        const QRect yer(ust->mapTo(&page, QPoint()), ust->size());
+        QVERIFY(yer.width() > 800 && yer.top() > 0);
+        QVERIFY(ac(page));
+        QCOMPARE(QRect(ust->mapTo(&page, QPoint()), ust->size()), yer);
+    }
+
     // Scrolled to its end, a page with a floating button shows its last card
     // above the button.
     void lastCardClearsTheFloatingButton()
