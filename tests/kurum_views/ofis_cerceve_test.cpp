@@ -3728,9 +3728,13 @@ private Q_SLOTS:
         QVERIFY((*artan)());
         QCOMPARE(row.yonDugmesi()->text(), QStringLiteral("Artan"));
         QCOMPARE(row.cip(QStringLiteral("ad"))->text(), QStringLiteral("Ad ↑"));
-        // state changed elsewhere shows too
+        // state changed elsewhere shows too, the chip left in its plain look
         *anahtar = QStringLiteral("puan");
         QVERIFY(row.cip(QStringLiteral("puan"))->isChecked());
+        QCOMPARE(row.cip(QStringLiteral("puan"))->text(), QStringLiteral("Puan ↑"));
+        QCOMPARE(row.cip(QStringLiteral("ad"))->text(), QStringLiteral("Ad"));
+        QVERIFY(row.cip(QStringLiteral("ad"))->styleSheet().contains(QStringLiteral("background: white")));
+        QVERIFY(!row.cip(QStringLiteral("puan"))->styleSheet().contains(QStringLiteral("background: white")));
     }
 
     // A row's form saves the row's id and the fields through its handler.

@@ -12,14 +12,16 @@ void OfisKayanAlan::govdeyiBekle(QWidget *govde)
     m_bekleyen = govde;
 }
 
-// As QScrollArea gives it with the body in place.
+// As QScrollArea gives it with the body in place, the body's size read once.
 QSize OfisKayanAlan::sizeHint() const
 {
     if (!m_bekleyen)
         return QScrollArea::sizeHint();
+    if (!m_govdeBoyu.isValid())
+        m_govdeBoyu = m_bekleyen->sizeHint();
     const int f = 2 * frameWidth();
     const int h = fontMetrics().height();
-    QSize sz = QSize(f, f) + m_bekleyen->sizeHint();
+    QSize sz = QSize(f, f) + m_govdeBoyu;
     if (verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
         sz.rwidth() += verticalScrollBar()->sizeHint().width();
     if (horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)

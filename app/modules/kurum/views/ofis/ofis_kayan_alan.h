@@ -21,4 +21,5 @@ protected:
 
 private:
     QPointer<QWidget> m_bekleyen;
+    mutable QSize m_govdeBoyu;
 };
