@@ -1430,6 +1430,27 @@ private Q_SLOTS:
         QVERIFY(ust->mapTo(kayan->viewport(), QPoint(0, ust->height())).y() < 0);
     }
 
+    // Drawn before it is ever shown, a page with a scrolling column lays that
+    // column out as it does shown: as wide as its viewport, the header where
+    // it stays once the page shows.
+    void scrollingColumnDrawnBeforeShown()
+    {
+        QStringList log;
+        OfisSayfaView page(kayanSayfa(&log));
+        page.resize(900, 800);
+        QVERIFY(QTest::qWaitFor([&] { return !page.controller()->yukleniyor() && page.model()->rowCount() > 0; }));
+        QVERIFY(!page.isVisible());
+        QCOMPARE(page.grab().size(), QSize(900, 800));
+        auto *kayan = page.findChild<QScrollArea *>(QStringLiteral("kayanAlan"));
+        QWidget *ust = page.findChild<QWidget *>(QStringLiteral("ustKart"));
+        QVERIFY(kayan && ust && kayan->widget() && kayan->widget()->isAncestorOf(ust));
+        QCOMPARE(kayan->widget()->width(), kayan->viewport()->width());
+        const QRect yer(ust->mapTo(&page, QPoint()), ust->size());
+        QVERIFY(yer.width() > 800 && yer.top() > 0);
+        QVERIFY(ac(page));
+        QCOMPARE(QRect(ust->mapTo(&page, QPoint()), ust->size()), yer);
+    }
+
     // Scrolled to its end, a page with a floating button shows its last card
     // above the button.
     void lastCardClearsTheFloatingButton()
@@ -3782,9 +3803,13 @@ private Q_SLOTS:
         QVERIFY((*artan)());
         QCOMPARE(row.yonDugmesi()->text(), QStringLiteral("Artan"));
         QCOMPARE(row.cip(QStringLiteral("ad"))->text(), QStringLiteral("Ad ↑"));
-        // state changed elsewhere shows too
+        // state changed elsewhere shows too, the chip left in its plain look
         *anahtar = QStringLiteral("puan");
         QVERIFY(row.cip(QStringLiteral("puan"))->isChecked());
+        QCOMPARE(row.cip(QStringLiteral("puan"))->text(), QStringLiteral("Puan ↑"));
+        QCOMPARE(row.cip(QStringLiteral("ad"))->text(), QStringLiteral("Ad"));
+        QVERIFY(row.cip(QStringLiteral("ad"))->styleSheet().contains(QStringLiteral("background: white")));
+        QVERIFY(!row.cip(QStringLiteral("puan"))->styleSheet().contains(QStringLiteral("background: white")));
     }
 
     // A row's form saves the row's id and the fields through its handler.

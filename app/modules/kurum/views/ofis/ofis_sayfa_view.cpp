@@ -7,6 +7,7 @@
 #include "ofis_donem_adimi.h"
 #include "ofis_durum_alani.h"
 #include "ofis_filtreler.h"
+#include "ofis_kayan_alan.h"
 #include "ofis_kart_listesi.h"
 #include "ofis_kart_model.h"
 #include "ofis_ozet_satiri.h"
@@ -138,7 +139,8 @@ OfisSayfaDuzeni OfisSayfaView::cerceveKur(QList<QWidget *> eylemler, QPushButton
     d.ust = d.body;
     d.ustCol = d.col;
     if (s.duzen == Duzen::kolon || s.ustKayar) {
-        d.kayan = new QScrollArea(d.body);
+        auto *kayan = new OfisKayanAlan(d.body);
+        d.kayan = kayan;
         d.kayan->setObjectName(QStringLiteral("kayanAlan"));
         d.kayan->setFrameShape(QFrame::NoFrame);
         d.kayan->setWidgetResizable(true);
@@ -147,6 +149,7 @@ OfisSayfaDuzeni OfisSayfaView::cerceveKur(QList<QWidget *> eylemler, QPushButton
                                               " { background: transparent; }"));
         d.ust = new QWidget(d.kayan->viewport());
         d.ust->setObjectName(QStringLiteral("kayanIcerik"));
+        kayan->govdeyiBekle(d.ust);
         d.ustCol = new QVBoxLayout(d.ust);
         d.ustCol->setContentsMargins(0, 0, 0, 12);
         d.ustCol->setSpacing(8);
@@ -236,8 +239,6 @@ void OfisSayfaView::altiKur(const OfisSayfaDuzeni &d, QPushButton *fab)
 {
     if (!m_sayfa.serit.liste.isEmpty() && m_sayfa.serit.altta)
         d.ustCol->addWidget(m_b->bolumler->seritKur(d.ust));
-    if (d.kayan)
-        d.kayan->setWidget(d.ust);
     // A floating button over the cards leaves room under the last one.
     if (fab) {
         const int oda = m_b->eylemler->fabOdasi(fab);

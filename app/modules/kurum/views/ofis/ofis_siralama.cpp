@@ -12,10 +12,18 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <utility>
+
 OfisSiralama::OfisSiralama(QList<Anahtar> anahtarlar, QColor renk, QWidget *parent)
     : QWidget(parent)
     , m_anahtarlar(std::move(anahtarlar))
     , m_renk(renk)
+{
+    kur();
+    goster({}, false);
+}
+
+void OfisSiralama::kur()
 {
     setObjectName(QStringLiteral("siralama"));
     auto *kolon = new QVBoxLayout(this);
@@ -77,11 +85,11 @@ OfisSiralama::OfisSiralama(QList<Anahtar> anahtarlar, QColor renk, QWidget *pare
         });
         satir->addWidget(b);
         m_cipler.append(b);
+        m_gorunumler.append(Cip::yok);
     }
     satir->addStretch(1);
     m_kaydirma->setWidget(cipler);
     kolon->addWidget(m_kaydirma);
-    goster({}, false);
 }
 
 namespace {
@@ -94,9 +102,13 @@ QList<OfisSiralama::Anahtar> siralamaAnahtarlari(const QList<Ofis::SiralamaAnaht
 }
 } // namespace
 
+// Shown once, in the controller's state: the chips are styled and measured once.
 OfisSiralama::OfisSiralama(const Ofis::Siralama &s, std::shared_ptr<KurumListeController> c, QWidget *parent)
-    : OfisSiralama(siralamaAnahtarlari(s.anahtarlar), s.renk, parent)
+    : QWidget(parent)
+    , m_anahtarlar(siralamaAnahtarlari(s.anahtarlar))
+    , m_renk(s.renk)
 {
+    kur();
     const std::weak_ptr<KurumListeController> zayif = c;
     connect(this, &OfisSiralama::secildi, this, [zayif, sec = s.sec](const QString &kod) {
         if (const auto c = zayif.lock(); c && sec)
@@ -116,7 +128,10 @@ OfisSiralama::OfisSiralama(const Ofis::Siralama &s, std::shared_ptr<KurumListeCo
                 connect(degisim, &RxSignal::changed, this, yenile);
         }
     }
-    yenile();
+    if (c)
+        yenile();
+    else
+        goster({}, false);
 }
 
 QPushButton *OfisSiralama::cip(const QString &kod) const
@@ -131,8 +146,10 @@ QPushButton *OfisSiralama::cip(const QString &kod) const
 void OfisSiralama::goster(const QString &secili, bool artan)
 {
     m_secili = secili;
-    m_yon->setText(artan ? QStringLiteral("Artan") : QStringLiteral("Azalan"));
-    m_yon->setIcon(Icons::icon(artan ? MaterialIcon::arrowUpward : MaterialIcon::arrowDownward, m_renk.darker(130)));
+    if (std::exchange(m_artan, artan) != artan || m_yon->text().isEmpty()) {
+        m_yon->setText(artan ? QStringLiteral("Artan") : QStringLiteral("Azalan"));
+        m_yon->setIcon(Icons::icon(artan ? MaterialIcon::arrowUpward : MaterialIcon::arrowDownward, m_renk.darker(130)));
+    }
     const QString dolu = QStringLiteral(
         "QPushButton { border: none; border-radius: 16px; padding: 6px 14px; color: white; font-size: 13px;"
         " font-weight: 700; background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 %1, stop:1 %2); }");
@@ -144,6 +161,10 @@ void OfisSiralama::goster(const QString &secili, bool artan)
         const Anahtar &a = m_anahtarlar[i];
         const bool bu = a.kod == secili;
         b->setChecked(bu);
+        // A chip restyled only when its look changes.
+        const Cip gorunum = bu ? (artan ? Cip::artan : Cip::azalan) : Cip::bos;
+        if (std::exchange(m_gorunumler[i], gorunum) == gorunum)
+            continue;
         if (bu) {
             b->setStyleSheet(dolu.arg(AppTheme::css(m_renk), AppTheme::css(m_renk.lighter(125))));
             b->setText(a.etiket + (artan ? QStringLiteral(" ↑") : QStringLiteral(" ↓")));

@@ -48,12 +48,18 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // How a chip looks: not styled yet, not chosen, chosen in either direction.
+    enum class Cip : quint8 { yok, bos, artan, azalan };
+
+    void kur();
     void cipBoyu();
 
     QList<Anahtar> m_anahtarlar;
     QScrollArea *m_kaydirma = nullptr;
     QList<QPushButton *> m_cipler;
+    QList<Cip> m_gorunumler;
     QPushButton *m_yon = nullptr;
     QColor m_renk;
     QString m_secili;
+    bool m_artan = false;
 };
