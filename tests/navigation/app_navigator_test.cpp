@@ -60,15 +60,6 @@ QString topText(const PageStack &host)
     auto *label = qobject_cast<QLabel *>(host.topPage());
     return label ? label->text() : QString();
 }
-
-// One route of each transition.
-void addRouteOfEachTransition()
-{
-    QTest::addColumn<QString>("route");
-    QTest::newRow("fade") << "/a";
-    QTest::newRow("slide") << "/b";
-    QTest::newRow("slide+fade") << "/detay/1";
-}
 } // namespace
 
 class AppNavigatorTest : public QObject
@@ -257,30 +248,13 @@ private Q_SLOTS:
         QCOMPARE(warnings, 1);
     }
 
-    void theInitialRouteIsInPlaceAtOnce_data() { addRouteOfEachTransition(); }
-    void theInitialRouteIsInPlaceAtOnce()
+    void transitionsEndWithThePageInPlace_data()
     {
-        QFETCH(QString, route);
-        UiAnimations::setEnabled(true);
-        AppNavigator nav(table());
-        NavigatorHost host(&nav);
-        host.resize(300, 200);
-        host.show();
-        nav.push(route);
-        QVERIFY(!host.isAnimating());
-        QWidget *page = host.topPage();
-        QCOMPARE(page->pos(), QPoint(0, 0));
-        QVERIFY(!page->graphicsEffect());
-        QVERIFY(page->isVisible());
-
-        // A stack replaced whole still moves its new page in.
-        nav.replaceAll(route);
-        QVERIFY(host.isAnimating());
-        QTRY_VERIFY_WITH_TIMEOUT(!host.isAnimating(), 2000);
-        UiAnimations::setEnabled(false);
+        QTest::addColumn<QString>("route");
+        QTest::newRow("fade") << "/a";
+        QTest::newRow("slide") << "/b";
+        QTest::newRow("slide+fade") << "/detay/1";
     }
-
-    void transitionsEndWithThePageInPlace_data() { addRouteOfEachTransition(); }
     void transitionsEndWithThePageInPlace()
     {
         QFETCH(QString, route);
@@ -289,9 +263,13 @@ private Q_SLOTS:
         NavigatorHost host(&nav);
         host.resize(300, 200);
         host.show();
-        nav.push(QStringLiteral("/a"));
-        QTRY_VERIFY(!host.isAnimating());
+        // The initial route is in place at once, whatever its transition.
+        nav.push(route);
+        QVERIFY(!host.isAnimating());
         QWidget *first = host.topPage();
+        QCOMPARE(first->pos(), QPoint(0, 0));
+        QVERIFY(!first->graphicsEffect());
+        QVERIFY(first->isVisible());
 
         nav.push(route);
         QVERIFY(host.isAnimating());
@@ -308,6 +286,11 @@ private Q_SLOTS:
         QVERIFY(first->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(leaving.isNull(), 2000);
         QCOMPARE(host.topPage(), first);
+
+        // A stack replaced whole moves its new page in.
+        nav.replaceAll(route);
+        QVERIFY(host.isAnimating());
+        QTRY_VERIFY_WITH_TIMEOUT(!host.isAnimating(), 2000);
         UiAnimations::setEnabled(false);
     }
 

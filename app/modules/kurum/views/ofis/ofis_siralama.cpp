@@ -146,7 +146,7 @@ QPushButton *OfisSiralama::cip(const QString &kod) const
 void OfisSiralama::goster(const QString &secili, bool artan)
 {
     m_secili = secili;
-    if (std::exchange(m_artan, artan) != artan || m_yon->text().isEmpty()) {
+    if (std::exchange(m_artan, artan) != artan) {
         m_yon->setText(artan ? QStringLiteral("Artan") : QStringLiteral("Azalan"));
         m_yon->setIcon(Icons::icon(artan ? MaterialIcon::arrowUpward : MaterialIcon::arrowDownward, m_renk.darker(130)));
     }

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QPushButton;
 class QScrollArea;
@@ -61,5 +62,5 @@ private:
     QPushButton *m_yon = nullptr;
     QColor m_renk;
     QString m_secili;
-    bool m_artan = false;
+    std::optional<bool> m_artan; // none until first shown
 };
