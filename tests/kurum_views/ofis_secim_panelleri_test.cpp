@@ -17,10 +17,12 @@
 #include "widgets/stat_card.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 using namespace Ofis;
 
@@ -193,6 +195,43 @@ private Q_SLOTS:
         QVERIFY(!s->podyum()->isVisibleTo(&p));
         QCOMPARE(s->rakamlar().front()->value(), QStringLiteral("2"));
         QCOMPARE(d.hesap, hesap + 1);
+    }
+
+    // The ranking's body is made when its list first has rows, its parts
+    // in the tab order where the panes stand, before what was made after them.
+    void rankingBodyMadeWithItsRows()
+    {
+        Durum d;
+        auto c = KurumListeController::sayfaIcin(Sayfa{});
+        QWidget pencere;
+        auto *kolon = new QVBoxLayout(&pencere);
+        auto *p = new OfisSecimPanelleri(c, paneller(d), &pencere);
+        kolon->addWidget(p);
+        auto *sonra = new QLineEdit(&pencere);
+        kolon->addWidget(sonra);
+        pencere.resize(1200, 800);
+        pencere.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pencere));
+        QVERIFY(p->sira()->bosDurum()->isVisible());
+        QVERIFY(!p->sira()->findChild<QLabel *>(QStringLiteral("siraBasligi")));
+        QVERIFY(!p->sira()->findChild<OfisKartListesi *>());
+        QCOMPARE(d.hesap, 0);
+
+        c->liste(kGruplar) = QList<Json>{Json{{"id", 1}, {"ad", "A"}}};
+        Q_EMIT p->liste()->liste()->dokunuldu(0);
+        OfisSiraPaneli *s = p->sira();
+        QTRY_VERIFY(s->kartlar()->isVisible());
+        QVERIFY(!s->bosDurum()->isVisible());
+        QCOMPARE(s->findChild<QLabel *>(QStringLiteral("siraBasligi"))->text(), QStringLiteral("Grup 1"));
+        QCOMPARE(s->rakamlar().front()->value(), QStringLiteral("4"));
+        QCOMPARE(d.hesap, 1);
+        QStringList sira;
+        for (QWidget *w = p->liste()->liste(); w != &pencere; w = w->nextInFocusChain()) {
+            if (w == s->arama() || w == s->kartlar() || w == sonra)
+                sira << (w == sonra ? QStringLiteral("sonra") : w == s->arama() ? QStringLiteral("arama")
+                                                                             : QStringLiteral("kartlar"));
+        }
+        QCOMPARE(sira, (QStringList{QStringLiteral("arama"), QStringLiteral("kartlar"), QStringLiteral("sonra")}));
     }
 
     // The viewer: spinner, then the body with its counter and turns; a

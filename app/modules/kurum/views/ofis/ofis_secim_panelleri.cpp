@@ -176,6 +176,17 @@ OfisSiraPaneli::OfisSiraPaneli(std::shared_ptr<KurumListeController> c, SiraPane
     m_yigin->addWidget(m_bos);
     m_govde = new QWidget(m_yigin);
     m_yigin->addWidget(m_govde);
+    m_c->liste(m_p.liste).subscribe(this, [this] { satirlarDegisti(); });
+    if (m_p.tazele) {
+        for (const RxSignal *s : m_p.tazele(*m_c))
+            connect(s, &RxSignal::changed, this, &OfisSiraPaneli::basligiYenile);
+    }
+    satirlarDegisti();
+}
+
+void OfisSiraPaneli::govdeKur()
+{
+    m_govdeKurulu = true;
     auto *govde = new QVBoxLayout(m_govde);
     govde->setContentsMargins(0, 16, 0, 24);
     govde->setSpacing(12);
@@ -183,12 +194,63 @@ OfisSiraPaneli::OfisSiraPaneli(std::shared_ptr<KurumListeController> c, SiraPane
     rakamlariKur(govde);
     araclariKur(govde);
     kartlariKur(govde);
-    m_c->liste(m_p.liste).subscribe(this, [this] { satirlarDegisti(); });
-    if (m_p.tazele) {
-        for (const RxSignal *s : m_p.tazele(*m_c))
-            connect(s, &RxSignal::changed, this, &OfisSiraPaneli::basligiYenile);
+    // Made after what follows the pane, its parts went to the end of the
+    // tab order: they go back after the last focusable part before the body.
+    const auto odakli = [](const QWidget *w) { return w->focusPolicy() != Qt::NoFocus; };
+    QWidget *onceki = m_govde->previousInFocusChain();
+    while (onceki != m_govde && !odakli(onceki))
+        onceki = onceki->previousInFocusChain();
+    if (onceki == m_govde)
+        return;
+    QList<QWidget *> yeniler;
+    for (QWidget *w = m_govde->nextInFocusChain(); w != m_govde; w = w->nextInFocusChain()) {
+        if (m_govde->isAncestorOf(w) && odakli(w))
+            yeniler.append(w);
     }
-    satirlarDegisti();
+    for (QWidget *w : std::as_const(yeniler)) {
+        QWidget::setTabOrder(onceki, w);
+        onceki = w;
+    }
+}
+
+void OfisSiraPaneli::govdeIste()
+{
+    if (m_govdeKurulu)
+        return;
+    govdeKur();
+    rakamlariYaz();
+    goster();
+    basligiYenile();
+}
+
+OfisKartListesi *OfisSiraPaneli::kartlar()
+{
+    govdeIste();
+    return m_kartlar;
+}
+
+OfisPodyum *OfisSiraPaneli::podyum()
+{
+    govdeIste();
+    return m_podyum;
+}
+
+OfisArama *OfisSiraPaneli::arama()
+{
+    govdeIste();
+    return m_arama;
+}
+
+OfisSiralama *OfisSiraPaneli::siralama()
+{
+    govdeIste();
+    return m_siralama;
+}
+
+const QList<StatCard *> &OfisSiraPaneli::rakamlar()
+{
+    govdeIste();
+    return m_rakamlar;
 }
 
 void OfisSiraPaneli::baslikSatiriKur(QVBoxLayout *govde)
@@ -291,19 +353,28 @@ void OfisSiraPaneli::satirlarDegisti()
     const QList<Json> &satirlar = m_c->liste(m_p.liste)();
     // The search text of the rows is made when a search needs it.
     m_dizinEski = true;
-    if (m_p.rakamlar) {
-        const QStringList degerler = m_p.rakamlar(satirlar);
-        for (qsizetype i = 0; i < m_rakamlar.size() && i < degerler.size(); ++i)
-            m_rakamlar[i]->setValue(degerler[i]);
-    }
+    if (!m_govdeKurulu && !satirlar.isEmpty())
+        govdeKur();
+    rakamlariYaz();
     m_yigin->setCurrentWidget(satirlar.isEmpty() ? static_cast<QWidget *>(m_bos) : m_govde);
     goster();
     basligiYenile();
     Q_EMIT bosDegisti();
 }
 
+void OfisSiraPaneli::rakamlariYaz()
+{
+    if (!m_govdeKurulu || !m_p.rakamlar)
+        return;
+    const QStringList degerler = m_p.rakamlar(m_c->liste(m_p.liste)());
+    for (qsizetype i = 0; i < m_rakamlar.size() && i < degerler.size(); ++i)
+        m_rakamlar[i]->setValue(degerler[i]);
+}
+
 void OfisSiraPaneli::goster()
 {
+    if (!m_govdeKurulu)
+        return;
     const QList<Json> &satirlar = m_c->liste(m_p.liste)();
     QList<Json> eslesenler;
     if (!m_aranan.isEmpty()) {
@@ -327,6 +398,8 @@ void OfisSiraPaneli::goster()
 
 void OfisSiraPaneli::basligiYenile()
 {
+    if (!m_govdeKurulu)
+        return;
     m_baslik->setText(m_p.baslik ? m_p.baslik(*m_c) : QString());
     m_etiketler->setText(m_p.etiketler ? m_p.etiketler(*m_c) : QString());
     for (qsizetype i = 0; i < m_dugmeler.size(); ++i) {

@@ -52,12 +52,14 @@ class OfisSiraPaneli : public QWidget
 public:
     OfisSiraPaneli(std::shared_ptr<KurumListeController> c, Ofis::SiraPaneli p, QWidget *parent = nullptr);
 
-    OfisKartListesi *kartlar() const { return m_kartlar; }
+    // The ranking's parts, made with its body when its list first has rows
+    // (or when first asked for here).
+    OfisKartListesi *kartlar();
     EmptyState *bosDurum() const { return m_bos; }
-    OfisPodyum *podyum() const { return m_podyum; }
-    OfisArama *arama() const { return m_arama; }
-    OfisSiralama *siralama() const { return m_siralama; }
-    const QList<StatCard *> &rakamlar() const { return m_rakamlar; }
+    OfisPodyum *podyum();
+    OfisArama *arama();
+    OfisSiralama *siralama();
+    const QList<StatCard *> &rakamlar();
     bool bos() const;
     // The header and the podium's heading worked out again.
     void basligiYenile();
@@ -66,11 +68,16 @@ Q_SIGNALS:
     void bosDegisti();
 
 private:
+    // The header, figures, tools and cards, in the place they had in the tab order.
+    void govdeKur();
+    // The body made now when it was not, in the rows' state.
+    void govdeIste();
     void baslikSatiriKur(QVBoxLayout *govde);
     void rakamlariKur(QVBoxLayout *govde);
     void araclariKur(QVBoxLayout *govde);
     void kartlariKur(QVBoxLayout *govde);
     void satirlarDegisti();
+    void rakamlariYaz();
     void goster();
 
     std::shared_ptr<KurumListeController> m_c;
@@ -80,7 +87,8 @@ private:
     bool m_dizinEski = true;
     QStackedWidget *m_yigin = nullptr;
     EmptyState *m_bos = nullptr;
-    QWidget *m_govde = nullptr;
+    QWidget *m_govde = nullptr; // made at once, its contents by `govdeKur`
+    bool m_govdeKurulu = false;
     QLabel *m_baslik = nullptr;
     QLabel *m_etiketler = nullptr;
     QList<QPushButton *> m_dugmeler;
