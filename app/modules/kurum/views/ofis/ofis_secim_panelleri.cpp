@@ -3,6 +3,7 @@
 #include "ofis_iki_panel.h"
 #include "ofis_kart_listesi.h"
 #include "ofis_kart_model.h"
+#include "ofis_parcalari.h"
 #include "ofis_podyum.h"
 #include "ofis_siralama.h"
 
@@ -154,8 +155,8 @@ void OfisListePaneli::satirlarDegisti()
     m_model->setRows(satirlar);
     if (m_sayi)
         m_sayi->setText(QString::number(satirlar.size()));
-    m_liste->setVisible(!satirlar.isEmpty());
-    m_bos->setVisible(satirlar.isEmpty());
+    OfisParcalari::gorunurlukKoy(m_liste, !satirlar.isEmpty());
+    OfisParcalari::gorunurlukKoy(m_bos, satirlar.isEmpty());
 }
 
 OfisSiraPaneli::OfisSiraPaneli(std::shared_ptr<KurumListeController> c, SiraPaneli p, QWidget *parent)
@@ -194,23 +195,7 @@ void OfisSiraPaneli::govdeKur()
     rakamlariKur(govde);
     araclariKur(govde);
     kartlariKur(govde);
-    // Made after what follows the pane, its parts went to the end of the
-    // tab order: they go back after the last focusable part before the body.
-    const auto odakli = [](const QWidget *w) { return w->focusPolicy() != Qt::NoFocus; };
-    QWidget *onceki = m_govde->previousInFocusChain();
-    while (onceki != m_govde && !odakli(onceki))
-        onceki = onceki->previousInFocusChain();
-    if (onceki == m_govde)
-        return;
-    QList<QWidget *> yeniler;
-    for (QWidget *w = m_govde->nextInFocusChain(); w != m_govde; w = w->nextInFocusChain()) {
-        if (m_govde->isAncestorOf(w) && odakli(w))
-            yeniler.append(w);
-    }
-    for (QWidget *w : std::as_const(yeniler)) {
-        QWidget::setTabOrder(onceki, w);
-        onceki = w;
-    }
+    Q_EMIT govdeKuruldu();
 }
 
 void OfisSiraPaneli::govdeIste()
@@ -404,7 +389,7 @@ void OfisSiraPaneli::basligiYenile()
     m_etiketler->setText(m_p.etiketler ? m_p.etiketler(*m_c) : QString());
     for (qsizetype i = 0; i < m_dugmeler.size(); ++i) {
         const auto &gorunur = m_p.dugmeler.at(i).gorunur;
-        m_dugmeler[i]->setVisible(!gorunur || gorunur(*m_c));
+        OfisParcalari::gorunurlukKoy(m_dugmeler[i], !gorunur || gorunur(*m_c));
     }
     if (m_podyum && m_p.podyumBasligi)
         m_podyum->setBaslik(m_p.podyumBasligi(*m_c));
@@ -431,39 +416,46 @@ OfisSecimPanelleri::OfisSecimPanelleri(std::shared_ptr<KurumListeController> c, 
     m_liste = new OfisListePaneli(m_c, std::move(p.liste), m_paneller->birinci());
     sol->addWidget(m_liste);
 
-    auto *sag = new QVBoxLayout(m_paneller->ikinci());
-    sag->setContentsMargins(0, 0, 0, 16);
-    sag->setSpacing(12);
-    m_serit = new OfisListePaneli(m_c, std::move(p.serit), m_paneller->ikinci());
-    m_serit->setObjectName(QStringLiteral("panelSeridi"));
-    sag->addWidget(m_serit);
+    m_sag = new QVBoxLayout(m_paneller->ikinci());
+    m_sag->setContentsMargins(0, 0, 0, 16);
+    m_sag->setSpacing(12);
+    m_seritTanimi = std::move(p.serit);
     m_sira = new OfisSiraPaneli(m_c, std::move(p.sira), m_paneller->ikinci());
-    sag->addWidget(m_sira, 1);
-    sag->addStretch(0);
+    m_sag->addWidget(m_sira, 1);
+    m_sag->addStretch(0);
 
     connect(m_paneller, &OfisIkiPanel::duzenDegisti, this, [this] { duzenDegisti(); });
     connect(m_sira, &OfisSiraPaneli::bosDegisti, this, [this] { duzenDegisti(); });
+    connect(m_sira, &OfisSiraPaneli::govdeKuruldu, this, [this] { odakSirasi(); });
     if (p.tazele) {
         for (const RxSignal *s : p.tazele(*m_c))
             connect(s, &RxSignal::changed, this, [this] { secimDegisti(); });
     }
+    // Made in its window, the panes start as that width puts them, not one
+    // above the other until the first resize.
+    if (window() != this)
+        m_paneller->setGenislik(window()->width());
     duzenDegisti();
 }
 
 void OfisSecimPanelleri::secimDegisti()
 {
     m_liste->yenile();
-    m_serit->yenile();
+    if (m_serit)
+        m_serit->yenile();
     m_sira->basligiYenile();
 }
 
 void OfisSecimPanelleri::duzenDegisti()
 {
     const bool yanYana = m_paneller->yanYana();
-    m_paneller->birinciKaydirma()->setVisible(yanYana);
-    m_serit->setVisible(!yanYana);
+    OfisParcalari::gorunurlukKoy(m_paneller->birinciKaydirma(), yanYana);
+    if (!yanYana)
+        seritKur();
+    if (m_serit)
+        OfisParcalari::gorunurlukKoy(m_serit, !yanYana);
     // One column: no ranking (nor its card) while it has no rows.
-    m_sira->setVisible(yanYana || !m_sira->bos());
+    OfisParcalari::gorunurlukKoy(m_sira, yanYana || !m_sira->bos());
 }
 
 void OfisSecimPanelleri::showEvent(QShowEvent *event)
@@ -477,4 +469,43 @@ void OfisSecimPanelleri::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     m_paneller->setGenislik(window()->width());
+}
+
+OfisListePaneli *OfisSecimPanelleri::serit()
+{
+    seritKur();
+    return m_serit;
+}
+
+void OfisSecimPanelleri::seritKur()
+{
+    if (m_serit)
+        return;
+    m_serit = new OfisListePaneli(m_c, m_seritTanimi, m_paneller->ikinci());
+    m_serit->setObjectName(QStringLiteral("panelSeridi"));
+    if (m_paneller->yanYana())
+        m_serit->hide();
+    m_sag->insertWidget(0, m_serit);
+    odakSirasi();
+}
+
+void OfisSecimPanelleri::odakSirasi()
+{
+    // A part made later went to the end of the tab order: the list's, the
+    // strip's and the ranking's parts follow one another again, each part's
+    // in the order they were made.
+    QList<QWidget *> odaklilar;
+    QWidget *const parcalar[] = {m_liste, m_serit, m_sira};
+    for (QWidget *parca : parcalar) {
+        if (!parca)
+            continue;
+        QWidget *w = parca;
+        do {
+            if (w->focusPolicy() != Qt::NoFocus && (w == parca || parca->isAncestorOf(w)))
+                odaklilar.append(w);
+            w = w->nextInFocusChain();
+        } while (w != parca);
+    }
+    for (qsizetype i = 1; i < odaklilar.size(); ++i)
+        QWidget::setTabOrder(odaklilar[i - 1], odaklilar[i]);
 }

@@ -66,9 +66,11 @@ public:
 
 Q_SIGNALS:
     void bosDegisti();
+    // The body was made; its parts stand at the end of the tab order.
+    void govdeKuruldu();
 
 private:
-    // The header, figures, tools and cards, in the place they had in the tab order.
+    // The header, figures, tools and cards.
     void govdeKur();
     // The body made now when it was not, in the rows' state.
     void govdeIste();
@@ -111,7 +113,8 @@ public:
 
     OfisIkiPanel *paneller() const { return m_paneller; }
     OfisListePaneli *liste() const { return m_liste; }
-    OfisListePaneli *serit() const { return m_serit; }
+    // The strip, made when the panes first stand in one column (or when asked for here).
+    OfisListePaneli *serit();
     OfisSiraPaneli *sira() const { return m_sira; }
 
 protected:
@@ -121,10 +124,14 @@ protected:
 private:
     void duzenDegisti();
     void secimDegisti();
+    void seritKur();
+    void odakSirasi();
 
     std::shared_ptr<KurumListeController> m_c;
     OfisIkiPanel *m_paneller = nullptr;
     OfisListePaneli *m_liste = nullptr;
     OfisListePaneli *m_serit = nullptr;
+    Ofis::ListePaneli m_seritTanimi;
+    QVBoxLayout *m_sag = nullptr; // the second pane's column, the strip at its top
     OfisSiraPaneli *m_sira = nullptr;
 };
