@@ -15,6 +15,7 @@
 #include "ofis_senaryo.h"
 #include "core/di.h"
 #include "modules/kurum/views/kurum_home_view.h"
+#include "modules/kurum/views/ofis/ofis_kart_listesi.h"
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
 #include "modules/kurum/views/ofis/ofis_sayfa_view.h"
 #include "routes/app_pages.h"
@@ -156,6 +157,19 @@ const QList<Resim> &resimler()
         {"gecis_finans_ozet", 34, {}, false, true},
         {"gecis_lgs_deneme", 57, {}, false, true},
         {"gecis_sinif_duzeyleri", 58, {}, false, true},
+        // An exam chosen from the list (or the strip): its ranking shown. Last,
+        // as the choice stays with the controller.
+        {"secili_deneme_sonuclari", 15,
+         [](ResimOrtami &o) {
+             QWidget *page = o.home.shell()->currentPage();
+             for (auto *l : page ? page->findChildren<OfisKartListesi *>() : QList<OfisKartListesi *>{}) {
+                 const bool sinavlar = l->objectName() == u"sinavListesi" || l->objectName() == u"seritListesi";
+                 if (sinavlar && l->isVisibleTo(page) && l->model()->rowCount() > 0) {
+                     Q_EMIT l->dokunuldu(0);
+                     return;
+                 }
+             }
+         }},
     };
     return list;
 }

@@ -17,10 +17,12 @@
 #include "widgets/stat_card.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 using namespace Ofis;
 
@@ -193,6 +195,93 @@ private Q_SLOTS:
         QVERIFY(!s->podyum()->isVisibleTo(&p));
         QCOMPARE(s->rakamlar().front()->value(), QStringLiteral("2"));
         QCOMPARE(d.hesap, hesap + 1);
+    }
+
+    // Made in a window, the panes start as its width puts them, the parts
+    // that stay left to show with them, the strip made only when the panes
+    // first stand in one column; crossing the width moves them. The tab order
+    // runs through the list's, the strip's and the ranking's parts in turn,
+    // whichever of the strip and the ranking's body was made first.
+    void panesStartAtTheWindowsWidth_data() { panesFollowTheWidth_data(); }
+    void panesStartAtTheWindowsWidth()
+    {
+        QFETCH(int, width);
+        Durum d;
+        auto c = KurumListeController::sayfaIcin(Sayfa{});
+        QWidget pencere;
+        pencere.resize(width, 800);
+        auto *kolon = new QVBoxLayout(&pencere);
+        auto *p = new OfisSecimPanelleri(c, paneller(d), &pencere);
+        kolon->addWidget(p);
+        auto *sonra = new QLineEdit(&pencere);
+        kolon->addWidget(sonra);
+        const bool yanYana = width >= 1024;
+        QCOMPARE(p->paneller()->yanYana(), yanYana);
+        QCOMPARE(p->findChild<OfisListePaneli *>(QStringLiteral("panelSeridi")) == nullptr, yanYana);
+        QWidget *liste = p->paneller()->birinciKaydirma();
+        QCOMPARE(liste->isHidden(), !yanYana);
+        QVERIFY(yanYana || !p->serit()->testAttribute(Qt::WA_WState_ExplicitShowHide));
+        QVERIFY(!yanYana || !liste->testAttribute(Qt::WA_WState_ExplicitShowHide));
+        pencere.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pencere));
+        QCOMPARE(liste->isVisible(), yanYana);
+        c->liste(kGruplar) = QList<Json>{Json{{"id", 1}, {"ad", "A"}}};
+        c->liste(kKisiler) = QList<Json>{Json{{"ad", "Ayşe"}}, Json{{"ad", "Ali"}}};
+
+        pencere.resize(yanYana ? 700 : 1200, 800);
+        QTRY_COMPARE(p->paneller()->yanYana(), !yanYana);
+        QCOMPARE(liste->isVisible(), !yanYana);
+        QCOMPARE(p->serit()->isVisible(), yanYana);
+        QCOMPARE(p->serit()->liste()->model()->rowCount(), 1);
+        QList<int> sira;
+        for (QWidget *w = pencere.nextInFocusChain(); w != &pencere; w = w->nextInFocusChain()) {
+            if (w->focusPolicy() == Qt::NoFocus)
+                continue;
+            const int parca = p->liste()->isAncestorOf(w) ? 0 : p->serit()->isAncestorOf(w) ? 1
+                              : p->sira()->isAncestorOf(w)  ? 2
+                              : w == sonra                  ? 3
+                                                            : -1;
+            if (parca >= 0 && (sira.isEmpty() || sira.last() != parca))
+                sira.append(parca);
+        }
+        QCOMPARE(sira, (QList<int>{0, 1, 2, 3}));
+    }
+
+    // The ranking's body is made when its list first has rows, its parts
+    // in the tab order where the panes stand, before what was made after them.
+    void rankingBodyMadeWithItsRows()
+    {
+        Durum d;
+        auto c = KurumListeController::sayfaIcin(Sayfa{});
+        QWidget pencere;
+        auto *kolon = new QVBoxLayout(&pencere);
+        auto *p = new OfisSecimPanelleri(c, paneller(d), &pencere);
+        kolon->addWidget(p);
+        auto *sonra = new QLineEdit(&pencere);
+        kolon->addWidget(sonra);
+        pencere.resize(1200, 800);
+        pencere.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pencere));
+        QVERIFY(p->sira()->bosDurum()->isVisible());
+        QVERIFY(!p->sira()->findChild<QLabel *>(QStringLiteral("siraBasligi")));
+        QVERIFY(!p->sira()->findChild<OfisKartListesi *>());
+        QCOMPARE(d.hesap, 0);
+
+        c->liste(kGruplar) = QList<Json>{Json{{"id", 1}, {"ad", "A"}}};
+        Q_EMIT p->liste()->liste()->dokunuldu(0);
+        OfisSiraPaneli *s = p->sira();
+        QTRY_VERIFY(s->kartlar()->isVisible());
+        QVERIFY(!s->bosDurum()->isVisible());
+        QCOMPARE(s->findChild<QLabel *>(QStringLiteral("siraBasligi"))->text(), QStringLiteral("Grup 1"));
+        QCOMPARE(s->rakamlar().front()->value(), QStringLiteral("4"));
+        QCOMPARE(d.hesap, 1);
+        QStringList sira;
+        for (QWidget *w = p->liste()->liste(); w != &pencere; w = w->nextInFocusChain()) {
+            if (w == s->arama() || w == s->kartlar() || w == sonra)
+                sira << (w == sonra ? QStringLiteral("sonra") : w == s->arama() ? QStringLiteral("arama")
+                                                                             : QStringLiteral("kartlar"));
+        }
+        QCOMPARE(sira, (QStringList{QStringLiteral("arama"), QStringLiteral("kartlar"), QStringLiteral("sonra")}));
     }
 
     // The viewer: spinner, then the body with its counter and turns; a

@@ -411,7 +411,7 @@ OfisKartListesi *DenemeSonucPanelleri::sinavListesi() const
     return liste()->liste();
 }
 
-OfisKartListesi *DenemeSonucPanelleri::seritListesi() const
+OfisKartListesi *DenemeSonucPanelleri::seritListesi()
 {
     return serit()->liste();
 }

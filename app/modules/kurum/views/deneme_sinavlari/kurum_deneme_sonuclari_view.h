@@ -54,7 +54,7 @@ public:
     OfisKartListesi *sonucListesi() const;
     OfisKartListesi *podyumListesi() const;
     // The strip of exams that stands for the list below the two panes' width.
-    OfisKartListesi *seritListesi() const;
+    OfisKartListesi *seritListesi();
     OfisPodyum *podyum() const { return sira()->podyum(); }
     OfisArama *aramaAlani() const { return sira()->arama(); }
     OfisSiralama *siralama() const { return sira()->siralama(); }

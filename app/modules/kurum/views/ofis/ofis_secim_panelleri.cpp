@@ -3,6 +3,7 @@
 #include "ofis_iki_panel.h"
 #include "ofis_kart_listesi.h"
 #include "ofis_kart_model.h"
+#include "ofis_parcalari.h"
 #include "ofis_podyum.h"
 #include "ofis_siralama.h"
 
@@ -154,8 +155,8 @@ void OfisListePaneli::satirlarDegisti()
     m_model->setRows(satirlar);
     if (m_sayi)
         m_sayi->setText(QString::number(satirlar.size()));
-    m_liste->setVisible(!satirlar.isEmpty());
-    m_bos->setVisible(satirlar.isEmpty());
+    OfisParcalari::gorunurlukKoy(m_liste, !satirlar.isEmpty());
+    OfisParcalari::gorunurlukKoy(m_bos, satirlar.isEmpty());
 }
 
 OfisSiraPaneli::OfisSiraPaneli(std::shared_ptr<KurumListeController> c, SiraPaneli p, QWidget *parent)
@@ -176,6 +177,17 @@ OfisSiraPaneli::OfisSiraPaneli(std::shared_ptr<KurumListeController> c, SiraPane
     m_yigin->addWidget(m_bos);
     m_govde = new QWidget(m_yigin);
     m_yigin->addWidget(m_govde);
+    m_c->liste(m_p.liste).subscribe(this, [this] { satirlarDegisti(); });
+    if (m_p.tazele) {
+        for (const RxSignal *s : m_p.tazele(*m_c))
+            connect(s, &RxSignal::changed, this, &OfisSiraPaneli::basligiYenile);
+    }
+    satirlarDegisti();
+}
+
+void OfisSiraPaneli::govdeKur()
+{
+    m_govdeKurulu = true;
     auto *govde = new QVBoxLayout(m_govde);
     govde->setContentsMargins(0, 16, 0, 24);
     govde->setSpacing(12);
@@ -183,12 +195,47 @@ OfisSiraPaneli::OfisSiraPaneli(std::shared_ptr<KurumListeController> c, SiraPane
     rakamlariKur(govde);
     araclariKur(govde);
     kartlariKur(govde);
-    m_c->liste(m_p.liste).subscribe(this, [this] { satirlarDegisti(); });
-    if (m_p.tazele) {
-        for (const RxSignal *s : m_p.tazele(*m_c))
-            connect(s, &RxSignal::changed, this, &OfisSiraPaneli::basligiYenile);
-    }
-    satirlarDegisti();
+    Q_EMIT govdeKuruldu();
+}
+
+void OfisSiraPaneli::govdeIste()
+{
+    if (m_govdeKurulu)
+        return;
+    govdeKur();
+    rakamlariYaz();
+    goster();
+    basligiYenile();
+}
+
+OfisKartListesi *OfisSiraPaneli::kartlar()
+{
+    govdeIste();
+    return m_kartlar;
+}
+
+OfisPodyum *OfisSiraPaneli::podyum()
+{
+    govdeIste();
+    return m_podyum;
+}
+
+OfisArama *OfisSiraPaneli::arama()
+{
+    govdeIste();
+    return m_arama;
+}
+
+OfisSiralama *OfisSiraPaneli::siralama()
+{
+    govdeIste();
+    return m_siralama;
+}
+
+const QList<StatCard *> &OfisSiraPaneli::rakamlar()
+{
+    govdeIste();
+    return m_rakamlar;
 }
 
 void OfisSiraPaneli::baslikSatiriKur(QVBoxLayout *govde)
@@ -291,19 +338,28 @@ void OfisSiraPaneli::satirlarDegisti()
     const QList<Json> &satirlar = m_c->liste(m_p.liste)();
     // The search text of the rows is made when a search needs it.
     m_dizinEski = true;
-    if (m_p.rakamlar) {
-        const QStringList degerler = m_p.rakamlar(satirlar);
-        for (qsizetype i = 0; i < m_rakamlar.size() && i < degerler.size(); ++i)
-            m_rakamlar[i]->setValue(degerler[i]);
-    }
+    if (!m_govdeKurulu && !satirlar.isEmpty())
+        govdeKur();
+    rakamlariYaz();
     m_yigin->setCurrentWidget(satirlar.isEmpty() ? static_cast<QWidget *>(m_bos) : m_govde);
     goster();
     basligiYenile();
     Q_EMIT bosDegisti();
 }
 
+void OfisSiraPaneli::rakamlariYaz()
+{
+    if (!m_govdeKurulu || !m_p.rakamlar)
+        return;
+    const QStringList degerler = m_p.rakamlar(m_c->liste(m_p.liste)());
+    for (qsizetype i = 0; i < m_rakamlar.size() && i < degerler.size(); ++i)
+        m_rakamlar[i]->setValue(degerler[i]);
+}
+
 void OfisSiraPaneli::goster()
 {
+    if (!m_govdeKurulu)
+        return;
     const QList<Json> &satirlar = m_c->liste(m_p.liste)();
     QList<Json> eslesenler;
     if (!m_aranan.isEmpty()) {
@@ -327,11 +383,13 @@ void OfisSiraPaneli::goster()
 
 void OfisSiraPaneli::basligiYenile()
 {
+    if (!m_govdeKurulu)
+        return;
     m_baslik->setText(m_p.baslik ? m_p.baslik(*m_c) : QString());
     m_etiketler->setText(m_p.etiketler ? m_p.etiketler(*m_c) : QString());
     for (qsizetype i = 0; i < m_dugmeler.size(); ++i) {
         const auto &gorunur = m_p.dugmeler.at(i).gorunur;
-        m_dugmeler[i]->setVisible(!gorunur || gorunur(*m_c));
+        OfisParcalari::gorunurlukKoy(m_dugmeler[i], !gorunur || gorunur(*m_c));
     }
     if (m_podyum && m_p.podyumBasligi)
         m_podyum->setBaslik(m_p.podyumBasligi(*m_c));
@@ -358,39 +416,46 @@ OfisSecimPanelleri::OfisSecimPanelleri(std::shared_ptr<KurumListeController> c, 
     m_liste = new OfisListePaneli(m_c, std::move(p.liste), m_paneller->birinci());
     sol->addWidget(m_liste);
 
-    auto *sag = new QVBoxLayout(m_paneller->ikinci());
-    sag->setContentsMargins(0, 0, 0, 16);
-    sag->setSpacing(12);
-    m_serit = new OfisListePaneli(m_c, std::move(p.serit), m_paneller->ikinci());
-    m_serit->setObjectName(QStringLiteral("panelSeridi"));
-    sag->addWidget(m_serit);
+    m_sag = new QVBoxLayout(m_paneller->ikinci());
+    m_sag->setContentsMargins(0, 0, 0, 16);
+    m_sag->setSpacing(12);
+    m_seritTanimi = std::move(p.serit);
     m_sira = new OfisSiraPaneli(m_c, std::move(p.sira), m_paneller->ikinci());
-    sag->addWidget(m_sira, 1);
-    sag->addStretch(0);
+    m_sag->addWidget(m_sira, 1);
+    m_sag->addStretch(0);
 
     connect(m_paneller, &OfisIkiPanel::duzenDegisti, this, [this] { duzenDegisti(); });
     connect(m_sira, &OfisSiraPaneli::bosDegisti, this, [this] { duzenDegisti(); });
+    connect(m_sira, &OfisSiraPaneli::govdeKuruldu, this, [this] { odakSirasi(); });
     if (p.tazele) {
         for (const RxSignal *s : p.tazele(*m_c))
             connect(s, &RxSignal::changed, this, [this] { secimDegisti(); });
     }
+    // Made in its window, the panes start as that width puts them, not one
+    // above the other until the first resize.
+    if (window() != this)
+        m_paneller->setGenislik(window()->width());
     duzenDegisti();
 }
 
 void OfisSecimPanelleri::secimDegisti()
 {
     m_liste->yenile();
-    m_serit->yenile();
+    if (m_serit)
+        m_serit->yenile();
     m_sira->basligiYenile();
 }
 
 void OfisSecimPanelleri::duzenDegisti()
 {
     const bool yanYana = m_paneller->yanYana();
-    m_paneller->birinciKaydirma()->setVisible(yanYana);
-    m_serit->setVisible(!yanYana);
+    OfisParcalari::gorunurlukKoy(m_paneller->birinciKaydirma(), yanYana);
+    if (!yanYana)
+        seritKur();
+    if (m_serit)
+        OfisParcalari::gorunurlukKoy(m_serit, !yanYana);
     // One column: no ranking (nor its card) while it has no rows.
-    m_sira->setVisible(yanYana || !m_sira->bos());
+    OfisParcalari::gorunurlukKoy(m_sira, yanYana || !m_sira->bos());
 }
 
 void OfisSecimPanelleri::showEvent(QShowEvent *event)
@@ -404,4 +469,43 @@ void OfisSecimPanelleri::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     m_paneller->setGenislik(window()->width());
+}
+
+OfisListePaneli *OfisSecimPanelleri::serit()
+{
+    seritKur();
+    return m_serit;
+}
+
+void OfisSecimPanelleri::seritKur()
+{
+    if (m_serit)
+        return;
+    m_serit = new OfisListePaneli(m_c, m_seritTanimi, m_paneller->ikinci());
+    m_serit->setObjectName(QStringLiteral("panelSeridi"));
+    if (m_paneller->yanYana())
+        m_serit->hide();
+    m_sag->insertWidget(0, m_serit);
+    odakSirasi();
+}
+
+void OfisSecimPanelleri::odakSirasi()
+{
+    // A part made later went to the end of the tab order: the list's, the
+    // strip's and the ranking's parts follow one another again, each part's
+    // in the order they were made.
+    QList<QWidget *> odaklilar;
+    QWidget *const parcalar[] = {m_liste, m_serit, m_sira};
+    for (QWidget *parca : parcalar) {
+        if (!parca)
+            continue;
+        QWidget *w = parca;
+        do {
+            if (w->focusPolicy() != Qt::NoFocus && (w == parca || parca->isAncestorOf(w)))
+                odaklilar.append(w);
+            w = w->nextInFocusChain();
+        } while (w != parca);
+    }
+    for (qsizetype i = 1; i < odaklilar.size(); ++i)
+        QWidget::setTabOrder(odaklilar[i - 1], odaklilar[i]);
 }

@@ -52,25 +52,34 @@ class OfisSiraPaneli : public QWidget
 public:
     OfisSiraPaneli(std::shared_ptr<KurumListeController> c, Ofis::SiraPaneli p, QWidget *parent = nullptr);
 
-    OfisKartListesi *kartlar() const { return m_kartlar; }
+    // The ranking's parts, made with its body when its list first has rows
+    // (or when first asked for here).
+    OfisKartListesi *kartlar();
     EmptyState *bosDurum() const { return m_bos; }
-    OfisPodyum *podyum() const { return m_podyum; }
-    OfisArama *arama() const { return m_arama; }
-    OfisSiralama *siralama() const { return m_siralama; }
-    const QList<StatCard *> &rakamlar() const { return m_rakamlar; }
+    OfisPodyum *podyum();
+    OfisArama *arama();
+    OfisSiralama *siralama();
+    const QList<StatCard *> &rakamlar();
     bool bos() const;
     // The header and the podium's heading worked out again.
     void basligiYenile();
 
 Q_SIGNALS:
     void bosDegisti();
+    // The body was made; its parts stand at the end of the tab order.
+    void govdeKuruldu();
 
 private:
+    // The header, figures, tools and cards.
+    void govdeKur();
+    // The body made now when it was not, in the rows' state.
+    void govdeIste();
     void baslikSatiriKur(QVBoxLayout *govde);
     void rakamlariKur(QVBoxLayout *govde);
     void araclariKur(QVBoxLayout *govde);
     void kartlariKur(QVBoxLayout *govde);
     void satirlarDegisti();
+    void rakamlariYaz();
     void goster();
 
     std::shared_ptr<KurumListeController> m_c;
@@ -80,7 +89,8 @@ private:
     bool m_dizinEski = true;
     QStackedWidget *m_yigin = nullptr;
     EmptyState *m_bos = nullptr;
-    QWidget *m_govde = nullptr;
+    QWidget *m_govde = nullptr; // made at once, its contents by `govdeKur`
+    bool m_govdeKurulu = false;
     QLabel *m_baslik = nullptr;
     QLabel *m_etiketler = nullptr;
     QList<QPushButton *> m_dugmeler;
@@ -103,7 +113,8 @@ public:
 
     OfisIkiPanel *paneller() const { return m_paneller; }
     OfisListePaneli *liste() const { return m_liste; }
-    OfisListePaneli *serit() const { return m_serit; }
+    // The strip, made when the panes first stand in one column (or when asked for here).
+    OfisListePaneli *serit();
     OfisSiraPaneli *sira() const { return m_sira; }
 
 protected:
@@ -113,10 +124,14 @@ protected:
 private:
     void duzenDegisti();
     void secimDegisti();
+    void seritKur();
+    void odakSirasi();
 
     std::shared_ptr<KurumListeController> m_c;
     OfisIkiPanel *m_paneller = nullptr;
     OfisListePaneli *m_liste = nullptr;
     OfisListePaneli *m_serit = nullptr;
+    Ofis::ListePaneli m_seritTanimi;
+    QVBoxLayout *m_sag = nullptr; // the second pane's column, the strip at its top
     OfisSiraPaneli *m_sira = nullptr;
 };
