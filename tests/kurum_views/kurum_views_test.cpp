@@ -11,6 +11,7 @@
 #include "modules/ortak/controllers/kurum_ai_controller.h"
 #include "modules/kurum/controllers/kurum_dashboard_controller.h"
 #include "modules/kurum/views/ai/kurum_ai_settings_view.h"
+#include "modules/ortak/views/ai/ai_chat_list.h"
 #include "modules/ortak/views/ai/kurum_ai_view.h"
 #include "modules/kurum/views/auth/kurum_forgot_password_view.h"
 #include "modules/kurum/views/auth/kurum_login_view.h"
@@ -40,6 +41,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QVBoxLayout>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
@@ -644,6 +646,40 @@ private Q_SLOTS:
         QVERIFY(view.findChild<QWidget *>(QStringLiteral("aiSuggestions"))->isHidden());
         view.findChild<QPushButton *>(QStringLiteral("aiOpenSettings"))->click();
         QCOMPARE(navigator().currentName(), QStringLiteral("/kurum/ai-ayarlar"));
+    }
+
+    void aiChatListScrollsToItsEnd_data()
+    {
+        QTest::addColumn<bool>("askedBeforeShown");
+        QTest::newRow("asked before it has a size") << true;
+        QTest::newRow("asked once shown") << false;
+    }
+    // Asked to go to the end before it has a size, the list waits for one
+    // and then stands at its last message, as it does when asked once shown.
+    void aiChatListScrollsToItsEnd()
+    {
+        QFETCH(bool, askedBeforeShown);
+        QList<AiChatMessage> messages;
+        for (int i = 0; i < 30; ++i)
+            messages.append({i % 2 ? QStringLiteral("assistant") : QStringLiteral("user"),
+                             QStringLiteral("Mesaj %1: deneme takvimi ve rehberlik notu").arg(i),
+                             QDateTime(QDate(2026, 12, 1), QTime(9, 0)).addSecs(i * 60)});
+        QWidget host;
+        auto *column = new QVBoxLayout(&host);
+        auto *list = new AiChatList(&host);
+        column->addWidget(list);
+        list->chatModel()->setMessages(messages, false);
+        host.resize(600, 400);
+        if (askedBeforeShown)
+            list->scrollToEndOnceSized();
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        if (!askedBeforeShown)
+            list->scrollToEndOnceSized();
+        QScrollBar *bar = list->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), bar->maximum());
+        QCOMPARE(list->indexAt(QPoint(10, list->viewport()->height() - 30)).row(), 29);
     }
 
     // The empty message box is one line without a scroll bar; it grows with

@@ -103,7 +103,8 @@ private Q_SLOTS:
         QTRY_COMPARE(giden.size(), 1);
     }
 
-    // The editor of each kind, shown only while the switch is on.
+    // The editor of each kind, shown only while the switch is on (and with
+    // the row, when it is made before it is shown).
     void editorByKind_data()
     {
         QTest::addColumn<int>("tur");
@@ -125,6 +126,10 @@ private Q_SLOTS:
         QFETCH(bool, metinGorunur);
         QFETCH(bool, degerGorunur);
         OfisDegerSatiri row(satirOf(DegerTuru(tur), acik), gonderen());
+        // Made before it is shown, an editor is left to show with the row,
+        // not polished on its own.
+        for (QWidget *editor : {static_cast<QWidget *>(row.secim()), static_cast<QWidget *>(row.metin())})
+            QVERIFY(!editor || !editor->testAttribute(Qt::WA_WState_Polished));
         row.show();
         QCOMPARE(row.anahtar()->isChecked(), acik);
         QCOMPARE(row.secim() && row.secim()->isVisible(), secimGorunur);

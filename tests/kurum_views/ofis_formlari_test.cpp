@@ -253,6 +253,37 @@ private Q_SLOTS:
         QVERIFY(!panel.findChild<QLabel *>(QStringLiteral("sayac_kod")));
     }
 
+    // A form made before it is shown leaves its rows to show with it (not
+    // polished on their own while it is built); a row its input hides stays
+    // hidden and comes when the input asks for it.
+    void rowsShowWithTheForm()
+    {
+        Form f;
+        Alan tur{.tur = AlanTuru::metin, .anahtar = QStringLiteral("tur"), .etiket = QStringLiteral("Tür")};
+        Alan ad{.tur = AlanTuru::metin, .anahtar = QStringLiteral("ad"), .etiket = QStringLiteral("Ad")};
+        Alan neden{.tur = AlanTuru::metin, .anahtar = QStringLiteral("neden"), .etiket = QStringLiteral("Neden")};
+        neden.gorunur = [](const Girdi &g) { return g.value(QStringLiteral("tur")) == u"diger"; };
+        f.alanlar = {tur, ad, neden};
+        QList<Json> sent;
+        QWidget host;
+        auto *column = new QVBoxLayout(&host);
+        auto *panel = new OfisFormPaneli(f, kaydeden(sent), &host);
+        column->addWidget(panel);
+        auto *adAlani = panel->findChild<QLineEdit *>(QStringLiteral("alan_ad"));
+        auto *nedenAlani = panel->findChild<QLineEdit *>(QStringLiteral("alan_neden"));
+        QVERIFY(adAlani && nedenAlani);
+        QVERIFY(!adAlani->testAttribute(Qt::WA_WState_Polished));
+        host.resize(500, 400);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QVERIFY(adAlani->isVisible());
+        QVERIFY(!nedenAlani->isVisible());
+        panel->setDeger(QStringLiteral("tur"), QStringLiteral("diger"));
+        QVERIFY(nedenAlani->isVisible());
+        panel->setDeger(QStringLiteral("tur"), QStringLiteral("okul"));
+        QVERIFY(!nedenAlani->isVisible());
+    }
+
     // A date field's calendar opens on the field's day, on its opening day
     // while empty, or within its bounds (its own, and the day of the field
     // that bounds it); not on today.

@@ -86,6 +86,38 @@ private Q_SLOTS:
         QVERIFY(v->sekmeDugmesi(2)->isVisible());
     }
 
+    void partsShowWithTheModule_data()
+    {
+        QTest::addColumn<int>("genislik");
+        QTest::newRow("rail") << 1400;
+        QTest::newRow("chips") << 900;
+    }
+    // Made in a window not shown yet, the tab's body and the rail are left
+    // to show with the module (not polished on their own while it is built);
+    // shown, the strip its width asks for and the body are there.
+    void partsShowWithTheModule()
+    {
+        QFETCH(int, genislik);
+        auto s = std::make_shared<Sahip>();
+        QList<int> basilan;
+        QWidget pencere;
+        pencere.resize(genislik, 700);
+        auto *v = new OfisModulView(modul(*s, &basilan), s->secili, [s](int i) { s->secili = i; }, s, &pencere);
+        auto *govde = v->govde();
+        QVERIFY(govde);
+        QVERIFY(!govde->testAttribute(Qt::WA_WState_Polished));
+        auto *ray = v->findChild<QWidget *>(QStringLiteral("modulRayi"));
+        QVERIFY(ray);
+        QVERIFY(!ray->testAttribute(Qt::WA_WState_Polished));
+        pencere.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pencere));
+        QCOMPARE(v->rayda(), genislik >= 1100);
+        QCOMPARE(ray->isVisible(), v->rayda());
+        QVERIFY(govde->isVisible());
+        QVERIFY(v->sekmeDugmesi(0)->isVisible());
+        QVERIFY(v->sekmeDugmesi(0)->isChecked());
+    }
+
     void aTabChosenIsTheOwnersAndMadeAnew()
     {
         auto s = std::make_shared<Sahip>();

@@ -1,4 +1,5 @@
 #include "ofis_deger_satiri.h"
+#include "ofis_parcalari.h"
 
 #include "core/guarded.h"
 #include "modules/kurum/views/kurum_ui.h"
@@ -140,6 +141,7 @@ void OfisDegerSatiri::goster(const DegerSatiri &satir)
 
 void OfisDegerSatiri::ciz()
 {
+    // While the row is being built, a part to be shown is left to show with it.
     const DegerSatiri &s = m_satir;
     {
         const QSignalBlocker quiet(m_anahtar);
@@ -153,20 +155,20 @@ void OfisDegerSatiri::ciz()
     }
     if (m_deger) {
         m_deger->setText(s.deger);
-        m_deger->setVisible(s.acik && !s.deger.isEmpty());
+        OfisParcalari::gorunurlukKoy(m_deger, s.acik && !s.deger.isEmpty());
     }
     if (m_secim) {
         const QSignalBlocker quiet(m_secim);
         m_secim->clear();
         m_secim->addItems(s.secenekler);
         m_secim->setCurrentText(s.deger);
-        m_secim->setVisible(s.acik && !s.secenekler.isEmpty());
+        OfisParcalari::gorunurlukKoy(m_secim, s.acik && !s.secenekler.isEmpty());
     }
     if (m_metin) {
         const QString t = s.yazilan.value_or(s.deger);
         if (m_metin->text() != t)
             m_metin->setText(t);
-        m_metin->setVisible(s.acik);
+        OfisParcalari::gorunurlukKoy(m_metin, s.acik);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ofis_form_paneli.h"
 
 #include "ofis_ogeler_alani.h"
+#include "ofis_parcalari.h"
 #include "ofis_tarih_satiri.h"
 
 #include "modules/kurum/models/ofis/ofis_oge_durumu.h"
@@ -222,9 +223,10 @@ void OfisFormPaneli::yenidenBaslat()
 
 void OfisFormPaneli::gorunurlukleriGuncelle()
 {
+    // While the form is being built, a row to be shown is left to show with it.
     for (const Alan &a : m_form.alanlar) {
         if (QWidget *row = m_satirlar.value(a.anahtar))
-            row->setVisible(a.gorunurMu(m_girdi));
+            OfisParcalari::gorunurlukKoy(row, a.gorunurMu(m_girdi));
     }
 }
 

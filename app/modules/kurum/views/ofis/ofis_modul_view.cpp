@@ -3,6 +3,7 @@
 #include "core/guarded.h"
 #include "core/navigation/ui_animations.h"
 #include "modules/kurum/views/ofis/ofis_foto_secimi.h"
+#include "modules/kurum/views/ofis/ofis_parcalari.h"
 #include "modules/ortak/controllers/foto_hazirlama.h"
 #include "theme/app_colors.h"
 #include "theme/app_theme.h"
@@ -339,6 +340,15 @@ QWidget *OfisModulView::rayKur()
     auto *ray = new DecoratedBox(KurumDesign::card(false, 16), this);
     ray->setObjectName(QStringLiteral("modulRayi"));
     ray->setFixedWidth(240);
+    // Set before its buttons are made, so each is styled once.
+    ray->setStyleSheet(QStringLiteral("#rayGirdisi { text-align: left; border: 1px solid transparent; border-radius: 10px;"
+                                      " padding: 9px 10px; font-size: 13px; color: %1; background: transparent; }"
+                                      "#rayGirdisi:hover { background: %4; }"
+                                      "#rayGirdisi:checked { background: %2; border-color: %3; color: %5;"
+                                      " font-weight: 700; }")
+                           .arg(AppTheme::css(kSolukYazi), AppTheme::css(m_modul.secimZemin),
+                                AppTheme::css(withOpacity(m_modul.renk, 0.3)),
+                                AppTheme::css(withOpacity(m_modul.secimZemin, 0.5)), AppTheme::css(kKoyuYazi)));
     auto *col = new QVBoxLayout(ray);
     col->setContentsMargins(8, 8, 8, 8);
     col->setSpacing(2);
@@ -353,14 +363,6 @@ QWidget *OfisModulView::rayKur()
         connect(b, &QToolButton::clicked, this, [this, i] { m_sec(i); });
     }
     col->addStretch(1);
-    ray->setStyleSheet(QStringLiteral("#rayGirdisi { text-align: left; border: 1px solid transparent; border-radius: 10px;"
-                                      " padding: 9px 10px; font-size: 13px; color: %1; background: transparent; }"
-                                      "#rayGirdisi:hover { background: %4; }"
-                                      "#rayGirdisi:checked { background: %2; border-color: %3; color: %5;"
-                                      " font-weight: 700; }")
-                           .arg(AppTheme::css(kSolukYazi), AppTheme::css(m_modul.secimZemin),
-                                AppTheme::css(withOpacity(m_modul.renk, 0.3)),
-                                AppTheme::css(withOpacity(m_modul.secimZemin, 0.5)), AppTheme::css(kKoyuYazi)));
     return ray;
 }
 
@@ -373,7 +375,15 @@ QWidget *OfisModulView::ciplerKur()
     alan->setWidgetResizable(true);
     alan->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     alan->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    auto *ic = new QWidget(alan);
+    // Set before its chips are made, so each is styled once; the row made
+    // where it stands.
+    alan->setStyleSheet(QStringLiteral("#modulCipleri, #modulCipIci { background: transparent; }"
+                                       "#modulCipi { border: 1px solid %1; border-radius: 16px; padding: 6px 12px;"
+                                       " font-size: 12px; font-weight: 700; color: %2; background: white; }"
+                                       "#modulCipi:checked { background: %3; border-color: %3; color: white; }")
+                            .arg(AppTheme::css(withOpacity(kSolukYazi, 0.3)), AppTheme::css(kKoyuYazi),
+                                 AppTheme::css(m_modul.renk)));
+    auto *ic = new QWidget(alan->viewport());
     ic->setObjectName(QStringLiteral("modulCipIci"));
     auto *row = new QHBoxLayout(ic);
     row->setContentsMargins(0, 4, 0, 4);
@@ -389,12 +399,6 @@ QWidget *OfisModulView::ciplerKur()
     }
     row->addStretch(1);
     alan->setWidget(ic);
-    alan->setStyleSheet(QStringLiteral("#modulCipleri, #modulCipIci { background: transparent; }"
-                                       "#modulCipi { border: 1px solid %1; border-radius: 16px; padding: 6px 12px;"
-                                       " font-size: 12px; font-weight: 700; color: %2; background: white; }"
-                                       "#modulCipi:checked { background: %3; border-color: %3; color: white; }")
-                            .arg(AppTheme::css(withOpacity(kSolukYazi, 0.3)), AppTheme::css(kKoyuYazi),
-                                 AppTheme::css(m_modul.renk)));
     return alan;
 }
 
@@ -444,7 +448,8 @@ void OfisModulView::sekmeGoster(int i)
     cerceve->setChild(govde);
     m_govde = cerceve;
     m_icerik->addWidget(m_govde);
-    m_govde->show();
+    // Made while the module is built, it shows with it.
+    OfisParcalari::gorunurlukKoy(m_govde, true);
 }
 
 void OfisModulView::duzenle()
@@ -452,8 +457,8 @@ void OfisModulView::duzenle()
     QWidget *w = window();
     const int genislik = w ? w->width() : width();
     m_rayda = genislik >= m_modul.rayGenisligi;
-    m_ray->setVisible(m_rayda);
-    m_cipler->setVisible(!m_rayda);
+    OfisParcalari::gorunurlukKoy(m_ray, m_rayda);
+    OfisParcalari::gorunurlukKoy(m_cipler, !m_rayda);
 }
 
 void OfisModulView::showEvent(QShowEvent *event)

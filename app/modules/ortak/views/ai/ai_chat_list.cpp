@@ -332,11 +332,22 @@ void AiChatList::scrollToEndAnimated()
     scroll->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
+void AiChatList::scrollToEndOnceSized()
+{
+    m_endPending = !testAttribute(Qt::WA_Resized) || testAttribute(Qt::WA_PendingResizeEvent);
+    if (!m_endPending)
+        scrollToBottom();
+}
+
 void AiChatList::resizeEvent(QResizeEvent *event)
 {
     QListView::resizeEvent(event);
     // Heights follow the width.
     scheduleDelayedItemsLayout();
+    if (m_endPending) {
+        m_endPending = false;
+        scrollToBottom();
+    }
 }
 
 void AiChatList::copyCurrent()

@@ -58,6 +58,9 @@ public:
 
     AiChatModel *chatModel() const { return m_model; }
     void scrollToEndAnimated();
+    // To the end now when the list has its size, else once it is given one
+    // (its rows are laid out for that width only).
+    void scrollToEndOnceSized();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -70,4 +73,5 @@ private:
     AiChatModel *m_model;
     AiBubbleDelegate *m_delegate;
     QVariantAnimation *m_dots;
+    bool m_endPending = false;
 };

@@ -87,7 +87,13 @@ KurumAiView::KurumAiView(QWidget *parent)
     , m_controller(KurumAiController::bul())
 {
     setObjectName(QStringLiteral("nuvela_ai"));
-    auto *body = new QWidget;
+    // The frame first, the page made in its body: a built tree moved in is styled again.
+    AppShell *shell = AppShell::fill(this,
+                                     {QStringLiteral("Nuvela AI"),
+                                      {QStringLiteral("Kurum"), QStringLiteral("Yapay Zeka")},
+                                      UserRole::kurum,
+                                      nullptr});
+    QWidget *body = shell->body();
     body->setObjectName(QStringLiteral("aiBody"));
     body->setAutoFillBackground(true);
     QPalette palette = body->palette();
@@ -96,20 +102,15 @@ KurumAiView::KurumAiView(QWidget *parent)
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(header());
+    column->addWidget(header(body));
     m_chatStack = new QStackedWidget(body);
     m_chatStack->setObjectName(QStringLiteral("aiChatStack"));
     m_list = new AiChatList(m_chatStack);
     m_chatStack->addWidget(m_list);
-    m_chatStack->addWidget(noKeyState());
+    m_chatStack->addWidget(noKeyState(m_chatStack));
     column->addWidget(m_chatStack, 1);
-    column->addWidget(suggestionsBar());
-    column->addWidget(composer());
-    AppShell::fill(this,
-                   {QStringLiteral("Nuvela AI"),
-                    {QStringLiteral("Kurum"), QStringLiteral("Yapay Zeka")},
-                    UserRole::kurum,
-                    body});
+    column->addWidget(suggestionsBar(body));
+    column->addWidget(composer(body));
 
     KurumAiController &c = *m_controller;
     const auto status = [this] {
@@ -129,12 +130,12 @@ KurumAiView::KurumAiView(QWidget *parent)
     });
     syncStatus();
     syncChat();
-    m_list->scrollToBottom();
+    m_list->scrollToEndOnceSized();
 }
 
-QWidget *KurumAiView::header()
+QWidget *KurumAiView::header(QWidget *parent)
 {
-    auto *bar = new QWidget;
+    auto *bar = new QWidget(parent);
     bar->setObjectName(QStringLiteral("aiHeader"));
     bar->setAttribute(Qt::WA_StyledBackground);
     bar->setStyleSheet(
@@ -170,9 +171,9 @@ QWidget *KurumAiView::header()
     return bar;
 }
 
-QWidget *KurumAiView::noKeyState()
+QWidget *KurumAiView::noKeyState(QWidget *parent)
 {
-    auto *page = new QWidget;
+    auto *page = new QWidget(parent);
     page->setObjectName(QStringLiteral("aiNoKey"));
     auto *column = new QVBoxLayout(page);
     column->setContentsMargins(24, 24, 24, 24);
@@ -214,16 +215,16 @@ QWidget *KurumAiView::noKeyState()
     return page;
 }
 
-QWidget *KurumAiView::suggestionsBar()
+QWidget *KurumAiView::suggestionsBar(QWidget *parent)
 {
-    auto *scroll = new QScrollArea;
+    auto *scroll = new QScrollArea(parent);
     scroll->setObjectName(QStringLiteral("aiSuggestions"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(true);
     scroll->setFixedHeight(56);
     scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    auto *strip = new QWidget;
+    auto *strip = new QWidget(scroll->viewport());
     strip->setAutoFillBackground(false);
     auto *row = new QHBoxLayout(strip);
     row->setContentsMargins(16, 8, 16, 8);
@@ -253,9 +254,9 @@ QWidget *KurumAiView::suggestionsBar()
     return scroll;
 }
 
-QWidget *KurumAiView::composer()
+QWidget *KurumAiView::composer(QWidget *parent)
 {
-    auto *bar = new QWidget;
+    auto *bar = new QWidget(parent);
     bar->setObjectName(QStringLiteral("aiComposer"));
     bar->setAttribute(Qt::WA_StyledBackground);
     bar->setStyleSheet(

@@ -29,10 +29,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QWidget *header();
-    QWidget *noKeyState();
-    QWidget *suggestionsBar();
-    QWidget *composer();
+    QWidget *header(QWidget *parent);
+    QWidget *noKeyState(QWidget *parent);
+    QWidget *suggestionsBar(QWidget *parent);
+    QWidget *composer(QWidget *parent);
     void syncStatus();
     // The message box as tall as its text up to five lines; only a longer text scrolls.
     void fitInput();

@@ -27,9 +27,9 @@ const QColor kKirmizi(0xE53935);
 const QColor kYesil(0x2E7D32);
 const QColor kMavi(0x005DA9);
 
-QLabel *rozet(const QColor &c)
+QLabel *rozet(const QColor &c, QWidget *parent)
 {
-    auto *label = new QLabel(QStringLiteral("0"));
+    auto *label = new QLabel(QStringLiteral("0"), parent);
     label->setAlignment(Qt::AlignCenter);
     label->setMinimumWidth(20);
     label->setStyleSheet(QStringLiteral("background: %1; color: white; border-radius: 9px;"
@@ -44,32 +44,32 @@ AkademiYonetimView::AkademiYonetimView(AkademiYonetimState::Parametreler paramet
                                        QWidget *parent)
     : QWidget(parent)
     , m_state(new AkademiYonetimState(std::move(parametreler), this))
-    , m_sayfa(new QStackedWidget)
-    , m_govde(new QStackedWidget)
-    , m_sekmeler(new QStackedWidget)
-    , m_fab(new QPushButton)
+    , m_sayfa(new QStackedWidget(this))
 {
     setObjectName(QStringLiteral("akademiYonetim"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_sayfa);
 
-    auto *listePage = new QWidget;
+    // Every part made where it stands: a built tree moved in is styled again.
+    auto *listePage = new QWidget(m_sayfa);
+    m_sayfa->addWidget(listePage);
     auto *column = new QVBoxLayout(listePage);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(baslik());
-    auto *yukleme = new QWidget;
-    auto *yuklemeLayout = new QVBoxLayout(yukleme);
-    yuklemeLayout->addWidget(new ProgressSpinner(32, kMavi), 0, Qt::AlignCenter);
-    m_govde->addWidget(yukleme);
-    m_govde->addWidget(icerik());
-    m_hata = EmptyState::failure({}, [this] { m_state->yenile(); });
-    m_govde->addWidget(m_hata);
+    column->addWidget(baslik(listePage));
+    m_govde = new QStackedWidget(listePage);
     column->addWidget(m_govde, 1);
-    m_sayfa->addWidget(listePage);
+    auto *yukleme = new QWidget(m_govde);
+    auto *yuklemeLayout = new QVBoxLayout(yukleme);
+    yuklemeLayout->addWidget(new ProgressSpinner(32, kMavi, yukleme), 0, Qt::AlignCenter);
+    m_govde->addWidget(yukleme);
+    m_govde->addWidget(icerik(m_govde));
+    m_hata = EmptyState::failure({}, [this] { m_state->yenile(); }, m_govde);
+    m_govde->addWidget(m_hata);
 
-    m_fab->setParent(listePage);
+    m_fab = new QPushButton(listePage);
+    m_fab->setIcon(Icons::icon(Fa::plus, Qt::white));
     listePage->installEventFilter(this);
     m_fab->setObjectName(QStringLiteral("akademiFab_%1")
                              .arg(embedded ? QStringLiteral("true") : QStringLiteral("false")));
@@ -91,9 +91,9 @@ AkademiYonetimView::AkademiYonetimView(AkademiYonetimState::Parametreler paramet
     eklemeyiGoster();
 }
 
-QWidget *AkademiYonetimView::baslik()
+QWidget *AkademiYonetimView::baslik(QWidget *parent)
 {
-    auto *band = new QFrame;
+    auto *band = new QFrame(parent);
     band->setObjectName(QStringLiteral("akademiBaslik"));
     band->setStyleSheet(
         QStringLiteral("QFrame#akademiBaslik { background: qlineargradient(x1:0, y1:0, x2:1, y2:0,"
@@ -102,20 +102,20 @@ QWidget *AkademiYonetimView::baslik()
     auto *row = new QHBoxLayout(band);
     row->setContentsMargins(16, 14, 12, 14);
     row->setSpacing(12);
-    auto *tile = new QLabel;
+    auto *tile = new QLabel(band);
     tile->setFixedSize(44, 44);
     tile->setStyleSheet(QStringLiteral("background: rgba(255,255,255,51); border-radius: 12px;"));
     auto *tileLayout = new QVBoxLayout(tile);
     tileLayout->setContentsMargins(0, 0, 0, 0);
-    tileLayout->addWidget(new IconLabel(Fa::graduationCap, 20, Qt::white), 0, Qt::AlignCenter);
+    tileLayout->addWidget(new IconLabel(Fa::graduationCap, 20, Qt::white, tile), 0, Qt::AlignCenter);
     row->addWidget(tile);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
-    auto *title = new QLabel(QStringLiteral("Akademi Yönetimi"));
+    auto *title = new QLabel(QStringLiteral("Akademi Yönetimi"), band);
     title->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: bold;"));
     texts->addWidget(title);
     const auto &p = m_state->parametreler();
-    auto *line = new QLabel;
+    auto *line = new QLabel(band);
     line->setObjectName(QStringLiteral("akademiKim"));
     const QString who = AkademiKod::label(p.yukleyenRol) + QStringLiteral(" · ") + p.yukleyenAd;
     line->setText(who);
@@ -124,33 +124,33 @@ QWidget *AkademiYonetimView::baslik()
     line->setStyleSheet(QStringLiteral("color: rgba(255,255,255,220); font-size: 12px;"));
     texts->addWidget(line);
     row->addLayout(texts, 1);
-    QToolButton *refresh = ikonButonu(Fa::arrowsRotate, Qt::white, QStringLiteral("Yenile"), 18);
+    QToolButton *refresh = ikonButonu(Fa::arrowsRotate, Qt::white, QStringLiteral("Yenile"), 18, band);
     refresh->setObjectName(QStringLiteral("akademiYenile"));
     connect(refresh, &QToolButton::clicked, this, [this] { m_state->yenile(); });
     row->addWidget(refresh);
     return band;
 }
 
-QWidget *AkademiYonetimView::icerik()
+QWidget *AkademiYonetimView::icerik(QWidget *parent)
 {
-    auto *page = new QWidget;
+    auto *page = new QWidget(parent);
     auto *column = new QVBoxLayout(page);
     column->setContentsMargins(16, 14, 16, 0);
     column->setSpacing(12);
 
     auto *stats = new QHBoxLayout;
     stats->setSpacing(10);
-    m_video = new StatCard(QStringLiteral("0"), QStringLiteral("Video"), Fa::video, kKirmizi);
+    m_video = new StatCard(QStringLiteral("0"), QStringLiteral("Video"), Fa::video, kKirmizi, page);
     m_video->setObjectName(QStringLiteral("akademiToplamVideo"));
-    m_pdf = new StatCard(QStringLiteral("0"), QStringLiteral("PDF"), Fa::filePdf, kYesil);
+    m_pdf = new StatCard(QStringLiteral("0"), QStringLiteral("PDF"), Fa::filePdf, kYesil, page);
     m_pdf->setObjectName(QStringLiteral("akademiToplamPdf"));
-    m_izlenme = new StatCard(QStringLiteral("0"), QStringLiteral("Görüntülenme"), Fa::eye, kMavi);
+    m_izlenme = new StatCard(QStringLiteral("0"), QStringLiteral("Görüntülenme"), Fa::eye, kMavi, page);
     m_izlenme->setObjectName(QStringLiteral("akademiToplamIzlenme"));
     for (StatCard *card : {m_video, m_pdf, m_izlenme})
         stats->addWidget(card, 1);
     column->addLayout(stats);
 
-    m_arama = new QLineEdit;
+    m_arama = new QLineEdit(page);
     m_arama->setObjectName(QStringLiteral("akademiArama"));
     m_arama->setPlaceholderText(QStringLiteral("İçerik ara — başlık, ders, konu, seviye…"));
     m_arama->addAction(Icons::icon(Fa::magnifyingGlass, AppTheme::textGray()),
@@ -160,15 +160,15 @@ QWidget *AkademiYonetimView::icerik()
         m_arama, &QLineEdit::textChanged, this, [this](const QString &t) { m_state->sorgu = t; });
     column->addWidget(m_arama);
 
-    m_tabBar = new IconTabBar;
+    m_tabBar = new IconTabBar(page);
     m_tabBar->setObjectName(QStringLiteral("akademiSekmeler"));
     m_tabBar->addTab(Icons::icon(Fa::video, kKirmizi), QStringLiteral("Videolar"));
     m_tabBar->addTab(Icons::icon(Fa::filePdf, kYesil), QStringLiteral("PDF'ler"));
     m_tabBar->setExpanding(true);
     m_tabBar->setDrawBase(false);
-    m_videoRozet = rozet(kKirmizi);
+    m_videoRozet = rozet(kKirmizi, m_tabBar);
     m_videoRozet->setObjectName(QStringLiteral("akademiVideoRozet"));
-    m_pdfRozet = rozet(kYesil);
+    m_pdfRozet = rozet(kYesil, m_tabBar);
     m_pdfRozet->setObjectName(QStringLiteral("akademiPdfRozet"));
     m_tabBar->setTabButton(0, QTabBar::RightSide, m_videoRozet);
     m_tabBar->setTabButton(1, QTabBar::RightSide, m_pdfRozet);
@@ -181,28 +181,29 @@ QWidget *AkademiYonetimView::icerik()
             .arg(AppTheme::css(AppTheme::textGray()), AppTheme::css(tint), AppTheme::css(kMavi)));
     column->addWidget(m_tabBar);
 
-    m_sekmeler->addWidget(sekmeSayfasi(AkademiTip::video));
-    m_sekmeler->addWidget(sekmeSayfasi(AkademiTip::pdf));
+    m_sekmeler = new QStackedWidget(page);
+    m_sekmeler->addWidget(sekmeSayfasi(AkademiTip::video, m_sekmeler));
+    m_sekmeler->addWidget(sekmeSayfasi(AkademiTip::pdf, m_sekmeler));
     column->addWidget(m_sekmeler, 1);
     return page;
 }
 
-QWidget *AkademiYonetimView::sekmeSayfasi(AkademiTip tip)
+QWidget *AkademiYonetimView::sekmeSayfasi(AkademiTip tip, QWidget *parent)
 {
     Sekme &sekme = tip == AkademiTip::video ? m_videoSekme : m_pdfSekme;
     const QColor c = tip == AkademiTip::video ? kKirmizi : kYesil;
-    sekme.yigin = new QStackedWidget;
-    sekme.liste = new AkademiIcerikListesi;
+    sekme.yigin = new QStackedWidget(parent);
+    sekme.liste = new AkademiIcerikListesi(sekme.yigin);
     sekme.liste->setObjectName(tip == AkademiTip::video ? QStringLiteral("akademiVideolar")
                                                         : QStringLiteral("akademiPdfler"));
     connect(sekme.liste, &AkademiIcerikListesi::silIstendi, this, &AkademiYonetimView::silSor);
     sekme.yigin->addWidget(sekme.liste);
 
-    auto *bos = new QWidget;
+    auto *bos = new QWidget(sekme.yigin);
     auto *column = new QVBoxLayout(bos);
     column->setContentsMargins(16, 60, 16, 16);
     column->setSpacing(10);
-    auto *tile = new QLabel;
+    auto *tile = new QLabel(bos);
     tile->setFixedSize(72, 72);
     QColor tint = c;
     tint.setAlphaF(0.10f);
@@ -210,16 +211,16 @@ QWidget *AkademiYonetimView::sekmeSayfasi(AkademiTip tip)
         QStringLiteral("background: %1; border-radius: 36px;").arg(AppTheme::css(tint)));
     auto *tileLayout = new QVBoxLayout(tile);
     tileLayout->setContentsMargins(0, 0, 0, 0);
-    tileLayout->addWidget(new IconLabel(tip == AkademiTip::video ? Fa::video : Fa::filePdf, 28, c),
+    tileLayout->addWidget(new IconLabel(tip == AkademiTip::video ? Fa::video : Fa::filePdf, 28, c, tile),
                           0,
                           Qt::AlignCenter);
     column->addWidget(tile, 0, Qt::AlignHCenter);
-    sekme.bosBaslik = new QLabel;
+    sekme.bosBaslik = new QLabel(bos);
     sekme.bosBaslik->setObjectName(QStringLiteral("akademiBosBaslik"));
     sekme.bosBaslik->setAlignment(Qt::AlignCenter);
     sekme.bosBaslik->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 15px; color: %1;")
                                        .arg(AppTheme::css(AppTheme::textDark())));
-    sekme.bosIpucu = new QLabel;
+    sekme.bosIpucu = new QLabel(bos);
     sekme.bosIpucu->setObjectName(QStringLiteral("akademiBosIpucu"));
     sekme.bosIpucu->setAlignment(Qt::AlignCenter);
     sekme.bosIpucu->setWordWrap(true);
@@ -272,11 +273,13 @@ void AkademiYonetimView::goster()
     const bool pdf = sekme == 1;
     const QColor c = pdf ? kYesil : kKirmizi;
     m_fab->setText(pdf ? QStringLiteral("PDF Ekle") : QStringLiteral("Video Ekle"));
-    m_fab->setIcon(Icons::icon(Fa::plus, Qt::white));
-    m_fab->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none;"
-                                        " border-radius: 24px; padding: 0 20px; font-weight: 600; }"
-                                        "QPushButton:hover { background: %2; }")
-                             .arg(AppTheme::css(c), AppTheme::css(c.lighter(110))));
+    // Styled again only when the tab's colour changes.
+    const QString fabSheet = QStringLiteral("QPushButton { background: %1; color: white; border: none;"
+                                            " border-radius: 24px; padding: 0 20px; font-weight: 600; }"
+                                            "QPushButton:hover { background: %2; }")
+                                 .arg(AppTheme::css(c), AppTheme::css(c.lighter(110)));
+    if (m_fab->styleSheet() != fabSheet)
+        m_fab->setStyleSheet(fabSheet);
     fabYerlestir();
 }
 

@@ -31,9 +31,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QWidget *baslik();
-    QWidget *icerik();
-    QWidget *sekmeSayfasi(AkademiTip tip);
+    QWidget *baslik(QWidget *parent);
+    QWidget *icerik(QWidget *parent);
+    QWidget *sekmeSayfasi(AkademiTip tip, QWidget *parent);
     void goster();
     void eklemeyiGoster();
     void silSor(const AkademiIcerik &icerik);
@@ -41,9 +41,9 @@ private:
 
     AkademiYonetimState *m_state;
     QStackedWidget *m_sayfa;    // list page or add page
-    QStackedWidget *m_govde;    // loading, contents or the failure
+    QStackedWidget *m_govde = nullptr;    // loading, contents or the failure
     EmptyState *m_hata = nullptr;
-    QStackedWidget *m_sekmeler; // the two tab pages
+    QStackedWidget *m_sekmeler = nullptr; // the two tab pages
     QTabBar *m_tabBar = nullptr;
     QLineEdit *m_arama = nullptr;
     StatCard *m_video = nullptr;
@@ -60,6 +60,6 @@ private:
     };
     Sekme m_videoSekme;
     Sekme m_pdfSekme;
-    QPushButton *m_fab;
+    QPushButton *m_fab = nullptr;
     QWidget *m_ekle = nullptr;
 };
