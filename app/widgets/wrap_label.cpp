@@ -8,6 +8,11 @@ WrapLabel::WrapLabel(const QString &text, QWidget *parent)
     setWordWrap(true);
 }
 
+WrapLabel::WrapLabel(QWidget *parent)
+    : WrapLabel(QString(), parent)
+{
+}
+
 WrapLabel::Inputs WrapLabel::inputs() const
 {
     return {text(), font(), contentsMargins(), margin(), indent(), alignment(), textFormat(), layoutDirection(), wordWrap()};

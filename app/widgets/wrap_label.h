@@ -14,6 +14,7 @@ class WrapLabel : public QLabel
     Q_OBJECT
 public:
     explicit WrapLabel(const QString &text = {}, QWidget *parent = nullptr);
+    explicit WrapLabel(QWidget *parent);
 
     int heightForWidth(int width) const override;
 
