@@ -19,6 +19,7 @@
 #include "theme/theme_controller.h"
 #include "widgets/icons/app_fonts.h"
 #include "widgets/plain_text_labels.h"
+#include "widgets/wrap_label.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -338,10 +339,9 @@ QWidget *Bootstrap::createFailureView()
     auto *view = new QWidget;
     view->setObjectName(QStringLiteral("startupFailure"));
     auto *layout = new QVBoxLayout(view);
-    auto *text = new QLabel(view);
+    auto *text = new WrapLabel(view);
     text->setObjectName(QStringLiteral("startupFailureText"));
     text->setTextFormat(Qt::PlainText);
-    text->setWordWrap(true);
     text->setAlignment(Qt::AlignCenter);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     text->setText(QStringLiteral("Nuvela başlatılamadı.\n\nAyrıntılar günlük dosyalarında: %1\n"

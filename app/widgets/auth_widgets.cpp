@@ -4,6 +4,7 @@
 #include "rounded_image.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
+#include "wrap_label.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -352,9 +353,8 @@ QWidget *AuthWidgets::phoneLoginNote(QWidget *parent)
     row->setContentsMargins(12, 12, 12, 12);
     row->setSpacing(10);
     row->addWidget(new IconLabel(Fa::circleInfo, 14, kBrandBlue, box), 0, Qt::AlignTop);
-    auto *text = new QLabel(QStringLiteral("Giriş ve kayıt işlemleri telefon numarası ile yapılmaktadır."),
+    auto *text = new WrapLabel(QStringLiteral("Giriş ve kayıt işlemleri telefon numarası ile yapılmaktadır."),
                             box);
-    text->setWordWrap(true);
     text->setFont(AppTypography::font(12));
     const auto colors = [text] {
         text->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::textGray())));

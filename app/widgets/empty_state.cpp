@@ -3,6 +3,7 @@
 #include "icons/icon_label.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
+#include "wrap_label.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -19,12 +20,11 @@ EmptyState::EmptyState(const QString &message, const IconGlyph &icon, QWidget *p
     m_icon = new IconLabel(icon, 36, {}, this);
     column->addWidget(m_icon, 0, Qt::AlignHCenter);
     column->addSpacing(12);
-    m_message = new QLabel(message, this);
+    m_message = new WrapLabel(message, this);
     m_message->setObjectName(QStringLiteral("emptyMessage"));
     m_message->setTextFormat(Qt::PlainText);
     m_message->setFont(AppTypography::font(14));
     m_message->setAlignment(Qt::AlignHCenter);
-    m_message->setWordWrap(true);
     column->addWidget(m_message);
     column->addStretch(1);
     applyColors();

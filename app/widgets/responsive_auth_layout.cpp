@@ -6,6 +6,7 @@
 #include "rounded_image.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
+#include "wrap_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,10 +32,9 @@ namespace {
 QLabel *heroText(const QString &text, int size, int weight, double spacing, double lineHeight,
                  const QColor &color, QWidget *parent)
 {
-    auto *label = new QLabel(parent);
+    auto *label = new WrapLabel(parent);
     label->setFont(AppTypography::font(size, weight, spacing));
     label->setAlignment(Qt::AlignHCenter);
-    label->setWordWrap(true);
     label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(AppTheme::css(color)));
     if (lineHeight > 0) {
         label->setTextFormat(Qt::RichText);

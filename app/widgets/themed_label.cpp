@@ -5,11 +5,10 @@
 #include <QPalette>
 
 ThemedLabel::ThemedLabel(const QString &text, const QFont &font, ColorSource color, QWidget *parent)
-    : QLabel(text, parent)
+    : WrapLabel(text, parent)
     , m_color(std::move(color))
 {
     setFont(font);
-    setWordWrap(true);
     setTextFormat(Qt::PlainText);
     applyColor();
     connect(AppTheme::notifier(), &ThemeNotifier::changed, this, &ThemedLabel::applyColor);

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "wrap_label.h"
+
 #include <QColor>
-#include <QLabel>
 
 #include <functional>
 
 // A word-wrapping label whose text colour is read from the theme again
 // whenever the theme changes.
-class ThemedLabel : public QLabel
+class ThemedLabel : public WrapLabel
 {
     Q_OBJECT
 public:

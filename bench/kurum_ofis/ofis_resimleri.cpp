@@ -136,6 +136,8 @@ const QList<Resim> &resimler()
         {"yks_deneme", 12, {}},
         {"devamsizlik", 14, {}},
         {"personel_izin", 29, {}},
+        {"ayarlar", 9, {}},
+        {"universiteler", 10, {}},
         {"gecis_dashboard", 0, {}, false, true},
         {"gecis_kullanici_yonetimi", 1, {}, false, true},
         {"gecis_profil", 3, {}, false, true},

@@ -552,8 +552,8 @@ private Q_SLOTS:
         QVERIFY(d->findChild<QPlainTextEdit *>(QStringLiteral("csvHatalari"))
                     ->toPlainText()
                     .contains(QStringLiteral("Satır 3: şifre en az 4 karakter olmalı")));
-        TestSupport::saveScreenshot(d, QStringLiteral("kurum_ogrenci_csv_onay"));
         QCOMPARE(service->requests().size(), 0);
+        TestSupport::saveScreenshot(d, QStringLiteral("kurum_ogrenci_csv_onay"));
         d->onayButonu()->click();
         d->gonder();
         QVERIFY(waitUntil([&] { return view.model()->rowCount() == 11; }, 5000));

@@ -15,6 +15,7 @@
 #include "widgets/icons/icon_label.h"
 #include "widgets/rounded_image.h"
 #include "widgets/themed_label.h"
+#include "widgets/wrap_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -98,11 +99,10 @@ QWidget *makeHeadingBlock(const InfoPageLayout::Config &config, QWidget *parent)
     column->addWidget(tile, 0, Qt::AlignHCenter);
     column->addSpacing(14);
 
-    auto *title = new QLabel(config.title, inner);
+    auto *title = new WrapLabel(config.title, inner);
     title->setObjectName(QStringLiteral("infoHeadingTitle"));
     title->setFont(AppTypography::font(32, 800));
     title->setAlignment(Qt::AlignHCenter);
-    title->setWordWrap(true);
     title->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     column->addWidget(title);
     return block;

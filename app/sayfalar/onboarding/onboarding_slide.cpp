@@ -6,6 +6,7 @@
 #include "widgets/decorated_box.h"
 #include "widgets/icons/icon_label.h"
 #include "widgets/rounded_image.h"
+#include "widgets/wrap_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,10 +17,9 @@
 namespace {
 QLabel *whiteLabel(const QString &text, const QFont &font, double opacity, QWidget *parent)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new WrapLabel(text, parent);
     label->setFont(font);
     label->setAlignment(Qt::AlignHCenter);
-    label->setWordWrap(true);
     label->setStyleSheet(
         QStringLiteral("color: rgba(255, 255, 255, %1); background: transparent;").arg(opacity));
     return label;

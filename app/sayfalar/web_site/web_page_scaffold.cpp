@@ -3,6 +3,7 @@
 #include "web_sections.h"
 
 #include "widgets/responsive/widget_breakpoints.h"
+#include "widgets/wrap_label.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -397,12 +398,11 @@ QWidget *featureGrid(const QStringList &texts, QWidget *parent)
 {
     QList<QWidget *> chips;
     for (const QString &text : texts) {
-        auto *chip = new QLabel(
+        auto *chip = new WrapLabel(
             QStringLiteral("<span style=\"color:#34A853; font-weight:900\">✓ </span>%1")
                 .arg(text.toHtmlEscaped()));
         chip->setTextFormat(Qt::RichText);
         chip->setObjectName(QStringLiteral("featureChip"));
-        chip->setWordWrap(true);
         QFont font = W::body(13.5);
         font.setWeight(QFont::DemiBold);
         chip->setFont(font);

@@ -11,6 +11,7 @@
 #include "widgets/app_shell.h"
 #include "widgets/icon_plate_button.h"
 #include "widgets/layout_items.h"
+#include "widgets/wrap_label.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -103,10 +104,9 @@ QWidget *LogViewerPage::buildBody()
     column->addWidget(divider);
 
     m_listArea = new QStackedWidget;
-    m_emptyMessage = new QLabel;
+    m_emptyMessage = new WrapLabel;
     m_emptyMessage->setObjectName(QStringLiteral("logEmpty"));
     m_emptyMessage->setAlignment(Qt::AlignCenter);
-    m_emptyMessage->setWordWrap(true);
     m_list = new QListView;
     m_list->setObjectName(QStringLiteral("logList"));
     m_model = new LogViewerModel(m_list);

@@ -4,6 +4,7 @@
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 #include "widgets/icons/icon_label.h"
+#include "widgets/wrap_label.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -24,11 +25,10 @@ RouteNotFoundPage::RouteNotFoundPage(const QString &route, QWidget *parent)
     title->setFont(AppTypography::font(20, 700));
     title->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::textDark())));
     column->addWidget(title, 0, Qt::AlignHCenter);
-    auto *text = new QLabel(this);
+    auto *text = new WrapLabel(this);
     text->setObjectName(QStringLiteral("notFoundMessage"));
     text->setTextFormat(Qt::PlainText);
     text->setText(QStringLiteral("“%1” adresindeki sayfa bu sürümde henüz yok.").arg(route));
-    text->setWordWrap(true);
     text->setAlignment(Qt::AlignHCenter);
     text->setFont(AppTypography::font(14));
     text->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::textGray())));

@@ -4,6 +4,7 @@
 #include "theme/app_theme.h"
 #include "widgets/decorated_box.h"
 #include "widgets/icons/icon_label.h"
+#include "widgets/wrap_label.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -29,11 +30,10 @@ ConfirmDialog::ConfirmDialog(const QString &title,
     heading->setObjectName(QStringLiteral("confirmTitle"));
     heading->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 16px; color: %1;")
                                .arg(AppTheme::css(AppTheme::textDark())));
-    auto *text = new QLabel(message, this);
+    auto *text = new WrapLabel(message, this);
     text->setObjectName(QStringLiteral("confirmMessage"));
     text->setStyleSheet(
         QStringLiteral("font-size: 14px; color: %1;").arg(AppTheme::css(AppTheme::textBody())));
-    text->setWordWrap(true);
     auto *buttons = new QDialogButtonBox;
     auto *cancel = buttons->addButton(cancelLabel, QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("cancelButton"));

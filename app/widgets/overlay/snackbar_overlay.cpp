@@ -3,6 +3,7 @@
 #include "confirm_dialog.h"
 #include "dialog_backdrop.h"
 #include "theme/app_theme.h"
+#include "widgets/wrap_label.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -36,9 +37,8 @@ SnackbarOverlay::SnackbarOverlay(QWidget *window)
     row->addLayout(column, 1);
     m_title = new QLabel;
     m_title->setObjectName(QStringLiteral("snackbarTitle"));
-    m_message = new QLabel;
+    m_message = new WrapLabel;
     m_message->setObjectName(QStringLiteral("snackbarMessage"));
-    m_message->setWordWrap(true);
     column->addWidget(m_title);
     column->addWidget(m_message);
     hide();

@@ -1,6 +1,7 @@
 #include "delete_account_dialog.h"
 
 #include "widgets/icons/icons.h"
+#include "widgets/wrap_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,10 +22,9 @@ DeleteAccountDialog::DeleteAccountDialog(std::function<void()> onConfirm, QWidge
     heading->addWidget(icon);
     heading->addWidget(title, 1);
     column->addLayout(heading);
-    auto *body = new QLabel(QStringLiteral("Hesabınız kalıcı olarak silinecektir. Bu işlem geri "
+    auto *body = new WrapLabel(QStringLiteral("Hesabınız kalıcı olarak silinecektir. Bu işlem geri "
                                            "alınamaz.\n\nDevam etmek istediğinize emin misiniz?"));
     body->setObjectName(QStringLiteral("deleteAccountText"));
-    body->setWordWrap(true);
     column->addWidget(body);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);

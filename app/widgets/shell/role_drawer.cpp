@@ -5,6 +5,7 @@
 #include "theme/app_typography.h"
 #include "widgets/fade_rise.h"
 #include "widgets/plain_scroll_area.h"
+#include "widgets/wrap_label.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -179,11 +180,10 @@ QWidget *RoleDrawer::header()
     style.ring = QColor(255, 255, 255, 90);
     style.ringWidth = 3;
     column->addWidget(new AvatarCircle(m_config.photoUrl, style, band));
-    auto *name = new QLabel(m_config.name, band);
+    auto *name = new WrapLabel(m_config.name, band);
     name->setObjectName(QStringLiteral("drawerName"));
     name->setFont(AppTypography::font(20, 900));
     name->setStyleSheet(QStringLiteral("color: white;"));
-    name->setWordWrap(true);
     column->addWidget(name);
     auto *chip = new QLabel(m_config.roleMark + QStringLiteral("  ") + m_config.roleLabel, band);
     chip->setFont(AppTypography::font(11, 600));

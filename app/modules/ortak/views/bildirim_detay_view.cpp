@@ -15,6 +15,7 @@
 #include "widgets/blog_image.h"
 #include "widgets/elided_label.h"
 #include "widgets/icons/icon_label.h"
+#include "widgets/wrap_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -130,9 +131,8 @@ QWidget *BildirimDetayView::govde()
     kategori->setStyleSheet(
         QStringLiteral("color: rgba(255,255,255,0.85); font-size: 11px;"
                        " font-weight: 700; letter-spacing: 1.5px; background: transparent;"));
-    auto *baslik = new QLabel(m_bildirim.baslik);
+    auto *baslik = new WrapLabel(m_bildirim.baslik);
     baslik->setObjectName(QStringLiteral("baslik"));
-    baslik->setWordWrap(true);
     baslik->setStyleSheet(QStringLiteral(
         "color: white; font-size: 20px; font-weight: 800; background: transparent;"));
     metin->addWidget(kategori);
@@ -175,9 +175,8 @@ QWidget *BildirimDetayView::govde()
         auto *k = kart(QStringLiteral("icerikKarti"));
         auto *kl = new QVBoxLayout(k);
         kl->setContentsMargins(16, 14, 16, 14);
-        auto *t = new QLabel(m_bildirim.icerik);
+        auto *t = new WrapLabel(m_bildirim.icerik);
         t->setObjectName(QStringLiteral("icerik"));
-        t->setWordWrap(true);
         t->setTextInteractionFlags(Qt::TextSelectableByMouse);
         t->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; line-height: 150%;")
                              .arg(AppTheme::css(AppTheme::textBody())));

@@ -5,6 +5,7 @@
 #include "theme/app_theme.h"
 #include "widgets/app_shell.h"
 #include "widgets/icons/icon_label.h"
+#include "widgets/wrap_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,9 +35,8 @@ bilgiSatiri(const IconGlyph &ikon, const char *anahtar, const QString &etiket, c
     e->setFixedWidth(96);
     e->setStyleSheet(
         QStringLiteral("color: %1; font-weight: 600;").arg(AppTheme::css(AppTheme::textGray())));
-    auto *d = new QLabel(deger);
+    auto *d = new WrapLabel(deger);
     d->setObjectName(QStringLiteral("deger"));
-    d->setWordWrap(true);
     d->setTextInteractionFlags(Qt::TextSelectableByMouse);
     d->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::textDark())));
     l->addWidget(e, 0, Qt::AlignTop);
@@ -105,9 +105,8 @@ QWidget *RandevuDetayView::govde()
     auto *marka = new QLabel(QStringLiteral("NUVELA · Randevu"));
     marka->setStyleSheet(QStringLiteral("color: rgba(255,255,255,0.8); font-size: 11px;"
                                         " font-weight: 700; letter-spacing: 2px;"));
-    auto *konu = new QLabel(r.konu.isEmpty() ? QStringLiteral("Görüşme") : r.konu);
+    auto *konu = new WrapLabel(r.konu.isEmpty() ? QStringLiteral("Görüşme") : r.konu);
     konu->setObjectName(QStringLiteral("konu"));
-    konu->setWordWrap(true);
     konu->setStyleSheet(QStringLiteral("color: white; font-size: 22px; font-weight: 800;"));
     auto *zaman = new QLabel(r.tarih + QStringLiteral(" · ") + r.saatKisa());
     zaman->setObjectName(QStringLiteral("zaman"));
@@ -160,9 +159,8 @@ QWidget *RandevuDetayView::govde()
         });
         kolon->addWidget(m_katil);
     } else {
-        auto *panel = new QLabel(durumMesaji(r));
+        auto *panel = new WrapLabel(durumMesaji(r));
         panel->setObjectName(QStringLiteral("durumMesaji"));
-        panel->setWordWrap(true);
         panel->setStyleSheet(QStringLiteral("background: #FFF4E0; color: #8A5A00; border: 1px solid"
                                             " #FFD48A; border-radius: 12px; padding: 12px 14px;"));
         kolon->addWidget(panel);

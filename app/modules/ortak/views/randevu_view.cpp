@@ -50,13 +50,12 @@ RandevuView::RandevuView(QString rol, qint64 id, QString ad, QString email, QWid
     setObjectName(QStringLiteral("randevuView"));
     m_ctrl->init(m_ad, m_id, m_rol);
 
+    // Made from the frame down: a styled part given a new parent is styled again.
     m_durum = new QStackedWidget;
-    auto *yukleme = new QWidget;
+    auto *yukleme = new QWidget(m_durum);
     auto *yl = new QVBoxLayout(yukleme);
     yl->addWidget(new ProgressSpinner(32), 0, Qt::AlignCenter);
-    m_sayfalar = new QStackedWidget;
-    m_sayfalar->addWidget(sayfa(true));
-    m_sayfalar->addWidget(sayfa(false));
+    m_sayfalar = new QStackedWidget(m_durum);
     m_durum->addWidget(yukleme);
     m_durum->addWidget(m_sayfalar);
 
@@ -85,17 +84,18 @@ RandevuView::RandevuView(QString rol, qint64 id, QString ad, QString email, QWid
             .arg(AppTheme::css(AppTheme::primary())));
     connect(fab, &QPushButton::clicked, this, [this] { yeniRandevu(); });
 
-    auto *kolon = new QVBoxLayout(this);
-    kolon->setContentsMargins(0, 0, 0, 0);
-    kolon->addWidget(m_shell = new AppShell({QStringLiteral("Randevular"),
-                                             {QStringLiteral("İletişim")},
-                                             rolOf(m_rol),
-                                             m_durum,
-                                             {yenile},
-                                             m_sekmeler,
-                                             true,
-                                             fab,
-                                             false}));
+    m_shell = AppShell::fill(this,
+                             {QStringLiteral("Randevular"),
+                              {QStringLiteral("İletişim")},
+                              rolOf(m_rol),
+                              m_durum,
+                              {yenile},
+                              m_sekmeler,
+                              true,
+                              fab,
+                              false});
+    m_sayfalar->addWidget(sayfa(true));
+    m_sayfalar->addWidget(sayfa(false));
 
     m_ctrl->yukleniyor.subscribe(this, [this] { durumGuncelle(); });
     m_ctrl->gelenler.subscribe(this, [this] { durumGuncelle(); });
@@ -136,11 +136,12 @@ RandevuKartDelegate *RandevuView::delegate(bool gelen) const
 
 QWidget *RandevuView::sayfa(bool gelen)
 {
-    auto *durum = new QStackedWidget;
+    auto *durum = new QStackedWidget(m_sayfalar);
     durum->addWidget(new EmptyState(gelen ? QStringLiteral("Gelen randevu yok")
                                           : QStringLiteral("Henüz talebiniz yok"),
-                                    gelen ? Fa::inbox : Fa::paperPlane));
-    auto *liste = new QListView;
+                                    gelen ? Fa::inbox : Fa::paperPlane,
+                                    durum));
+    auto *liste = new QListView(durum);
     liste->setObjectName(gelen ? QStringLiteral("gelenListesi") : QStringLiteral("gidenListesi"));
     liste->setFrameShape(QFrame::NoFrame);
     liste->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);

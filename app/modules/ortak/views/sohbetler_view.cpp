@@ -14,6 +14,7 @@
 #include "widgets/icons/icon_label.h"
 #include "widgets/overlay/confirm_dialog.h"
 #include "widgets/progress_spinner.h"
+#include "widgets/wrap_label.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -89,8 +90,7 @@ SohbetlerView::SohbetlerView(const QString &rol,
     auto *b1 = new QLabel(QStringLiteral("Henüz sohbetiniz yok"));
     b1->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 700; color: %1;")
                           .arg(AppTheme::css(AppTheme::textDark())));
-    auto *b2 = new QLabel(QStringLiteral("Sağ alttaki + ile yeni bir sohbet başlatabilirsiniz."));
-    b2->setWordWrap(true);
+    auto *b2 = new WrapLabel(QStringLiteral("Sağ alttaki + ile yeni bir sohbet başlatabilirsiniz."));
     b2->setAlignment(Qt::AlignCenter);
     b2->setStyleSheet(
         QStringLiteral("font-size: 13px; color: %1;").arg(AppTheme::css(AppTheme::textGray())));

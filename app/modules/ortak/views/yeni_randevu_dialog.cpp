@@ -12,6 +12,7 @@
 #include "widgets/debounced_search.h"
 #include "widgets/icons/icon_label.h"
 #include "widgets/progress_spinner.h"
+#include "widgets/wrap_label.h"
 
 #include <QButtonGroup>
 #include <QDateEdit>
@@ -372,10 +373,9 @@ QWidget *YeniRandevuDialog::govde()
     m_adres->setObjectName(QStringLiteral("adres"));
     k->addWidget(m_adres);
 
-    auto *bilgi = new QLabel(
+    auto *bilgi = new WrapLabel(
         QStringLiteral("Onaylandığında karşı tarafa görüşme linki SMS ve e-posta ile iletilir."));
     bilgi->setObjectName(QStringLiteral("bilgiPaneli"));
-    bilgi->setWordWrap(true);
     bilgi->setStyleSheet(QStringLiteral("background: #EEF4FF; color: #2F4A8A; border-radius: 10px;"
                                         " padding: 10px 12px;"));
     k->addWidget(bilgi);

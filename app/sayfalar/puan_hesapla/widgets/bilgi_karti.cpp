@@ -7,6 +7,7 @@
 #include "theme/box_decoration.h"
 #include "widgets/icons/icon_label.h"
 #include "widgets/icons/icons.h"
+#include "widgets/wrap_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -41,19 +42,17 @@ public:
         row->addWidget(badge, 0, Qt::AlignTop);
         auto *texts = new QVBoxLayout;
         texts->setSpacing(3);
-        auto *title = new QLabel(bilgi.baslik, this);
+        auto *title = new WrapLabel(bilgi.baslik, this);
         title->setObjectName(QStringLiteral("bilgiBaslik"));
         title->setFont(yazi(13, 700));
-        title->setWordWrap(true);
         title->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(renk)));
-        auto *body = new QLabel(this);
+        auto *body = new WrapLabel(this);
         body->setObjectName(QStringLiteral("bilgiIcerik"));
         body->setTextFormat(Qt::RichText);
         body->setText(QStringLiteral("<div style=\"line-height:150%;\">%1</div>")
                           .arg(bilgi.icerik.toHtmlEscaped()));
         body->setProperty("duzMetin", bilgi.icerik);
         body->setFont(yazi(12));
-        body->setWordWrap(true);
         body->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::textBody())));
         texts->addWidget(title);
         texts->addWidget(body);

@@ -5,6 +5,7 @@
 #include "theme/app_theme.h"
 #include "widgets/icons/icon_label.h"
 #include "widgets/icons/icons.h"
+#include "widgets/wrap_label.h"
 
 #include <QFontMetricsF>
 #include <QHBoxLayout>
@@ -264,10 +265,9 @@ ObpGirisAlani::ObpGirisAlani(QWidget *parent)
     top->addWidget(m_ikon);
     auto *titles = new QVBoxLayout;
     titles->setSpacing(2);
-    auto *title = new QLabel(QStringLiteral("Ortaöğretim Başarı Puanı (OBP)"), this);
+    auto *title = new WrapLabel(QStringLiteral("Ortaöğretim Başarı Puanı (OBP)"), this);
     title->setObjectName(QStringLiteral("obpBaslik"));
     title->setFont(yazi(15, 700));
-    title->setWordWrap(true);
     auto *subtitle = new QLabel(QStringLiteral("Lise diploma notunuz • 50-100 arası"), this);
     subtitle->setObjectName(QStringLiteral("obpAltBaslik"));
     subtitle->setFont(yazi(12));
@@ -298,9 +298,8 @@ ObpGirisAlani::ObpGirisAlani(QWidget *parent)
     line->setSpacing(6);
     m_altIkon = new IconLabel(Fa::circleInfo, 13, amber(), m_altSatirKutu);
     line->addWidget(m_altIkon, 0, Qt::AlignTop);
-    m_altSatir = new QLabel(m_altSatirKutu);
+    m_altSatir = new WrapLabel(m_altSatirKutu);
     m_altSatir->setObjectName(QStringLiteral("obpAltSatir"));
-    m_altSatir->setWordWrap(true);
     m_altSatir->setFont(yazi(12, 500));
     line->addWidget(m_altSatir, 1);
     column->addWidget(m_altSatirKutu);

@@ -56,8 +56,11 @@ UniversitelerView::UniversitelerView(bool embedded, QWidget *parent)
     , m_embedded(embedded)
 {
     setObjectName(QStringLiteral("universitelerView"));
-    AtlasUi::framePage(
-        this, AtlasUi::scrollPage(buildContent()), QStringLiteral("Üniversiteler"), embedded);
+    // The frame first and the content made in place: under the application's
+    // style sheet a styled part given a new parent is styled again.
+    auto *content = new QWidget;
+    AtlasUi::framePage(this, AtlasUi::scrollPage(content), QStringLiteral("Üniversiteler"), embedded);
+    buildContent(content);
     refreshChrome();
     yukle();
 }
@@ -108,9 +111,8 @@ void UniversitelerView::fillCities()
     m_cityBox->addItems(m_sehirler);
 }
 
-QWidget *UniversitelerView::buildContent()
+void UniversitelerView::buildContent(QWidget *content)
 {
-    auto *content = new QWidget;
     auto *outer = new QVBoxLayout(content);
     outer->setContentsMargins(16, 16, 16, 16);
     outer->setSpacing(12);
@@ -207,7 +209,6 @@ QWidget *UniversitelerView::buildContent()
     column->addSpacing(100);
     outer->addWidget(m_body);
     outer->addStretch();
-    return content;
 }
 
 QWidget *UniversitelerView::buildFilterPanel(QWidget *parent)

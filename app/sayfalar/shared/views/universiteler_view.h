@@ -43,7 +43,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QWidget *buildContent();
+    void buildContent(QWidget *content);
     QWidget *buildFilterPanel(QWidget *parent);
     void refreshChrome();
     void fillCities();

@@ -4,6 +4,7 @@
 #include "theme/app_typography.h"
 #include "widgets/icons/icons.h"
 #include "widgets/plain_scroll_area.h"
+#include "widgets/wrap_label.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -85,8 +86,7 @@ QWidget *card(const SampleNotification &n, QWidget *parent)
     title->setFont(AppTypography::font(13, 700));
     title->setStyleSheet(
         QStringLiteral("color: %1; border: none;").arg(AppTheme::css(colors.textPrimary)));
-    auto *message = new QLabel(n.message, box);
-    message->setWordWrap(true);
+    auto *message = new WrapLabel(n.message, box);
     message->setFont(AppTypography::font(11, 400));
     message->setStyleSheet(
         QStringLiteral("color: %1; border: none;").arg(AppTheme::css(colors.textMuted)));

@@ -15,6 +15,7 @@
 #include "widgets/icons/icons.h"
 #include "widgets/progress_spinner.h"
 #include "widgets/role_color_scheme.h"
+#include "widgets/wrap_label.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -179,9 +180,8 @@ void DetayIcerigi::basligiKur(QVBoxLayout *col, const Ofis::Detay &detay)
         col->addLayout(row);
     }
     if (!detay.baslik.isEmpty()) {
-        auto *title = new QLabel(detay.baslik);
+        auto *title = new WrapLabel(detay.baslik);
         title->setObjectName(QStringLiteral("detayBasligi"));
-        title->setWordWrap(true);
         title->setStyleSheet(QStringLiteral("font-size: 22px; font-weight: 800; color: %1;")
                                  .arg(AppTheme::css(AppTheme::textDark())));
         col->addWidget(title);
@@ -198,9 +198,8 @@ void DetayIcerigi::basligiKur(QVBoxLayout *col, const Ofis::Detay &detay)
         col->addWidget(rozet, 0, Qt::AlignHCenter);
     }
     if (!detay.altBaslik.trimmed().isEmpty()) {
-        auto *sub = new QLabel(detay.altBaslik);
+        auto *sub = new WrapLabel(detay.altBaslik);
         sub->setObjectName(QStringLiteral("detayAltBasligi"));
-        sub->setWordWrap(true);
         sub->setStyleSheet(detay.altBaslikKalin
                                ? QStringLiteral("font-size: 18px; font-weight: 700; color: %1;")
                                      .arg(AppTheme::css(AppTheme::textDark()))
@@ -227,9 +226,8 @@ void DetayIcerigi::satirlariKur(QVBoxLayout *col, const Ofis::Detay &detay)
         auto *icon = new QLabel;
         icon->setPixmap(Icons::pixmap(p.ikon, 18, AppTheme::textGray(), devicePixelRatioF()));
         icon->setFixedWidth(22);
-        auto *text = new QLabel(p.metin);
+        auto *text = new WrapLabel(p.metin);
         text->setObjectName(QStringLiteral("detaySatiri"));
-        text->setWordWrap(true);
         // A line given a colour of its own (an amount, a state) stands out in it.
         text->setStyleSheet(p.renk.isValid()
                                 ? QStringLiteral("font-size: 14px; font-weight: 700; color: %1;").arg(AppTheme::css(p.renk))
@@ -252,9 +250,8 @@ void DetayIcerigi::cipleriKur(QVBoxLayout *col, const Ofis::Detay &detay)
             col->addWidget(baslik);
         }
         if (detay.cipler.isEmpty()) {
-            auto *bos = new QLabel(detay.ciplerBos);
+            auto *bos = new WrapLabel(detay.ciplerBos);
             bos->setObjectName(QStringLiteral("detayCiplerBos"));
-            bos->setWordWrap(true);
             bos->setStyleSheet(QStringLiteral("font-size: 13px; color: %1;").arg(AppTheme::css(AppTheme::textGray())));
             bos->setVisible(!detay.ciplerBos.isEmpty());
             col->addWidget(bos);
@@ -302,9 +299,8 @@ void DetayIcerigi::okunamadi(const QString &hata)
     auto *col = new QVBoxLayout(w);
     col->setContentsMargins(0, 12, 0, 4);
     col->setSpacing(10);
-    auto *metin = new QLabel(hata);
+    auto *metin = new WrapLabel(hata);
     metin->setObjectName(QStringLiteral("detayHataMetni"));
-    metin->setWordWrap(true);
     metin->setAlignment(Qt::AlignCenter);
     metin->setStyleSheet(QStringLiteral("font-size: 14px; color: %1;").arg(AppTheme::css(AppTheme::colors().error)));
     col->addWidget(metin);

@@ -7,6 +7,7 @@
 #include "theme/app_theme.h"
 #include "widgets/busy_button.h"
 #include "widgets/time_picker.h"
+#include "widgets/wrap_label.h"
 
 #include <algorithm>
 #include <cmath>
@@ -182,9 +183,8 @@ QWidget *OfisFormPaneli::secimAlani(const Alan &a, const QString &baslangic, con
     const QString bosIpucu = a.ipucu, yokMetni = a.zorunlu;
     QLabel *not_ = nullptr;
     if (a.secenekNotu) {
-        not_ = new QLabel(w);
+        not_ = new WrapLabel(w);
         not_->setObjectName(QStringLiteral("secenekNotu"));
-        not_->setWordWrap(true);
         not_->setStyleSheet(QStringLiteral("font-size: 11px; color: %1;").arg(AppTheme::css(AppTheme::textGray())));
         altNot = not_;
     }

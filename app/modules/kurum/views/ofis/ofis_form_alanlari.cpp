@@ -3,6 +3,7 @@
 #include "theme/app_theme.h"
 #include "widgets/icons/icons.h"
 #include "widgets/role_color_scheme.h"
+#include "widgets/wrap_label.h"
 
 #include <algorithm>
 
@@ -58,9 +59,8 @@ QWidget *OfisFormPaneli::alanWidget(const Alan &a, QWidget *parent)
     if (sayac)
         v->addWidget(sayac);
     if (a.hesapNotu) {
-        auto *l = new QLabel(w);
+        auto *l = new WrapLabel(w);
         l->setObjectName(QStringLiteral("hesapNotu_") + key);
-        l->setWordWrap(true);
         l->setStyleSheet(QStringLiteral("font-weight: 700; color: %1;")
                              .arg(AppTheme::css(a.hesapRengi.isValid() ? a.hesapRengi : AppTheme::textDark())));
         m_hesapNotlari.insert(key, l);

@@ -8,6 +8,7 @@
 #include "widgets/flow_layout.h"
 #include "widgets/icons/icons.h"
 #include "widgets/role_color_scheme.h"
+#include "widgets/wrap_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -68,8 +69,7 @@ OfisFotoSayfasi::OfisFotoSayfasi(QWidget *window, const QString &baslik, const Q
     title->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: 800; color: %1;").arg(AppTheme::css(AppTheme::textDark())));
     col->addWidget(title);
     if (!satir.isEmpty()) {
-        auto *line = new QLabel(satir, m_icerik);
-        line->setWordWrap(true);
+        auto *line = new WrapLabel(satir, m_icerik);
         line->setStyleSheet(QStringLiteral("font-size: 13px; color: %1;").arg(AppTheme::css(AppTheme::textGray())));
         col->addWidget(line);
     }

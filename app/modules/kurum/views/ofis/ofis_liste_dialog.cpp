@@ -11,6 +11,7 @@
 #include "widgets/busy_button.h"
 #include "widgets/icons/icons.h"
 #include "widgets/role_color_scheme.h"
+#include "widgets/wrap_label.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -111,9 +112,8 @@ OfisListeDialog::OfisListeDialog(std::shared_ptr<KurumListeController> c, Ofis::
 
 void OfisListeDialog::ustKur(QVBoxLayout *col, const QColor &birincil)
 {
-    auto *baslik = new QLabel(m_duzen.baslik);
+    auto *baslik = new WrapLabel(m_duzen.baslik);
     baslik->setObjectName(QStringLiteral("listeBasligi"));
-    baslik->setWordWrap(true);
     auto *ikon = new QLabel;
     ikon->setFixedSize(40, 40);
     ikon->setAlignment(Qt::AlignCenter);

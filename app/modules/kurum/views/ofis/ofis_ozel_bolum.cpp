@@ -21,6 +21,7 @@
 #include "widgets/flow_layout.h"
 #include "widgets/icons/icons.h"
 #include "widgets/role_color_scheme.h"
+#include "widgets/wrap_label.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -283,9 +284,8 @@ QWidget *OfisOzelBolum::ozetKutulariKur(const Bolum &b, QWidget *parent, std::fu
                                       kart->devicePixelRatioF()));
         head->addWidget(ikon);
     }
-    auto *baslik = new QLabel(b.baslik, kart);
+    auto *baslik = new WrapLabel(b.baslik, kart);
     baslik->setObjectName(QStringLiteral("ozetKutulariBasligi"));
-    baslik->setWordWrap(true);
     baslik->setStyleSheet(QStringLiteral("font-size: 15px; font-weight: 700; color: %1;").arg(AppTheme::css(AppTheme::textDark())));
     head->addWidget(baslik, 1);
     if (!b.isDugmesi.etiket.isEmpty())

@@ -6,6 +6,7 @@
 #include "modules/kurum/controllers/ofis/kurum_liste_controller.h"
 #include "theme/app_theme.h"
 #include "widgets/icons/icons.h"
+#include "widgets/wrap_label.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -38,9 +39,8 @@ QWidget *OfisSayfaBandi::kur(QWidget *parent)
     auto *ikon = new QLabel(bant);
     ikon->setPixmap(Icons::pixmap(b.ikon, 18, b.renk, m_b.sayfa.devicePixelRatioF()));
     in->addWidget(ikon);
-    auto *metin = new QLabel(bant);
+    auto *metin = new WrapLabel(bant);
     metin->setObjectName(QStringLiteral("bantMetni"));
-    metin->setWordWrap(true);
     if (b.alt.isEmpty()) {
         in->addWidget(metin, 1);
     } else {
@@ -48,9 +48,8 @@ QWidget *OfisSayfaBandi::kur(QWidget *parent)
         metinler->setSpacing(2);
         metin->setStyleSheet(QStringLiteral("font-weight: 700;"));
         metinler->addWidget(metin);
-        auto *alt = new QLabel(b.alt, bant);
+        auto *alt = new WrapLabel(b.alt, bant);
         alt->setObjectName(QStringLiteral("bantAlti"));
-        alt->setWordWrap(true);
         alt->setStyleSheet(QStringLiteral("font-size: 12px; color: %1;").arg(AppTheme::css(b.renk)));
         metinler->addWidget(alt);
         in->addLayout(metinler, 1);

@@ -12,6 +12,7 @@
 #include "widgets/busy_button.h"
 #include "widgets/decorated_box.h"
 #include "widgets/icons/icons.h"
+#include "widgets/wrap_label.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -177,15 +178,13 @@ QWidget *OfisSayfaFormlari::formKartiKur(SayfaFormu f, QWidget *parent)
     col->setContentsMargins(20, 18, 20, 18);
     col->setSpacing(10);
     if (!f.form.baslik.isEmpty()) {
-        auto *baslik = new QLabel(f.form.baslik, kart);
+        auto *baslik = new WrapLabel(f.form.baslik, kart);
         baslik->setObjectName(QStringLiteral("sayfaFormuBasligi"));
-        baslik->setWordWrap(true);
         baslik->setStyleSheet(QStringLiteral("font-size: 19px; font-weight: 800; color: %1;").arg(AppTheme::css(AppTheme::textDark())));
         col->addWidget(baslik);
     }
     if (!f.aciklama.isEmpty()) {
-        auto *alt = new QLabel(f.aciklama, kart);
-        alt->setWordWrap(true);
+        auto *alt = new WrapLabel(f.aciklama, kart);
         alt->setStyleSheet(QStringLiteral("font-size: 13px; color: %1;").arg(AppTheme::css(AppTheme::textGray())));
         col->addWidget(alt);
     }

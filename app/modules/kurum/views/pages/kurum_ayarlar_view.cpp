@@ -47,7 +47,11 @@ KurumAyarlarView::KurumAyarlarView(bool standalone, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("ayarlar"));
-    auto *content = new QWidget;
+    // The frame first and every part made in its final parent: under the
+    // application's style sheet a styled part given a new parent is styled again.
+    QScrollArea *scroll = plainScrollArea();
+    KurumUi::hesapSayfasi(this, scroll, standalone ? QStringLiteral("Ayarlar") : QString());
+    auto *content = new QWidget(scroll->viewport());
     content->setObjectName(QStringLiteral("kurumAyarlarContent"));
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(24, 24, 24, 24);
@@ -103,8 +107,5 @@ KurumAyarlarView::KurumAyarlarView(bool standalone, QWidget *parent)
         column->addWidget(card);
     }
     column->addStretch(1);
-
-    QScrollArea *scroll = plainScrollArea();
     scroll->setWidget(content);
-    KurumUi::hesapSayfasi(this, scroll, standalone ? QStringLiteral("Ayarlar") : QString());
 }

@@ -9,6 +9,7 @@
 #include "widgets/hover_card.h"
 #include "widgets/icons/icon_label.h"
 #include "widgets/progress_spinner.h"
+#include "widgets/wrap_label.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -50,8 +51,7 @@ QWidget *satir(const KurumIletisimState::Satir &s)
     auto *label = new QLabel(s.etiket);
     label->setStyleSheet(QStringLiteral("color: %1; font-size: 11px; font-weight: 600;")
                              .arg(AppTheme::css(AppTheme::textGray())));
-    auto *value = new QLabel(s.deger);
-    value->setWordWrap(true);
+    auto *value = new WrapLabel(s.deger);
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
     value->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; font-weight: bold;")
                              .arg(AppTheme::css(AppTheme::textDark())));
@@ -101,10 +101,9 @@ void KurumIletisimView::goster()
         return;
     QWidget *page = nullptr;
     if (!m_state->kayit()) {
-        auto *label = new QLabel(m_state->hata());
+        auto *label = new WrapLabel(m_state->hata());
         label->setObjectName(QStringLiteral("iletisimHata"));
         label->setAlignment(Qt::AlignCenter);
-        label->setWordWrap(true);
         label->setStyleSheet(
             QStringLiteral("color: %1; padding: 24px;").arg(AppTheme::css(kirmizi())));
         page = label;
@@ -138,9 +137,8 @@ QWidget *KurumIletisimView::icerik() const
     row->setSpacing(14);
     row->addWidget(ikonKutusu(Fa::school, Qt::white, QColor(255, 255, 255, 51), 56, 24));
     auto *names = new QVBoxLayout;
-    auto *ad = new QLabel(KurumIletisimState::ad(record));
+    auto *ad = new WrapLabel(KurumIletisimState::ad(record));
     ad->setObjectName(QStringLiteral("iletisimKurumAdi"));
-    ad->setWordWrap(true);
     ad->setStyleSheet(QStringLiteral("color: white; font-size: 18px; font-weight: bold;"));
     names->addWidget(ad);
     const QString sehir = metin(record, "sehir");

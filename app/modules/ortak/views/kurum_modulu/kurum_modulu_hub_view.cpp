@@ -6,6 +6,7 @@
 #include "theme/app_theme.h"
 #include "widgets/app_shell.h"
 #include "widgets/icons/icon_label.h"
+#include "widgets/wrap_label.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -74,10 +75,9 @@ QWidget *KurumModuluHubView::mesajSayfasi(const QString &text)
     column->addWidget(
         new IconLabel(Fa::circleExclamation, 64, QColor(0xFFC107)), 0, Qt::AlignCenter);
     column->addSpacing(16);
-    auto *message = new QLabel(text);
+    auto *message = new WrapLabel(text);
     message->setObjectName(QStringLiteral("kurumModuluMesajMetni"));
     message->setAlignment(Qt::AlignCenter);
-    message->setWordWrap(true);
     message->setStyleSheet(QStringLiteral("color: %1; font-size: 15px; padding: 0 24px;")
                                .arg(AppTheme::css(AppTheme::textDark())));
     column->addWidget(message);

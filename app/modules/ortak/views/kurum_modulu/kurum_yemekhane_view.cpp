@@ -9,6 +9,7 @@
 #include "theme/app_theme.h"
 #include "widgets/app_shell.h"
 #include "widgets/icons/icon_label.h"
+#include "widgets/wrap_label.h"
 
 #include <QBoxLayout>
 #include <QDate>
@@ -179,9 +180,8 @@ QWidget *KurumYemekhaneView::gunKarti(const Json &day) const
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; font-size: 11px;")
                                  .arg(AppTheme::css(AppTheme::textGray())));
-        auto *value = new QLabel(text);
+        auto *value = new WrapLabel(text);
         value->setObjectName(QStringLiteral("yemek_") + QString::fromLatin1(k.alan));
-        value->setWordWrap(true);
         value->setStyleSheet(QStringLiteral("color: %1; font-weight: 600; font-size: 13px;")
                                  .arg(AppTheme::css(AppTheme::textDark())));
         line->addWidget(label);

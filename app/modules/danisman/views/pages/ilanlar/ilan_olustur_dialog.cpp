@@ -8,6 +8,7 @@
 #include "theme/app_typography.h"
 #include "widgets/busy_button.h"
 #include "widgets/flow_layout.h"
+#include "widgets/wrap_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -192,10 +193,9 @@ IlanOlusturDialog::IlanOlusturDialog(std::shared_ptr<DanismanIlanController> con
     scroll->setWidget(body);
     column->addWidget(scroll, 1);
 
-    m_error = new QLabel(this);
+    m_error = new WrapLabel(this);
     m_error->setObjectName(QStringLiteral("formHatasi"));
     m_error->setTextFormat(Qt::PlainText);
-    m_error->setWordWrap(true);
     m_error->setFont(AppTypography::font(13, 600));
     m_error->setStyleSheet(
         QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::colors().error)));

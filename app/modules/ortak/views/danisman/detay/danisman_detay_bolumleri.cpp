@@ -14,6 +14,7 @@
 #include "core/user_notifier.h"
 #include "modules/ortak/controllers/mesajlasma_controller.h"
 #include "modules/ortak/views/mesajlasma_sayfa_args.h"
+#include "widgets/wrap_label.h"
 
 #include <QAbstractButton>
 #include <QDateTime>
@@ -71,9 +72,8 @@ QLabel *text(const QString &t, int size, int weight, const QColor &color, QWidge
 
 QLabel *paragraph(const QString &t, QWidget *parent)
 {
-    auto *l = new QLabel(parent);
+    auto *l = new WrapLabel(parent);
     l->setTextFormat(Qt::RichText);
-    l->setWordWrap(true);
     l->setText(QStringLiteral("<div style=\"line-height:160%\">%1</div>")
                    .arg(t.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>"))));
     l->setFont(AppTypography::font(14, 400));

@@ -11,6 +11,7 @@
 #include "theme/app_typography.h"
 #include "widgets/icons/icons.h"
 #include "widgets/progress_spinner.h"
+#include "widgets/wrap_label.h"
 
 #include <QEasingCurve>
 #include <QGraphicsOpacityEffect>
@@ -178,9 +179,8 @@ QWidget *DanismanDetayView::buildErrorView(const QString &text)
                              .arg(AppTheme::css(withOpacity(red, 0.12))));
     v->addWidget(badge, 0, Qt::AlignHCenter);
     v->addSpacing(18);
-    auto *label = new QLabel(text, w);
+    auto *label = new WrapLabel(text, w);
     label->setObjectName(QStringLiteral("hataMetni"));
-    label->setWordWrap(true);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(AppTypography::font(15, 500));
     label->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::textGray())));
