@@ -16,6 +16,7 @@
 
 #include <QBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QStackedWidget>
 
 #include <algorithm>
@@ -95,6 +96,27 @@ void OfisDurumAlani::durumEkle(QWidget *durum)
     durumBoylari();
 }
 
+void OfisDurumAlani::bosEkle(EmptyState *bos)
+{
+    durumEkle(bos);
+    // Its button keeps the place in the focus chain it had when the area
+    // made every state at once: after the area's first parts, not at the
+    // window's end.
+    QPushButton *dugme = bos->actionButton();
+    if (!dugme)
+        return;
+    QWidget *son = nullptr;
+    for (QWidget *w = m_alan->nextInFocusChain(); w != m_alan && m_alan->isAncestorOf(w) && !bos->isAncestorOf(w);
+         w = w->nextInFocusChain())
+        if (w->focusPolicy() != Qt::NoFocus)
+            son = w;
+    for (QWidget *w = m_alan->previousInFocusChain(); !son && w != m_alan; w = w->previousInFocusChain())
+        if (w->focusPolicy() != Qt::NoFocus && !bos->isAncestorOf(w))
+            son = w;
+    if (son)
+        QWidget::setTabOrder(son, dugme);
+}
+
 QWidget *OfisDurumAlani::yukleniyorDurumu()
 {
     if (!m_yukleniyor) {
@@ -114,7 +136,7 @@ EmptyState *OfisDurumAlani::bosDurumu()
             const QString form = s.bosDugmesi.form;
             m_bos->setAction(s.bosDugmesi.etiket, s.bosDugmesi.ikon, [this, form] { m_b.sayfa.formAc(form); });
         }
-        durumEkle(m_bos);
+        bosEkle(m_bos);
     }
     return m_bos;
 }
@@ -134,7 +156,7 @@ EmptyState *OfisDurumAlani::bosDurumu(int sekme)
             bos->setAction(t.bosDugmesi, t.bosDugmesiIkonu, [this, form = t.bosFormu, bilgi = t.bosBilgisi] {
                 m_b.sayfa.eylemCalistir({.form = form, .bilgi = bilgi});
             });
-        durumEkle(bos);
+        bosEkle(bos);
     }
     return bos;
 }

@@ -45,6 +45,7 @@ private:
     // own, else the page's.
     EmptyState *bosDurumu(int sekme);
     void durumEkle(QWidget *durum);
+    void bosEkle(EmptyState *bos);
     // A state not shown (spinner, empty text, failure) asks for no height:
     // the area is as tall as what it shows, and a pane with the empty text
     // needs no scroll bar for the failure's button.
