@@ -52,6 +52,7 @@ void OfisDurumAlani::kur(QWidget *ust, QVBoxLayout *ustCol, bool kolon, bool kay
     m_bosVar = !s.bosMetin.isEmpty() || s.bosMetni || !s.arama.eslesmeYok.isEmpty() || std::any_of(s.sekmeler.begin(), s.sekmeler.end(), [](const Sekme &t) {
         return !t.bosMetin.isEmpty();
     });
+    m_odakYeri = m_alan->window()->previousInFocusChain();
     m_kuruldu = true;
     QObject::connect(m_alan, &QStackedWidget::currentChanged, m_alan, [this] { durumBoylari(); });
     durumBoylari();
@@ -99,21 +100,14 @@ void OfisDurumAlani::durumEkle(QWidget *durum)
 void OfisDurumAlani::bosEkle(EmptyState *bos)
 {
     durumEkle(bos);
-    // Its button keeps the place in the focus chain it had when the area
-    // made every state at once: after the area's first parts, not at the
-    // window's end.
+    // Its button takes the place in the focus chain it had when the area
+    // made every state at once: after the last part made with the area, not
+    // at the window's end.
     QPushButton *dugme = bos->actionButton();
-    if (!dugme)
-        return;
-    QWidget *son = nullptr;
-    for (QWidget *w = m_alan->nextInFocusChain(); w != m_alan && m_alan->isAncestorOf(w) && !bos->isAncestorOf(w);
-         w = w->nextInFocusChain())
-        if (w->focusPolicy() != Qt::NoFocus)
-            son = w;
-    for (QWidget *w = m_alan->previousInFocusChain(); !son && w != m_alan; w = w->previousInFocusChain())
-        if (w->focusPolicy() != Qt::NoFocus && !bos->isAncestorOf(w))
-            son = w;
-    if (son)
+    QWidget *son = m_odakYeri;
+    while (son && son->focusPolicy() == Qt::NoFocus && !son->isWindow())
+        son = son->previousInFocusChain();
+    if (dugme && son && son->focusPolicy() != Qt::NoFocus)
         QWidget::setTabOrder(son, dugme);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QPointer>
 
 class EmptyState;
 class OfisTablo;
@@ -62,5 +63,6 @@ private:
     EmptyState *m_hata = nullptr;
     bool m_kuruldu = false; // kur() has made the area
     bool m_bosVar = false;  // the page has words for an empty list
+    QPointer<QWidget> m_odakYeri; // the last part made with the area, in the focus chain
     QLabel *m_kesildi = nullptr; // above the cards of a list shown cut
 };
