@@ -2,6 +2,7 @@
 
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 
 QScrollArea *plainScrollArea(QWidget *parent)
 {
@@ -27,9 +28,11 @@ QScrollArea *sidewaysScrollArea(QWidget *content, int height, QWidget *parent)
     auto *scroll = new QScrollArea(parent);
     // The thin bar is the application sheet's: no sheet of its own to parse
     // and match for every row. The area's own bar was styled while it was
-    // made, before the mark: a bar made after it takes the mark's rules.
+    // made, before the mark: styled again, it takes the mark's rules.
     scroll->setProperty("sideways", true);
-    scroll->setHorizontalScrollBar(new QScrollBar(Qt::Horizontal, scroll));
+    QScrollBar *bar = scroll->horizontalScrollBar();
+    bar->style()->unpolish(bar);
+    bar->style()->polish(bar);
     scroll->setWidget(content);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);

@@ -13,7 +13,9 @@
 #include "modules/kurum/views/profile/kurum_profil_view.h"
 #include "theme/app_theme.h"
 #include "widgets/busy_button.h"
+#include "widgets/empty_state.h"
 #include "widgets/icons/icon_label.h"
+#include "widgets/progress_spinner.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -326,9 +328,12 @@ private Q_SLOTS:
         QVERIFY(acik(page));
         koy(page.controller(), {});
         page.controller()->ozellikYukleniyor = true;
-        QCOMPARE(page.findChild<QStackedWidget *>()->currentIndex(), 0);
+        QWidget *gosterilen = page.findChild<QStackedWidget *>()->currentWidget();
+        QVERIFY(gosterilen->findChild<ProgressSpinner *>());
         page.controller()->ozellikYukleniyor = false;
-        QCOMPARE(page.findChild<QStackedWidget *>()->currentIndex(), 1);
+        gosterilen = page.findChild<QStackedWidget *>()->currentWidget();
+        QVERIFY(!gosterilen->findChild<ProgressSpinner *>());
+        QVERIFY(!qobject_cast<EmptyState *>(gosterilen));
     }
 
     void screenshots()

@@ -102,8 +102,8 @@ private Q_SLOTS:
                  QStringLiteral("[Lise] 9. Sınıf 10. Sınıf [Diğer] TYT KPSS [ Sınav] ALES"));
     }
 
-    // Without levels the list says how to make the defaults; with levels its
-    // empty state stays hidden and holds no text yet.
+    // Without levels the list says how to make the defaults; with levels no
+    // empty state is shown and none holds a text.
     void emptyLevelsSayHowToStart_data()
     {
         QTest::addColumn<bool>("duzeysiz");
@@ -122,8 +122,8 @@ private Q_SLOTS:
                                                            {"subeler", Json::array()}}));
         auto p = page();
         auto *durum = p->birinci()->findChild<EmptyState *>(QStringLiteral("bosDurum"));
-        QCOMPARE(durum->isVisible(), duzeysiz);
-        QCOMPARE(durum->message(), metin);
+        QCOMPARE(durum && durum->isVisible(), duzeysiz);
+        QCOMPARE(durum ? durum->message() : QString(), metin);
     }
 
     // Above the width the panes stand side by side, at it and below one above the other.

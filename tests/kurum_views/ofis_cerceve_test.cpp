@@ -2497,10 +2497,27 @@ private Q_SLOTS:
         QVERIFY(gun && !gun->isVisible());
         QCOMPARE(gun->mode(), DayStepper::Mode::picker);
 
+        // A part the page makes after its list area, before the empty text is first shown.
+        auto *sonraki = new QPushButton(QStringLiteral("Sonraki"), &page);
+        sonraki->show();
         page.controller()->seciliSekme = 1;
         auto *bosDurum = page.findChild<EmptyState *>(QStringLiteral("bosDurum_1"));
         QTRY_VERIFY(bosDurum && bosDurum->isVisible());
         QCOMPARE(bosDurum->message(), QStringLiteral("Kayıt yok"));
+        // Tab goes from its button to what follows the area, as when the
+        // area made it at once.
+        auto *alan = page.findChild<QStackedWidget *>(QStringLiteral("listeAlani"));
+        const auto sekmeyle = [](QWidget *w) {
+            do
+                w = w->nextInFocusChain();
+            while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisible());
+            return w;
+        };
+        QWidget *alandanSonra = alan->nextInFocusChain();
+        while (alan->isAncestorOf(alandanSonra))
+            alandanSonra = alandanSonra->nextInFocusChain();
+        QCOMPARE(sekmeyle(bosDurum->actionButton()), sekmeyle(alandanSonra->previousInFocusChain()));
+        delete sonraki;
         bosDurum->actionButton()->click();
         QPointer<OfisFormDialog> dialog = bekle<OfisFormDialog>(&page);
         QVERIFY(dialog);

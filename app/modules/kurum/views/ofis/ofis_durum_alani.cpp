@@ -16,6 +16,7 @@
 
 #include <QBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QStackedWidget>
 
 #include <algorithm>
@@ -36,8 +37,6 @@ void OfisDurumAlani::kur(QWidget *ust, QVBoxLayout *ustCol, bool kolon, bool kay
     } else {
         ustCol->addWidget(m_alan, 1);
     }
-    m_yukleniyor = OfisParcalari::yukleniyor(m_alan);
-    m_alan->addWidget(m_yukleniyor);
     if (!s.tablo.liste.isEmpty()) {
         m_tablo = new OfisTablo(s.tablo, m_b.k(), m_alan);
         m_alan->addWidget(m_tablo);
@@ -50,7 +49,10 @@ void OfisDurumAlani::kur(QWidget *ust, QVBoxLayout *ustCol, bool kolon, bool kay
         liste->setIcerigeUyar(kayan);
         m_alan->addWidget(liste);
     }
-    boslariKur();
+    m_bosVar = !s.bosMetin.isEmpty() || s.bosMetni || !s.arama.eslesmeYok.isEmpty() || std::any_of(s.sekmeler.begin(), s.sekmeler.end(), [](const Sekme &t) {
+        return !t.bosMetin.isEmpty();
+    });
+    m_odakYeri = m_alan->window()->previousInFocusChain();
     m_kuruldu = true;
     QObject::connect(m_alan, &QStackedWidget::currentChanged, m_alan, [this] { durumBoylari(); });
     durumBoylari();
@@ -79,8 +81,7 @@ EmptyState *OfisDurumAlani::hataDurumu()
 {
     if (!m_hata) {
         m_hata = EmptyState::failure(QString(), [this] { m_b.sayfa.yenile(); }, m_alan);
-        m_alan->addWidget(m_hata);
-        durumBoylari();
+        durumEkle(m_hata);
     }
     return m_hata;
 }
@@ -90,34 +91,68 @@ QWidget *OfisDurumAlani::kartlar() const
     return m_b.kartlar->liste();
 }
 
-void OfisDurumAlani::boslariKur()
+void OfisDurumAlani::durumEkle(QWidget *durum)
 {
-    const Sayfa &s = m_b.s;
-    const bool bosMetniVar = !s.bosMetin.isEmpty() || s.bosMetni || !s.arama.eslesmeYok.isEmpty() || std::any_of(s.sekmeler.begin(), s.sekmeler.end(), [](const Sekme &t) {
-        return !t.bosMetin.isEmpty();
-    });
-    if (bosMetniVar) {
+    m_alan->addWidget(durum);
+    durumBoylari();
+}
+
+void OfisDurumAlani::bosEkle(EmptyState *bos)
+{
+    durumEkle(bos);
+    // Its button takes the place in the focus chain it had when the area
+    // made every state at once: after the last part made with the area, not
+    // at the window's end.
+    QPushButton *dugme = bos->actionButton();
+    QWidget *son = m_odakYeri;
+    while (son && son->focusPolicy() == Qt::NoFocus && !son->isWindow())
+        son = son->previousInFocusChain();
+    if (dugme && son && son->focusPolicy() != Qt::NoFocus)
+        QWidget::setTabOrder(son, dugme);
+}
+
+QWidget *OfisDurumAlani::yukleniyorDurumu()
+{
+    if (!m_yukleniyor) {
+        m_yukleniyor = OfisParcalari::yukleniyor(m_alan);
+        durumEkle(m_yukleniyor);
+    }
+    return m_yukleniyor;
+}
+
+EmptyState *OfisDurumAlani::bosDurumu()
+{
+    if (!m_bos) {
+        const Sayfa &s = m_b.s;
         m_bos = new EmptyState(s.bosMetin, s.bosIkon, m_alan);
         m_bos->setObjectName(QStringLiteral("bosDurum"));
-        m_alan->addWidget(m_bos);
         if (!s.bosDugmesi.etiket.isEmpty()) {
             const QString form = s.bosDugmesi.form;
             m_bos->setAction(s.bosDugmesi.etiket, s.bosDugmesi.ikon, [this, form] { m_b.sayfa.formAc(form); });
         }
+        bosEkle(m_bos);
     }
-    for (int i = 0; m_bos && i < s.sekmeler.size(); ++i) {
-        const Sekme &t = s.sekmeler[i];
-        if (t.bosDugmesi.isEmpty() && t.bosIkonu.isNull())
-            continue;
-        auto *bos = new EmptyState(t.bosMetin, t.bosIkonu.isNull() ? t.ikon : t.bosIkonu, m_alan);
-        bos->setObjectName(QStringLiteral("bosDurum_%1").arg(i));
+    return m_bos;
+}
+
+EmptyState *OfisDurumAlani::bosDurumu(int sekme)
+{
+    if (sekme < 0 || sekme >= m_b.s.sekmeler.size())
+        return bosDurumu();
+    const Sekme &t = m_b.s.sekmeler[sekme];
+    if (t.bosDugmesi.isEmpty() && t.bosIkonu.isNull())
+        return bosDurumu();
+    EmptyState *&bos = m_sekmeBoslari[sekme];
+    if (!bos) {
+        bos = new EmptyState(t.bosMetin, t.bosIkonu.isNull() ? t.ikon : t.bosIkonu, m_alan);
+        bos->setObjectName(QStringLiteral("bosDurum_%1").arg(sekme));
         if (!t.bosDugmesi.isEmpty())
             bos->setAction(t.bosDugmesi, t.bosDugmesiIkonu, [this, form = t.bosFormu, bilgi = t.bosBilgisi] {
                 m_b.sayfa.eylemCalistir({.form = form, .bilgi = bilgi});
             });
-        m_alan->addWidget(bos);
-        m_sekmeBoslari.insert(i, bos);
+        bosEkle(bos);
     }
+    return bos;
 }
 
 void OfisDurumAlani::goster(qsizetype n, qsizetype toplam, int sekme, QWidget *govde, const QString &ad)
@@ -144,19 +179,19 @@ void OfisDurumAlani::goster(qsizetype n, qsizetype toplam, int sekme, QWidget *g
         m_alan->setCurrentWidget(govde);
     } else if (m_tablo) {
         const bool bos = m_b.c->liste(m_b.s.tablo.liste)().isEmpty();
-        m_alan->setCurrentWidget(bos && yukleniyor ? m_yukleniyor : m_tablo);
-    } else if (m_bos && m_b.s.kartsiz && m_b.s.kartsiz(m_b.k())) {
-        m_bos->setMessage(bosMetin);
+        m_alan->setCurrentWidget(bos && yukleniyor ? yukleniyorDurumu() : m_tablo);
+    } else if (m_bosVar && m_b.s.kartsiz && m_b.s.kartsiz(m_b.k())) {
+        bosDurumu()->setMessage(bosMetin);
         m_alan->setCurrentWidget(m_bos);
     } else if (m_bolumler) {
-        m_alan->setCurrentWidget(toplam == 0 && yukleniyor ? m_yukleniyor : m_bolumler);
+        m_alan->setCurrentWidget(toplam == 0 && yukleniyor ? yukleniyorDurumu() : m_bolumler);
     } else if (n > 0) {
         m_alan->setCurrentWidget(kartlar());
     } else if (yukleniyor) {
-        m_alan->setCurrentWidget(m_yukleniyor);
-    } else if (m_bos && !bosMetin.isEmpty()) {
+        m_alan->setCurrentWidget(yukleniyorDurumu());
+    } else if (m_bosVar && !bosMetin.isEmpty()) {
         // A tab with a button of its own under its empty text shows its own.
-        EmptyState *bos = m_sekmeBoslari.value(sekme, m_bos);
+        EmptyState *bos = bosDurumu(sekme);
         bos->setMessage(bosMetin);
         m_alan->setCurrentWidget(bos);
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QPointer>
 
 class EmptyState;
 class OfisTablo;
@@ -37,7 +38,15 @@ public:
     void kesildiNotu();
 
 private:
-    void boslariKur();
+    // The spinner and the empty texts are made when first shown: a page
+    // with rows never makes them.
+    QWidget *yukleniyorDurumu();
+    EmptyState *bosDurumu();
+    // Tab `sekme`'s own empty text where it has a button or an icon of its
+    // own, else the page's.
+    EmptyState *bosDurumu(int sekme);
+    void durumEkle(QWidget *durum);
+    void bosEkle(EmptyState *bos);
     // A state not shown (spinner, empty text, failure) asks for no height:
     // the area is as tall as what it shows, and a pane with the empty text
     // needs no scroll bar for the failure's button.
@@ -53,5 +62,7 @@ private:
     QHash<int, EmptyState *> m_sekmeBoslari; // tabs with a button or an icon of their own when empty
     EmptyState *m_hata = nullptr;
     bool m_kuruldu = false; // kur() has made the area
+    bool m_bosVar = false;  // the page has words for an empty list
+    QPointer<QWidget> m_odakYeri; // the last part made with the area, in the focus chain
     QLabel *m_kesildi = nullptr; // above the cards of a list shown cut
 };
