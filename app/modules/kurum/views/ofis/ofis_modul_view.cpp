@@ -373,6 +373,14 @@ QWidget *OfisModulView::ciplerKur()
     alan->setWidgetResizable(true);
     alan->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     alan->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The sheet before the chips: set after the scroll area took them (and
+    // polished them for their sizes), it styled the whole row again.
+    alan->setStyleSheet(QStringLiteral("#modulCipleri, #modulCipIci { background: transparent; }"
+                                       "#modulCipi { border: 1px solid %1; border-radius: 16px; padding: 6px 12px;"
+                                       " font-size: 12px; font-weight: 700; color: %2; background: white; }"
+                                       "#modulCipi:checked { background: %3; border-color: %3; color: white; }")
+                            .arg(AppTheme::css(withOpacity(kSolukYazi, 0.3)), AppTheme::css(kKoyuYazi),
+                                 AppTheme::css(m_modul.renk)));
     auto *ic = new QWidget(alan);
     ic->setObjectName(QStringLiteral("modulCipIci"));
     auto *row = new QHBoxLayout(ic);
@@ -389,12 +397,6 @@ QWidget *OfisModulView::ciplerKur()
     }
     row->addStretch(1);
     alan->setWidget(ic);
-    alan->setStyleSheet(QStringLiteral("#modulCipleri, #modulCipIci { background: transparent; }"
-                                       "#modulCipi { border: 1px solid %1; border-radius: 16px; padding: 6px 12px;"
-                                       " font-size: 12px; font-weight: 700; color: %2; background: white; }"
-                                       "#modulCipi:checked { background: %3; border-color: %3; color: white; }")
-                            .arg(AppTheme::css(withOpacity(kSolukYazi, 0.3)), AppTheme::css(kKoyuYazi),
-                                 AppTheme::css(m_modul.renk)));
     return alan;
 }
 
