@@ -21,6 +21,7 @@
 #include "modules/kurum/views/ofis/ofis_sayfa_view.h"
 #include "modules/kurum/views/ofis/ofis_siralama.h"
 #include "modules/kurum/models/ofis/kod_tablosu.h"
+#include "modules/kurum/views/kart/liste_parcalari.h"
 #include "sayfalar/shared/views/atlas_ui.h"
 #include "theme/renkler.h"
 #include "theme/app_theme.h"
@@ -470,6 +471,19 @@ private Q_SLOTS:
         }
         QCOMPARE(buyuk->font().pixelSize(), beklenen);
         QCOMPARE(buyuk->font().weight(), QFont::ExtraBold);
+        // Another card of the text and width takes the size found; a text
+        // of its own at that width is measured.
+        OfisSayfaView ikinci(d);
+        QVERIFY(ac(ikinci));
+        auto *ikinciBuyuk = ikinci.findChild<QLabel *>(QStringLiteral("ustKartBuyuk"));
+        QTRY_COMPARE(ikinciBuyuk->text(), buyuk->text());
+        ikinciBuyuk->resize(genislik, ikinciBuyuk->height());
+        QCOMPARE(ikinciBuyuk->font().pixelSize(), beklenen);
+        if (genislik >= 60) {
+            ikinciBuyuk->setText(QStringLiteral("₺7"));
+            ikinciBuyuk->resize(genislik + 1, ikinciBuyuk->height());
+            QCOMPARE(ikinciBuyuk->font().pixelSize(), 30);
+        }
     }
 
     void dropDownsSideBySide()
@@ -3083,6 +3097,72 @@ private Q_SLOTS:
         QCOMPARE(page.findChild<QLabel *>(QStringLiteral("ustKartBasligi"))->text(), baslik);
         const QString zemin = AppTheme::css(baslik == u"Kâr" ? Renkler::yesil : Renkler::kirmizi600);
         QVERIFY(page.findChild<QWidget *>(QStringLiteral("ustKart"))->styleSheet().contains(zemin));
+    }
+
+    // A filter chip made in its colour and tint looks as one given them after:
+    // its sheet, icon and state, chosen or not, then chosen the other way.
+    void filterChipMadeInItsColour_data()
+    {
+        QTest::addColumn<bool>("secili");
+        QTest::newRow("not chosen") << false;
+        QTest::newRow("chosen") << true;
+    }
+    void filterChipMadeInItsColour()
+    {
+        QFETCH(bool, secili);
+        QWidget ust;
+        AtlasChip *cip = ListeParcalari::filtreCip(QStringLiteral("Gıda"), Renkler::yesil, secili,
+                                                   MaterialIcon::payments, &ust);
+        AtlasChip sonradan(QStringLiteral("Gıda"), secili, &ust, MaterialIcon::payments);
+        sonradan.setAccent(Renkler::yesil);
+        sonradan.setTinted(true);
+        QCOMPARE(cip->styleSheet(), sonradan.styleSheet());
+        QCOMPARE(cip->isSelected(), secili);
+        QCOMPARE(cip->icon().pixmap(16).toImage(), sonradan.icon().pixmap(16).toImage());
+        cip->setSelected(!secili);
+        sonradan.setSelected(!secili);
+        QCOMPARE(cip->styleSheet(), sonradan.styleSheet());
+    }
+
+    // A header card whose look the page works out is styled as often as one
+    // of a fixed look: made in that look, not restyled (its whole tree, once
+    // polished with the page) when the page first shows its figures.
+    void headerLookOfThePageStyledOnce()
+    {
+        struct Sayac : QObject
+        {
+            int n = 0;
+            bool eventFilter(QObject *o, QEvent *e) override
+            {
+                // The card's look is written with its trace.
+                if (e->type() == QEvent::DynamicPropertyChange && o->objectName() == u"ustKart"
+                    && static_cast<QDynamicPropertyChangeEvent *>(e)->propertyName() == "ustKartIzi")
+                    ++n;
+                return false;
+            }
+        };
+        const auto say = [](bool hesapli) {
+            Sayfa d = netliSayfa(10.0);
+            d.ust.baslik = QStringLiteral("Başlık");
+            d.ust.ikon = MaterialIcon::trendingUp;
+            if (hesapli)
+                d.ust.gorunum = [](const KurumListeController &) {
+                    return UstGorunum{QStringLiteral("Başlık"), MaterialIcon::trendingUp, Renkler::yesil, {}};
+                };
+            else
+                d.ust.renk = Renkler::yesil;
+            Sayac sayac;
+            qApp->installEventFilter(&sayac);
+            OfisSayfaView page(d);
+            qApp->removeEventFilter(&sayac);
+            const QString zemin = AppTheme::css(Renkler::yesil);
+            return std::pair{page.findChild<QWidget *>(QStringLiteral("ustKart"))->styleSheet().contains(zemin), sayac.n};
+        };
+        const auto [sabitAcik, sabit] = say(false);
+        const auto [hesapliAcik, hesapli] = say(true);
+        QVERIFY(sabitAcik && hesapliAcik);
+        QCOMPARE(sabit, 1);
+        QCOMPARE(hesapli, sabit);
     }
 
     // Parts worked out from the controller: the header's large value, its

@@ -10,6 +10,7 @@
 #include "widgets/shell/avatar_circle.h"
 
 #include <QAbstractButton>
+#include <QChildEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
@@ -115,6 +116,35 @@ private Q_SLOTS:
         QCOMPARE(ray->isVisible(), v->rayda());
         QVERIFY(govde->isVisible());
         QVERIFY(v->sekmeDugmesi(0)->isVisible());
+        QVERIFY(v->sekmeDugmesi(0)->isChecked());
+    }
+
+    // The chips' row goes into its scroll area with the sheet in place: set
+    // after the area took the row (and polished it for its sizes), the sheet
+    // styled the whole row again.
+    void chipsStyledBeforeTheirScrollAreaMeasuresThem()
+    {
+        struct Gozcu : QObject
+        {
+            QList<bool> sayfali;
+            bool eventFilter(QObject *o, QEvent *e) override
+            {
+                if (e->type() == QEvent::ChildAdded) {
+                    QObject *cocuk = static_cast<QChildEvent *>(e)->child();
+                    if (cocuk->objectName() == u"modulCipIci" && o->parent()
+                        && o->parent()->objectName() == u"modulCipleri")
+                        sayfali.append(!static_cast<QWidget *>(o->parent())->styleSheet().isEmpty());
+                }
+                return false;
+            }
+        };
+        auto s = std::make_shared<Sahip>();
+        QList<int> basilan;
+        Gozcu gozcu;
+        qApp->installEventFilter(&gozcu);
+        auto v = ac(s, &basilan, 900);
+        qApp->removeEventFilter(&gozcu);
+        QCOMPARE(gozcu.sayfali, QList<bool>{true});
         QVERIFY(v->sekmeDugmesi(0)->isChecked());
     }
 

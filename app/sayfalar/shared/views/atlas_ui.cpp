@@ -317,9 +317,17 @@ void framePage(QWidget *page, QWidget *body, const QString &title, bool embedded
 } // namespace AtlasUi
 
 AtlasChip::AtlasChip(const QString &text, bool selected, QWidget *parent, const IconGlyph &glyph)
+    : AtlasChip(text, selected, QColor(), false, parent, glyph)
+{
+}
+
+AtlasChip::AtlasChip(const QString &text, bool selected, const QColor &accent, bool tinted, QWidget *parent,
+                     const IconGlyph &glyph)
     : QPushButton(text, parent)
     , m_selected(selected)
     , m_glyph(glyph)
+    , m_accent(accent)
+    , m_tinted(tinted)
 {
     setCursor(Qt::PointingHandCursor);
     setFont(AppTypography::font(12, 600));

@@ -104,6 +104,13 @@ public:
               bool selected,
               QWidget *parent = nullptr,
               const IconGlyph &glyph = {});
+    // In `accent`, tinted or not, from the start: its sheet is written once.
+    AtlasChip(const QString &text,
+              bool selected,
+              const QColor &accent,
+              bool tinted,
+              QWidget *parent,
+              const IconGlyph &glyph = {});
     void setSelected(bool selected);
     bool isSelected() const { return m_selected; }
     // Selected chips take this colour instead of the primary blue.

@@ -7,10 +7,7 @@ namespace ListeParcalari {
 AtlasChip *filtreCip(const QString &text, const QColor &color, bool selected, const IconGlyph &icon,
                      QWidget *parent)
 {
-    auto *chip = new AtlasChip(text, selected, parent, icon);
-    chip->setAccent(color);
-    chip->setTinted(true);
-    return chip;
+    return new AtlasChip(text, selected, color, true, parent, icon);
 }
 
 } // namespace ListeParcalari

@@ -12,6 +12,7 @@
 #include "widgets/role_color_scheme.h"
 
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 using namespace Ofis;
 
@@ -49,6 +51,8 @@ protected:
 private:
     // The largest size from 30 px down to 14 that fits. The width at 30 px
     // says about where that is: each size measured loads a font of its own.
+    // A text, font and width measured before, on this card or another, take
+    // the size found then.
     void sigdir()
     {
         if (width() == m_olculen.first && text() == m_olculen.second)
@@ -56,6 +60,22 @@ private:
         m_olculen = {width(), text()};
         QFont f = font();
         f.setWeight(QFont::ExtraBold);
+        f.setPixelSize(30);
+        static QHash<QString, int> bulunan;
+        const QString anahtar = f.key() + u'|' + QString::number(width()) + u'|' + text();
+        if (const auto it = bulunan.constFind(anahtar); it != bulunan.constEnd()) {
+            boyut(f, *it);
+            return;
+        }
+        if (bulunan.size() >= 256)
+            bulunan.clear();
+        const int px = olc(f);
+        bulunan.insert(anahtar, px);
+        boyut(f, px);
+    }
+
+    int olc(QFont f) const
+    {
         const auto sigar = [&f, this](int px) {
             f.setPixelSize(px);
             return QFontMetrics(f).horizontalAdvance(text()) <= width();
@@ -73,6 +93,11 @@ private:
                 px = std::max(px - 1, 14);
             }
         }
+        return px;
+    }
+
+    void boyut(QFont f, int px)
+    {
         f.setPixelSize(px);
         if (font().pixelSize() != px || font().weight() != QFont::ExtraBold)
             setFont(f);
@@ -124,8 +149,9 @@ void ustKartBoya(QWidget *card, const IconGlyph &ikon, const QString &baslik, co
     card->setStyleSheet(stil);
 }
 
-// Made in `parent` with its children, so nothing is styled again on the way.
-QLabel *ustKartYap(QWidget *parent, const UstKart &u)
+// Made in `parent` with its children, so nothing is styled again on the way;
+// in `ilk`'s look when given, else the card's own.
+QLabel *ustKartYap(QWidget *parent, const UstKart &u, const UstGorunum *ilk = nullptr)
 {
     auto *card = new QWidget(parent);
     card->setObjectName(QStringLiteral("ustKart"));
@@ -183,7 +209,10 @@ QLabel *ustKartYap(QWidget *parent, const UstKart &u)
         sagCol->addStretch(1);
         row->addLayout(sagCol);
     }
-    ustKartBoya(card, u.ikon, u.baslik, u.renk, u.ikinciRenk);
+    if (ilk)
+        ustKartBoya(card, ilk->ikon, ilk->baslik, ilk->renk, ilk->ikinciRenk);
+    else
+        ustKartBoya(card, u.ikon, u.baslik, u.renk, u.ikinciRenk);
     return alt;
 }
 
@@ -261,7 +290,10 @@ void OfisUstKarti::kur(QWidget *ust, QVBoxLayout *ustCol, const QList<QWidget *>
     auto *wrap = new QHBoxLayout;
     wrap->setContentsMargins(16, 0, 16, 0);
     ustCol->addLayout(wrap);
-    m_alt = ustKartYap(ust, s.ust);
+    // In the look the page works out now: given it later, the card would be
+    // styled again, its whole tree, once polished with the page.
+    const std::optional<UstGorunum> ilk = s.ust.gorunum ? std::optional(s.ust.gorunum(m_b.k())) : std::nullopt;
+    m_alt = ustKartYap(ust, s.ust, ilk ? &*ilk : nullptr);
     QWidget *kart = m_alt->parentWidget();
     wrap->addWidget(kart);
     if (s.ust.oran)
