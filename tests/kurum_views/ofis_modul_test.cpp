@@ -119,21 +119,30 @@ private Q_SLOTS:
         QVERIFY(v->sekmeDugmesi(0)->isChecked());
     }
 
-    // The chips' row goes into its scroll area with the sheet in place: set
-    // after the area took the row (and polished it for its sizes), the sheet
-    // styled the whole row again.
+    // The chips are polished with the row's sheet in place and not styled
+    // again: set after the scroll area had measured them, the sheet styled
+    // the whole row a second time.
     void chipsStyledBeforeTheirScrollAreaMeasuresThem()
     {
         struct Gozcu : QObject
         {
-            QList<bool> sayfali;
+            int cilali = 0;
+            int sayfasiz = 0;
+            int yeniden = 0;
             bool eventFilter(QObject *o, QEvent *e) override
             {
-                if (e->type() == QEvent::ChildAdded) {
-                    QObject *cocuk = static_cast<QChildEvent *>(e)->child();
-                    if (cocuk->objectName() == u"modulCipIci" && o->parent()
-                        && o->parent()->objectName() == u"modulCipleri")
-                        sayfali.append(!static_cast<QWidget *>(o->parent())->styleSheet().isEmpty());
+                if (o->objectName() != u"modulCipi" || !o->isWidgetType())
+                    return false;
+                auto *w = static_cast<QWidget *>(o);
+                if (e->type() == QEvent::Polish) {
+                    ++cilali;
+                    QWidget *alan = w->parentWidget();
+                    while (alan && alan->objectName() != u"modulCipleri")
+                        alan = alan->parentWidget();
+                    if (!alan || alan->styleSheet().isEmpty())
+                        ++sayfasiz;
+                } else if (e->type() == QEvent::StyleChange && w->testAttribute(Qt::WA_WState_Polished)) {
+                    ++yeniden;
                 }
                 return false;
             }
@@ -144,7 +153,9 @@ private Q_SLOTS:
         qApp->installEventFilter(&gozcu);
         auto v = ac(s, &basilan, 900);
         qApp->removeEventFilter(&gozcu);
-        QCOMPARE(gozcu.sayfali, QList<bool>{true});
+        QVERIFY(gozcu.cilali > 0);
+        QCOMPARE(gozcu.sayfasiz, 0);
+        QCOMPARE(gozcu.yeniden, 0);
         QVERIFY(v->sekmeDugmesi(0)->isChecked());
     }
 
