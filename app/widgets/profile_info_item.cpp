@@ -3,6 +3,7 @@
 #include "icons/icon_label.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
+#include "wrap_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,10 +31,9 @@ ProfileInfoItem::ProfileInfoItem(const IconGlyph &icon, const QString &label, co
     m_label->setObjectName(QStringLiteral("infoLabel"));
     m_label->setFont(AppTypography::font(11));
     texts->addWidget(m_label);
-    m_value = new QLabel(value, this);
+    m_value = new WrapLabel(value, this);
     m_value->setObjectName(QStringLiteral("infoValue"));
     m_value->setFont(AppTypography::font(14, 500));
-    m_value->setWordWrap(true);
     texts->addWidget(m_value);
     row->addLayout(texts, 1);
     applyColors();

@@ -1,6 +1,7 @@
 #include "pdf_bytes_view.h"
 
 #include "platform/pdf_reader.h"
+#include "widgets/wrap_label.h"
 
 #include <QAbstractScrollArea>
 #include <QKeyEvent>
@@ -26,10 +27,9 @@ PdfBytesView::PdfBytesView(const QColor &background, QWidget *parent)
         view->viewport()->installEventFilter(this);
         m_stack->addWidget(view);
     }
-    m_error = new QLabel(this);
+    m_error = new WrapLabel(this);
     m_error->setObjectName(QStringLiteral("pdfError"));
     m_error->setAlignment(Qt::AlignCenter);
-    m_error->setWordWrap(true);
     m_stack->addWidget(m_error);
 }
 

@@ -11,6 +11,7 @@
 #include "widgets/date_picker.h"
 #include "widgets/icons/icon_label.h"
 #include "widgets/time_picker.h"
+#include "widgets/wrap_label.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -289,9 +290,8 @@ SorubankasAtamaView::SorubankasAtamaView(Girdi girdi, QWidget *parent)
             new IconLabel(Fa::circleQuestion, 16, SB::color(SB::kAccent)), 0, Qt::AlignTop);
         auto *text = new QVBoxLayout;
         text->setSpacing(2);
-        auto *metin = new QLabel(inner);
+        auto *metin = new WrapLabel(inner);
         metin->setTextFormat(Qt::PlainText);
-        metin->setWordWrap(true);
         metin->setStyleSheet(QStringLiteral("color: %1;").arg(SB::css(SB::kText)));
         const QFontMetrics fm(metin->font());
         metin->setMaximumHeight(2 * fm.lineSpacing() + 2);

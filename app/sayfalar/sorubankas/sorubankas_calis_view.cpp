@@ -14,6 +14,7 @@
 #include "theme/app_typography.h"
 #include "widgets/busy_button.h"
 #include "widgets/icons/glyphs.h"
+#include "widgets/wrap_label.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -222,10 +223,9 @@ void RastgeleCozView::ciz()
         return;
     const Soru &s = m_sorular.at(m_index);
     const QString secilen = m_cevaplar.value(s.id);
-    auto *metin = new QLabel(s.soruMetni, inner);
+    auto *metin = new WrapLabel(s.soruMetni, inner);
     metin->setObjectName(QStringLiteral("soruMetni"));
     metin->setTextFormat(Qt::PlainText);
-    metin->setWordWrap(true);
     metin->setFont(AppTypography::font(15, 500));
     column->addWidget(metin);
     const QString url = s.gorselUrl.value_or(QString()).trimmed();
@@ -259,9 +259,8 @@ void RastgeleCozView::ciz()
         letter->setFont(AppTypography::font(15, 700));
         letter->setAttribute(Qt::WA_TransparentForMouseEvents);
         rl->addWidget(letter);
-        auto *label = new QLabel(text, row);
+        auto *label = new WrapLabel(text, row);
         label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(true);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         label->setStyleSheet(
             QStringLiteral("color: %1; background: transparent;").arg(SB::css(SB::kText)));

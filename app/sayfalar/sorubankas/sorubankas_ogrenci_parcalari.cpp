@@ -13,6 +13,7 @@
 #include "widgets/icons/icon_label.h"
 #include "widgets/overlay/bottom_sheet.h"
 #include "widgets/progress_spinner.h"
+#include "widgets/wrap_label.h"
 
 #include <QHBoxLayout>
 #include <QPointer>
@@ -103,10 +104,9 @@ public:
         bl->addWidget(thinking);
         bl->addStretch(1);
         m_stack->addWidget(busy);
-        m_hata = new QLabel;
+        m_hata = new WrapLabel;
         m_hata->setObjectName(QStringLiteral("aiHata"));
         m_hata->setTextFormat(Qt::PlainText);
-        m_hata->setWordWrap(true);
         m_hata->setAlignment(Qt::AlignCenter);
         m_hata->setStyleSheet(QStringLiteral("color: #C62828;"));
         m_stack->addWidget(m_hata);
@@ -122,10 +122,9 @@ public:
         line->setFixedHeight(1);
         line->setStyleSheet(QStringLiteral("background: %1;").arg(SB::css(SB::kLine)));
         dl->addWidget(line);
-        m_metin = new QLabel;
+        m_metin = new WrapLabel;
         m_metin->setObjectName(QStringLiteral("aiMetin"));
         m_metin->setTextFormat(Qt::PlainText);
-        m_metin->setWordWrap(true);
         m_metin->setTextInteractionFlags(Qt::TextSelectableByMouse);
         m_metin->setFont(AppTypography::font(14, 400));
         m_metin->setStyleSheet(QStringLiteral("color: %1;").arg(SB::css(SB::kText)));

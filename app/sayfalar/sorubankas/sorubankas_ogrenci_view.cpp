@@ -17,6 +17,7 @@
 #include "widgets/icons/glyphs.h"
 #include "widgets/icons/icon_label.h"
 #include "widgets/progress_spinner.h"
+#include "widgets/wrap_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -60,10 +61,9 @@ QLabel *miniBadge(const QString &label, qint64 value, QRgb color, QWidget *paren
 
 QLabel *centred(const QString &text, const QString &name)
 {
-    auto *l = new QLabel(text);
+    auto *l = new WrapLabel(text);
     l->setObjectName(name);
     l->setAlignment(Qt::AlignCenter);
-    l->setWordWrap(true);
     l->setStyleSheet(QStringLiteral("color: %1; font-size: 15px; padding: 40px 16px;")
                          .arg(SB::css(SB::kSecondary)));
     return l;

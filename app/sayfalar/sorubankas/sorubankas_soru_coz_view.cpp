@@ -11,6 +11,7 @@
 #include "widgets/icons/glyphs.h"
 #include "widgets/overlay/confirm_dialog.h"
 #include "widgets/progress_spinner.h"
+#include "widgets/wrap_label.h"
 
 #include <QCoroSignal>
 #include <QDialog>
@@ -284,10 +285,9 @@ QWidget *SoruCozmeView::soruEkrani(const AtamaSoru &as)
         t->setWordWrap(true);
         column->addWidget(t);
     }
-    auto *metin = new QLabel(s.soruMetni, inner);
+    auto *metin = new WrapLabel(s.soruMetni, inner);
     metin->setObjectName(QStringLiteral("soruMetni"));
     metin->setTextFormat(Qt::PlainText);
-    metin->setWordWrap(true);
     metin->setTextInteractionFlags(Qt::TextSelectableByMouse);
     metin->setFont(AppTypography::font(15, 500));
     metin->setStyleSheet(QStringLiteral("color: %1;").arg(SB::css(SB::kText)));
@@ -332,9 +332,8 @@ QWidget *SoruCozmeView::soruEkrani(const AtamaSoru &as)
                     .arg(secili ? primary.name() : QStringLiteral("#F3F4F6"),
                          secili ? QStringLiteral("white") : SB::css(SB::kText)));
             rl->addWidget(circle);
-            auto *text = new QLabel(s.secenekler.at(k), row);
+            auto *text = new WrapLabel(s.secenekler.at(k), row);
             text->setTextFormat(Qt::PlainText);
-            text->setWordWrap(true);
             text->setAttribute(Qt::WA_TransparentForMouseEvents);
             text->setStyleSheet(
                 QStringLiteral("color: %1; background: transparent;").arg(SB::css(SB::kText)));

@@ -6,6 +6,7 @@
 #include "theme/theme_restyle.h"
 #include "widgets/icons/icon_label.h"
 #include "widgets/progress_spinner.h"
+#include "widgets/wrap_label.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
@@ -237,9 +238,8 @@ QLabel *heading(const QString &text, int pixelSize, QWidget *parent)
 
 QLabel *secondary(const QString &text, QWidget *parent)
 {
-    auto *l = new QLabel(text, parent);
+    auto *l = new WrapLabel(text, parent);
     l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(true);
     l->setFont(AppTypography::font(13, 400));
     l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(css(kSecondary)));
     return l;
@@ -267,9 +267,8 @@ QWidget *labelled(const QString &label, const std::function<QWidget *(QWidget *b
 
 QLabel *hintBox(const QString &text, QWidget *parent)
 {
-    auto *hint = new QLabel(text, parent);
+    auto *hint = new WrapLabel(text, parent);
     hint->setTextFormat(Qt::PlainText);
-    hint->setWordWrap(true);
     hint->setStyleSheet(
         QStringLiteral("background: %1; color: %2; border-radius: 12px; padding: 12px;")
             .arg(css(kAccentTint), css(kAccentInk)));
@@ -278,10 +277,9 @@ QLabel *hintBox(const QString &text, QWidget *parent)
 
 QLabel *warningBox(const QString &name, QWidget *parent)
 {
-    auto *l = new QLabel(parent);
+    auto *l = new WrapLabel(parent);
     l->setObjectName(name);
     l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(true);
     l->setStyleSheet(
         QStringLiteral("background: %1; color: %2; border-radius: 10px; padding: 10px;")
             .arg(css(kErrorTint), css(kErrorInk)));

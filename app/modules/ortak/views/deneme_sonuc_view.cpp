@@ -8,6 +8,7 @@
 #include "widgets/icons/icon_label.h"
 #include "widgets/icons/icons.h"
 #include "widgets/progress_spinner.h"
+#include "widgets/wrap_label.h"
 
 #include <QAbstractListModel>
 #include <QHBoxLayout>
@@ -325,18 +326,16 @@ DenemeSonucView::DenemeSonucView(Config config, QWidget *parent)
     QColor soluk = m_config.gorunum.vurgu;
     soluk.setAlphaF(0.45);
     bv->addWidget(new IconLabel(Fa::fileLinesRegular, 56, soluk, bos), 0, Qt::AlignCenter);
-    m_bosBaslik = new QLabel(bos);
+    m_bosBaslik = new WrapLabel(bos);
     m_bosBaslik->setObjectName(QStringLiteral("denemeSonucBosBaslik"));
     m_bosBaslik->setAlignment(Qt::AlignCenter);
-    m_bosBaslik->setWordWrap(true);
     m_bosBaslik->setFont(AppTypography::font(16, 700));
     m_bosBaslik->setStyleSheet(
         QStringLiteral("color: %1; background: transparent;").arg(AppTheme::css(c.textPrimary)));
     bv->addWidget(m_bosBaslik);
-    auto *aciklama = new QLabel(m_config.bosAciklama, bos);
+    auto *aciklama = new WrapLabel(m_config.bosAciklama, bos);
     aciklama->setObjectName(QStringLiteral("denemeSonucBosAciklama"));
     aciklama->setAlignment(Qt::AlignCenter);
-    aciklama->setWordWrap(true);
     aciklama->setFont(AppTypography::font(13));
     aciklama->setStyleSheet(
         QStringLiteral("color: %1; background: transparent;").arg(AppTheme::css(c.textMuted)));

@@ -7,6 +7,7 @@
 #include "theme/app_typography.h"
 #include "widgets/decorated_box.h"
 #include "widgets/shell/tap_target.h"
+#include "widgets/wrap_label.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -91,9 +92,8 @@ QWidget *sectionCard(const IconGlyph &icon,
     auto *texts = new QVBoxLayout;
     texts->setSpacing(1);
     const auto text = [card](const QString &t, int size, int weight, const QColor &color) {
-        auto *label = new QLabel(t, card);
+        auto *label = new WrapLabel(t, card);
         label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(true);
         label->setFont(AppTypography::font(size, weight));
         label->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(color)));
         return label;

@@ -10,6 +10,7 @@
 #include "widgets/progress_spinner.h"
 #include "widgets/responsive/widget_breakpoints.h"
 #include "widgets/shell/avatar_circle.h"
+#include "widgets/wrap_label.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -100,12 +101,11 @@ QWidget *RoleProfilePage::header(const RoleProfileCard &card, QWidget *parent)
     QList<RoleProfileCard::Line> lines{name};
     lines += card.lines;
     for (const RoleProfileCard::Line &line : lines) {
-        auto *label = new QLabel(line.text, header);
+        auto *label = new WrapLabel(line.text, header);
         label->setTextFormat(Qt::PlainText);
         if (line.size > 0)
             label->setFont(AppTypography::font(line.size, line.weight));
         label->setAlignment(Qt::AlignCenter);
-        label->setWordWrap(true);
         label->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(line.color)));
         if (!line.objectName.isEmpty())
             label->setObjectName(line.objectName);

@@ -26,6 +26,7 @@
 #include "widgets/flow_layout.h"
 #include "widgets/network_image_cache.h"
 #include "widgets/overlay/confirm_dialog.h"
+#include "widgets/wrap_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -443,8 +444,7 @@ void KurumOgrencilerGelismisView::showTopluIslemDialog()
         QStringLiteral("Toplu İşlem (%1 öğrenci)").arg(m_c->seciliOgrenciler().size()));
     title->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: 700;"));
     column->addWidget(title);
-    auto *ozet = new QLabel(OgrenciDialoglari::secimOzeti(*m_c));
-    ozet->setWordWrap(true);
+    auto *ozet = new WrapLabel(OgrenciDialoglari::secimOzeti(*m_c));
     column->addWidget(ozet);
     const auto entry = [&](const IconGlyph &icon,
                            const QString &text,

@@ -3,6 +3,7 @@
 #include "modules/kurum/controllers/kurum_kullanici_controller.h"
 #include "theme/app_theme.h"
 #include "widgets/busy_button.h"
+#include "widgets/wrap_label.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -24,10 +25,9 @@ OgrenciCsvDialog::OgrenciCsvDialog(const OgrenciDialoglari::Ctrl &c,
     auto *expected = new QLabel(QStringLiteral("Beklenen kolonlar (header):"));
     expected->setStyleSheet(QStringLiteral("font-size: 11px; font-weight: 700;"));
     govde()->addWidget(expected);
-    auto *columns = new QLabel(QStringLiteral(
+    auto *columns = new WrapLabel(QStringLiteral(
         "ad_soyad, sifre, telefon, email, okul_adi, sinif, grup_adi, grup_renk, etiket, "
         "hedef_universite, hedef_bolum, hedef_lise, dogum_gunu (yyyy-mm-dd), veli_id"));
-    columns->setWordWrap(true);
     columns->setStyleSheet(
         QStringLiteral("font-size: 11px; color: %1;").arg(AppTheme::css(AppTheme::textGray())));
     govde()->addWidget(columns);

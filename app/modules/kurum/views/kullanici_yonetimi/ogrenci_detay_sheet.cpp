@@ -12,6 +12,7 @@
 #include "widgets/flow_layout.h"
 #include "widgets/icons/icons.h"
 #include "widgets/shell/avatar_circle.h"
+#include "widgets/wrap_label.h"
 
 #include <QDate>
 #include <QFrame>
@@ -76,9 +77,8 @@ void metinSatiri(QVBoxLayout *g,
 {
     if (value.isEmpty())
         return;
-    auto *v = new QLabel(value);
+    auto *v = new WrapLabel(value);
     v->setObjectName(QStringLiteral("deger_") + QLatin1String(name));
-    v->setWordWrap(true);
     v->setTextInteractionFlags(Qt::TextSelectableByMouse);
     v->setStyleSheet(QStringLiteral("font-weight: 600;"));
     satir(g, icon, label, v, name);
@@ -107,10 +107,9 @@ QWidget *kart(const IconGlyph &icon, const QString &title, const QString &subtit
     auto *t = new QLabel(title);
     t->setStyleSheet(QStringLiteral("font-weight: 600;"));
     v->addWidget(t);
-    auto *s = new QLabel(subtitle);
+    auto *s = new WrapLabel(subtitle);
     s->setStyleSheet(
         QStringLiteral("color: %1; font-size: 12px;").arg(AppTheme::css(AppTheme::textGray())));
-    s->setWordWrap(true);
     v->addWidget(s);
     h->addLayout(v, 1);
     return box;
@@ -174,9 +173,8 @@ OgrenciSheet *sheet(const Json &kayit, QWidget *window)
     header->addWidget(avatar);
     auto *col = new QVBoxLayout;
     col->setSpacing(6);
-    auto *name = new QLabel(ad.isEmpty() ? QStringLiteral("-") : ad);
+    auto *name = new WrapLabel(ad.isEmpty() ? QStringLiteral("-") : ad);
     name->setObjectName(QStringLiteral("detayAd"));
-    name->setWordWrap(true);
     name->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 700;"));
     col->addWidget(name);
     auto *chips = new QHBoxLayout;
@@ -293,8 +291,7 @@ OgrenciSheet *sheet(const Json &kayit, QWidget *window)
         h->addWidget(i);
         h->addWidget(t, 1);
         v->addLayout(h);
-        auto *body = new QLabel(not_);
-        body->setWordWrap(true);
+        auto *body = new WrapLabel(not_);
         v->addWidget(body);
         g->addWidget(box);
     }

@@ -14,6 +14,7 @@
 #include "widgets/busy_button.h"
 #include "widgets/flow_layout.h"
 #include "widgets/icons/icons.h"
+#include "widgets/wrap_label.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -46,8 +47,7 @@ std::optional<QString> dolu(const QLineEdit *edit)
 
 QLabel *aciklama(const QString &text)
 {
-    auto *label = new QLabel(text);
-    label->setWordWrap(true);
+    auto *label = new WrapLabel(text);
     label->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::textGray())));
     return label;
 }
@@ -143,9 +143,8 @@ OgrenciIslemDialog::OgrenciIslemDialog(const QString &baslik, const QString &ona
     kolon->setContentsMargins(20, 18, 20, 16);
     kolon->setSpacing(12);
     dis->addLayout(kolon, 1);
-    m_baslik = new QLabel(baslik);
+    m_baslik = new WrapLabel(baslik);
     m_baslik->setObjectName(QStringLiteral("dialogBaslik"));
-    m_baslik->setWordWrap(true);
     m_baslik->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: 700; color: %1;")
                                 .arg(AppTheme::css(AppTheme::textDark())));
     kolon->addWidget(m_baslik);
@@ -428,9 +427,8 @@ void csvOnizleme(OgrenciIslemDialog *d,
                  const QStringList &kolonlar,
                  const QStringList &hatalar)
 {
-    auto *count = new QLabel(sayiMetni);
+    auto *count = new WrapLabel(sayiMetni);
     count->setObjectName(QStringLiteral("csvSayisi"));
-    count->setWordWrap(true);
     count->setStyleSheet(QStringLiteral("font-size: 13px; font-weight: 600; color: %1;")
                              .arg(AppTheme::css(AppTheme::textDark())));
     d->govde()->addWidget(count);
@@ -461,9 +459,8 @@ OgrenciIslemDialog *silmeOnayi(const QString &baslik,
                                QWidget *parent)
 {
     auto *d = new OgrenciIslemDialog(baslik, QStringLiteral("Sil"), parent);
-    auto *text = new QLabel(metin);
+    auto *text = new WrapLabel(metin);
     text->setObjectName(QStringLiteral("silmeMetni"));
-    text->setWordWrap(true);
     d->govde()->addWidget(text);
     d->onayButonu()->setSolidColor(renk, 38);
     d->setIslem({}, std::move(islem));

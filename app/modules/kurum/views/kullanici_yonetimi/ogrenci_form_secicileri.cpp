@@ -20,6 +20,7 @@
 #include "widgets/network_image_cache.h"
 #include "widgets/overlay/confirm_dialog.h"
 #include "widgets/shell/avatar_circle.h"
+#include "widgets/wrap_label.h"
 
 #include <QAbstractListModel>
 #include <QDialog>
@@ -294,10 +295,9 @@ VeliSecici::VeliSecici(std::shared_ptr<KurumKullaniciController> c,
     m_cipler = new FlowLayout(m_ciplerKutu, 6);
     m_cipler->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_ciplerKutu);
-    m_bos = new QLabel(
+    m_bos = new WrapLabel(
         QStringLiteral("Henüz veli atanmadı. Listeden seçin veya hızlıca yeni veli ekleyin."));
     m_bos->setObjectName(QStringLiteral("veliYok"));
-    m_bos->setWordWrap(true);
     m_bos->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::textGray())));
     column->addWidget(m_bos);
     m_c->veliSecenekleri.subscribe(this, [this] { yenile(); });

@@ -14,6 +14,7 @@
 #include "widgets/busy_button.h"
 #include "widgets/flow_layout.h"
 #include "widgets/icons/icons.h"
+#include "widgets/wrap_label.h"
 
 #include <QDialog>
 #include <QGridLayout>
@@ -119,8 +120,7 @@ bool hamAnahtar(const QString &key)
 
 QLabel *metin(const QString &text, int size = 13, int weight = 400, const QColor &color = {})
 {
-    auto *l = new QLabel(text);
-    l->setWordWrap(true);
+    auto *l = new WrapLabel(text);
     l->setStyleSheet(QStringLiteral("font-size: %1px; font-weight: %2; color: %3;")
                          .arg(size)
                          .arg(weight)

@@ -15,6 +15,7 @@
 #include "theme/app_theme.h"
 #include "theme/renkler.h"
 #include "widgets/role_color_scheme.h"
+#include "widgets/wrap_label.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -223,9 +224,8 @@ void OfisBolumler::listeBolumuKur(const Bolum &b, QWidget *box, QVBoxLayout *hed
     list->setObjectName(QStringLiteral("bolum_") + b.liste);
     list->setIcerigeUyar(true);
     hedef->addWidget(list);
-    auto *bos = new QLabel(box);
+    auto *bos = new WrapLabel(box);
     bos->setObjectName(QStringLiteral("bolumBos_") + b.liste);
-    bos->setWordWrap(true);
     hedef->addWidget(bos);
     const QString ad = b.liste, bosMetin = b.bosMetin;
     // A section says its own failure or empty text; without either it

@@ -9,6 +9,7 @@
 #include "widgets/busy_button.h"
 #include "widgets/icons/icons.h"
 #include "widgets/role_color_scheme.h"
+#include "widgets/wrap_label.h"
 
 #include <algorithm>
 
@@ -80,9 +81,8 @@ OfisFormPaneli::OfisFormPaneli(Form form, Gonderen gonderen, QWidget *parent, Ye
     fields->setContentsMargins(0, 0, m_yer == Yer::dialog ? 4 : 0, 0);
     fields->setSpacing(10);
     if (const QString ust = m_form.ustMetin ? m_form.ustMetin(m_form.satir) : QString(); !ust.isEmpty()) {
-        auto *l = new QLabel(ust, content);
+        auto *l = new WrapLabel(ust, content);
         l->setObjectName(QStringLiteral("formUstMetni"));
-        l->setWordWrap(true);
         l->setStyleSheet(QStringLiteral("font-weight: 600;"));
         fields->addWidget(l);
     }

@@ -16,6 +16,7 @@
 #include "widgets/flow_layout.h"
 #include "widgets/icons/icons.h"
 #include "widgets/shell/avatar_circle.h"
+#include "widgets/wrap_label.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -169,9 +170,8 @@ void OfisModulView::kimlikKur(QWidget *card, QHBoxLayout *row)
     row->addWidget(dugme, 0, Qt::AlignVCenter);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(6);
-    m_ad = new QLabel(card);
+    m_ad = new WrapLabel(card);
     m_ad->setObjectName(QStringLiteral("kimlikAdi"));
-    m_ad->setWordWrap(true);
     texts->addWidget(m_ad);
     auto *alt = new QHBoxLayout;
     alt->setSpacing(10);
@@ -215,14 +215,13 @@ void OfisModulView::plakaKur(QWidget *card, QHBoxLayout *row)
     texts->setSpacing(2);
     auto *title = new QLabel(m_modul.baslik, card);
     title->setObjectName(QStringLiteral("modulBaslik"));
-    m_alt = new QLabel(card);
+    m_alt = new WrapLabel(card);
     m_alt->setObjectName(QStringLiteral("modulAlt"));
     texts->addWidget(title);
     texts->addWidget(m_alt);
     row->addLayout(texts, 1);
     if (!m_modul.altBaslik.isEmpty())
         m_alt->setText(m_modul.altBaslik);
-    m_alt->setWordWrap(true);
     if (!m_modul.rozetler.isEmpty())
         rozetleriKur(card, row);
 }

@@ -15,6 +15,7 @@
 #include "widgets/icons/icons.h"
 #include "widgets/role_color_scheme.h"
 #include "widgets/stat_card.h"
+#include "widgets/wrap_label.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -250,8 +251,7 @@ void OfisOzetSatiri::hataKur(QWidget *box, QVBoxLayout *boxCol, const QStringLis
     hata->setObjectName(QStringLiteral("ozetHatasi"));
     auto *hataRow = new QHBoxLayout(hata);
     hataRow->setContentsMargins(16, 0, 16, 0);
-    auto *metin = new QLabel(hata);
-    metin->setWordWrap(true);
+    auto *metin = new WrapLabel(hata);
     metin->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(AppTheme::css(Renkler::kirmizi800)));
     hataRow->addWidget(metin, 1);
     const std::weak_ptr<KurumListeController> zayif = m_b.c;

@@ -10,6 +10,7 @@
 #include "widgets/icons/icons.h"
 #include "widgets/progress_spinner.h"
 #include "widgets/role_color_scheme.h"
+#include "widgets/wrap_label.h"
 
 #include <QHBoxLayout>
 #include <QHash>
@@ -169,9 +170,8 @@ QLabel *ustKartYap(QWidget *parent, const UstKart &u, const UstGorunum *ilk = nu
     col->setSpacing(2);
     auto *title = new QLabel(card);
     title->setObjectName(QStringLiteral("ustKartBasligi"));
-    auto *alt = new QLabel(card);
+    auto *alt = new WrapLabel(card);
     alt->setObjectName(QStringLiteral("ustKartAlt"));
-    alt->setWordWrap(true);
     col->addWidget(title);
     if (u.buyuk) {
         auto *buyuk = new UstKartBuyukDeger(card);

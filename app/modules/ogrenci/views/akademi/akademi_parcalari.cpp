@@ -9,6 +9,7 @@
 #include "widgets/hover_card.h"
 #include "widgets/icons/akademi_glyphs.h"
 #include "widgets/icons/icon_label.h"
+#include "widgets/wrap_label.h"
 
 #include <QHBoxLayout>
 #include <QHash>
@@ -199,9 +200,8 @@ QWidget *bosDurum(const IconGlyph &ikon, const QString &metin, const QString &na
     v->setSpacing(10);
     auto *icon = new IconLabel(ikon, 36, AppTheme::colors().textHint, w);
     v->addWidget(icon, 0, Qt::AlignHCenter);
-    auto *label = new QLabel(metin, w);
+    auto *label = new WrapLabel(metin, w);
     label->setObjectName(name + QStringLiteral("Metin"));
-    label->setWordWrap(true);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(AppTypography::font(14, 500));
     label->setStyleSheet(QStringLiteral("color: %1; background: transparent;")

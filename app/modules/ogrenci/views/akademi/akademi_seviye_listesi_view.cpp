@@ -11,6 +11,7 @@
 #include "widgets/icons/icon_label.h"
 #include "widgets/plain_scroll_area.h"
 #include "widgets/progress_spinner.h"
+#include "widgets/wrap_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -176,10 +177,9 @@ void AkademiSeviyeListesiView::guncelle()
         row->addWidget(new SatirResmi(m_tip, ic));
         auto *col = new QVBoxLayout;
         col->setSpacing(6);
-        auto *ad = new QLabel(s.ad, ic);
+        auto *ad = new WrapLabel(s.ad, ic);
         ad->setObjectName(QStringLiteral("akademiSeviyeAd"));
         ad->setFont(AppTypography::font(15, 700));
-        ad->setWordWrap(true);
         ad->setMaximumHeight(QFontMetrics(ad->font()).lineSpacing() * 2 + 2);
         ad->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
                               .arg(AppTheme::css(c.textPrimary)));

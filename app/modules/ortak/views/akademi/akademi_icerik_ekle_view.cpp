@@ -6,6 +6,7 @@
 #include "widgets/busy_button.h"
 #include "widgets/icons/icon_label.h"
 #include "widgets/progress_spinner.h"
+#include "widgets/wrap_label.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
@@ -130,10 +131,9 @@ QWidget *AkademiIcerikEkleView::baslik()
     auto *texts = new QVBoxLayout;
     auto *title = new QLabel(video ? QStringLiteral("Video Ekle") : QStringLiteral("PDF Ekle"));
     title->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: bold;"));
-    auto *line = new QLabel(QStringLiteral("Akademi içerik kaynağına yeni bir ")
+    auto *line = new WrapLabel(QStringLiteral("Akademi içerik kaynağına yeni bir ")
                             + (video ? QStringLiteral("video") : QStringLiteral("PDF"))
                             + QStringLiteral(" ekleyin"));
-    line->setWordWrap(true);
     line->setStyleSheet(QStringLiteral("color: rgba(255,255,255,220); font-size: 12px;"));
     texts->addWidget(title);
     texts->addWidget(line);
@@ -358,9 +358,8 @@ QWidget *AkademiIcerikEkleView::dosyaAlani()
     row->addWidget(new IconLabel(
         video ? Fa::video : Fa::filePdf, 22, video ? QColor(0x1E88E5) : QColor(0x2E7D32)));
     auto *texts = new QVBoxLayout;
-    auto *ad = new QLabel;
+    auto *ad = new WrapLabel;
     ad->setObjectName(QStringLiteral("icerikDosyaAdi"));
-    ad->setWordWrap(true);
     auto *durum = new QLabel;
     durum->setObjectName(QStringLiteral("icerikDosyaDurumu"));
     durum->setStyleSheet(QStringLiteral("color: #2E7D32; font-weight: 600;"));
