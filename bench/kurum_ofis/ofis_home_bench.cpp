@@ -5,7 +5,8 @@
 // with 1 and says which pages did not. Run by hand (built with
 // -DNUVELA_BUILD_BENCH=ON): QT_QPA_PLATFORM=offscreen ./ofis_home_bench
 // (BENCH_VERBOSE=1 prints every visit; BENCH_PAGES=20,43 times only those
-// indices, for a profiler; NUVELA_SCREENSHOTS=<dir> saves the pages at 500,
+// indices, for a profiler; BENCH_PROFILE_LATER=1 under callgrind counts only
+// the rounds after the first; NUVELA_SCREENSHOTS=<dir> saves the pages at 500,
 // 900 and 1400 px). The memory held and its peak after each round of
 // visits must not grow after the second round by more than 5% (4 MB at
 // least): a page left behind, or a reply kept, would.
@@ -41,6 +42,9 @@
 #include <QStandardPaths>
 
 #include <cstdio>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#endif
 #include <vector>
 
 namespace {
@@ -171,6 +175,10 @@ int main(int argc, char **argv)
                 settle(150); // its replies land before the next timing
             }
             bellekler.push_back(OfisBench::bellek());
+#ifdef CALLGRIND_ZERO_STATS
+            if (tur == 0 && qEnvironmentVariableIsSet("BENCH_PROFILE_LATER"))
+                CALLGRIND_ZERO_STATS;
+#endif
         }
         const double bosMedyan = median(bos);
         if (tumu) {
