@@ -53,6 +53,13 @@ QFont AppTypography::font(TextStyle style)
     return font(s.size, s.weight, s.letterSpacing);
 }
 
+QFont AppTypography::withColorEmoji()
+{
+    QFont f;
+    f.setFamilies({QStringLiteral("Roboto"), QStringLiteral("Noto Color Emoji")});
+    return f;
+}
+
 QColor AppTypography::color(TextStyle style)
 {
     const AppColors &c = AppTheme::colors();

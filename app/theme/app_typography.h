@@ -37,6 +37,12 @@ Spec spec(TextStyle style);
 // Roboto at `pixelSize` with a CSS weight (100..900) and letter spacing in px.
 QFont font(int pixelSize, int weight = 400, double letterSpacing = 0);
 QFont font(TextStyle style);
+// A font that sets only its families, Roboto and then the colour emoji
+// font, for a fixed text whose only characters Roboto lacks are colour
+// emoji (🎉 ✨): Qt finds them at once instead of trying each fallback
+// family in turn for every new size, and draws them with the same font.
+// Not for texts with other symbols (★ ⚠ ✓ would be drawn in colour).
+QFont withColorEmoji();
 // The style's colour in the current mode.
 QColor color(TextStyle style);
 // "font-size: …; font-weight: …; color: …;" for a label's style sheet.

@@ -136,6 +136,7 @@ const QList<Resim> &resimler()
         {"yks_deneme", 12, {}},
         {"devamsizlik", 14, {}},
         {"personel_izin", 29, {}},
+        {"odeme_takibi", 32, {}},
         {"ayarlar", 9, {}},
         {"universiteler", 10, {}},
         {"gecis_dashboard", 0, {}, false, true},

@@ -1531,6 +1531,38 @@ private Q_SLOTS:
         }
     }
 
+    // A line declared with its emoji names the emoji font and keeps the
+    // card's look: the sheet's size, the same height and the same pixels as
+    // the line without it, in the light card and on a gradient.
+    void headerLineWithEmojiKeepsItsLook_data()
+    {
+        QTest::addColumn<QColor>("renk");
+        QTest::newRow("light card") << QColor();
+        QTest::newRow("gradient") << QColor(0xFF2E7D32);
+    }
+    void headerLineWithEmojiKeepsItsLook()
+    {
+        QFETCH(QColor, renk);
+        QImage resimler[2];
+        int boylar[2] = {};
+        for (const bool emojili : {false, true}) {
+            QStringList log;
+            Sayfa d = sayfa(&log);
+            d.ust = {.ikon = MaterialIcon::book, .baslik = QStringLiteral("Kayıtlar"), .renk = renk};
+            d.ust.metin = [](KurumListeController &) { return QStringLiteral("Dönem pozitif kapandı 🎉"); };
+            d.ust.emojili = emojili;
+            OfisSayfaView page(d);
+            QVERIFY(ac(page));
+            auto *alt = page.findChild<QLabel *>(QStringLiteral("ustKartAlt"));
+            QCOMPARE(alt->font().pixelSize(), 13);
+            QCOMPARE(alt->font().families().contains(QStringLiteral("Noto Color Emoji")), emojili);
+            resimler[emojili] = alt->grab().toImage();
+            boylar[emojili] = alt->parentWidget()->height();
+        }
+        QCOMPARE(boylar[1], boylar[0]);
+        QCOMPARE(resimler[1], resimler[0]);
+    }
+
     // The header's bar follows its share, clamped to 0..1, with its text
     // under it; both follow the values of each reply.
     void headerBarFollowsItsShare_data()

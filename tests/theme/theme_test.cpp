@@ -4,6 +4,7 @@
 #include "core/preferences.h"
 #include "theme/app_colors.h"
 #include "theme/app_theme.h"
+#include "theme/app_typography.h"
 #include "theme/box_decoration.h"
 #include "theme/kurum_design.h"
 #include "theme/platform_appearance.h"
@@ -11,6 +12,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QGlyphRun>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +27,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QTabBar>
+#include <QTextLayout>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -36,6 +40,39 @@ const QString kKey = QString::fromLatin1(ThemeController::kPrefsKey);
 std::shared_ptr<ThemeController> registerController()
 {
     return Di::instance().put(makeController<ThemeController>());
+}
+
+// Each glyph run of `text` in `font` on one line: its font's family, size
+// and glyphs with their places.
+QStringList glyphRunsOf(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine().setLineWidth(2000);
+    layout.endLayout();
+    QStringList out;
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        QString r = run.rawFont().familyName() + u' ' + QString::number(run.rawFont().pixelSize()) + u':';
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> places = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i)
+            r += QStringLiteral(" %1@%2,%3").arg(glyphs[i]).arg(places[i].x()).arg(places[i].y());
+        out.append(r);
+    }
+    out.sort();
+    return out;
+}
+
+QImage drawnText(const QString &text, const QFont &font)
+{
+    QImage image(QFontMetrics(font).horizontalAdvance(text) + 8, QFontMetrics(font).height() + 8,
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(image.rect(), Qt::AlignCenter, text);
+    return image;
 }
 
 // When a control takes its own style sheet.
@@ -598,6 +635,40 @@ private Q_SLOTS:
         }
         // Only antialiased edge pixels may differ, and few of them.
         QVERIFY2(differ < rect.width() + rect.height(), qPrintable(QString::number(differ)));
+    }
+
+    // A text whose only characters Roboto lacks are colour emoji is drawn
+    // with the same fonts, glyphs and pixels in the font naming the emoji
+    // font as in Roboto alone; that font sets nothing but its families.
+    void colorEmojiFontKeepsEveryGlyph_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("weight");
+        QTest::newRow("party, caption") << QStringLiteral("İşletmeniz dönemi pozitif kapatıyor 🎉") << 13 << 400;
+        QTest::newRow("sparkles, bold") << QStringLiteral("Üstteki ✨ ile ekleyin") << 15 << 700;
+        QTest::newRow("no emoji") << QStringLiteral("Bu dönem giderler geliri aştı") << 13 << 400;
+    }
+    void colorEmojiFontKeepsEveryGlyph()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, size);
+        QFETCH(int, weight);
+        const QFont emoji = AppTypography::withColorEmoji();
+        QCOMPARE(emoji.resolveMask(), uint(QFont::FamiliesResolved));
+        QCOMPARE(emoji.families(), QStringList({QStringLiteral("Roboto"), QStringLiteral("Noto Color Emoji")}));
+        const QFont plain = AppTypography::font(size, weight);
+        // Over the font a label has (`resolve` keeps only the families' mark).
+        QFont named = emoji.resolve(plain);
+        named.setResolveMask(emoji.resolveMask() | plain.resolveMask());
+        QCOMPARE(named.pixelSize(), size);
+        QCOMPARE(named.weight(), plain.weight());
+        const QStringList runs = glyphRunsOf(text, plain);
+        const bool withEmoji = text.contains(QStringLiteral("🎉")) || text.contains(QStringLiteral("✨"));
+        if (withEmoji && !runs.join(u'|').contains(QStringLiteral("Noto Color Emoji")))
+            QSKIP("the colour emoji font is not installed");
+        QCOMPARE(glyphRunsOf(text, named), runs);
+        QCOMPARE(drawnText(text, named), drawnText(text, plain));
     }
 
     void kurumDecorations()

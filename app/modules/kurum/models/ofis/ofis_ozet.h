@@ -136,6 +136,9 @@ struct UstKart
     // State besides `listeler` whose change works the line out again (a
     // download's progress); null: none.
     std::function<const RxSignal *(KurumListeController &c)> tazele;
+    // The line is a fixed text whose only characters Roboto lacks are colour
+    // emoji: its font names the emoji font (`AppTypography::withColorEmoji`).
+    bool emojili = false;
 };
 
 // A strip under the search field and the chips on a light tint of `renk`,

@@ -172,6 +172,8 @@ QLabel *ustKartYap(QWidget *parent, const UstKart &u, const UstGorunum *ilk = nu
     title->setObjectName(QStringLiteral("ustKartBasligi"));
     auto *alt = new WrapLabel(card);
     alt->setObjectName(QStringLiteral("ustKartAlt"));
+    if (u.emojili)
+        alt->setFont(AppTypography::withColorEmoji());
     col->addWidget(title);
     if (u.buyuk) {
         auto *buyuk = new UstKartBuyukDeger(card);

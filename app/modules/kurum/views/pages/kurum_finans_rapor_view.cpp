@@ -102,6 +102,7 @@ Sayfa KurumFinansRaporView::sayfa(const std::shared_ptr<KurumFinansRaporControll
         return rapor(lc).net() >= 0 ? QStringLiteral("İşletmeniz dönemi pozitif kapatıyor 🎉")
                                     : QStringLiteral("Bu dönem giderler geliri aştı");
     };
+    d.ust.emojili = true;
     d.ust.gorunum = [](const KurumListeController &lc) {
         if (rapor(lc).net() >= 0)
             return UstGorunum{QStringLiteral("Net Kâr"), MaterialIcon::trendingUp, Renkler::finansYesil,
