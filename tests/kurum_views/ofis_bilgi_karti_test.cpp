@@ -8,6 +8,7 @@
 #include "modules/kurum/views/ofis/ofis_bilgi_karti.h"
 #include "modules/kurum/views/ofis/ofis_sayfa_view.h"
 #include "widgets/stat_card.h"
+#include "widgets/wrap_label.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -72,6 +73,18 @@ Sayfa bilgiSayfasi(QList<QWidget *> *basilan)
     return s;
 }
 
+// The cards over `kayit`, shown `genislik` wide; the button's presses go to `basilan`.
+std::unique_ptr<OfisSayfaView> gosterilen(const Json &kayit, QList<QWidget *> *basilan, int genislik)
+{
+    Sayfa s = bilgiSayfasi(basilan);
+    auto c = KurumListeController::sayfaIcin(s);
+    c->harita(kKayit) = kayit;
+    auto page = std::make_unique<OfisSayfaView>(c, s);
+    page->resize(genislik, 800);
+    page->show();
+    return page;
+}
+
 OfisBilgiKarti *kart(QWidget *page, const QString &baslik)
 {
     for (auto *k : page->findChildren<OfisBilgiKarti *>()) {
@@ -125,6 +138,36 @@ private Q_SLOTS:
         QCOMPARE(kart(&page, QStringLiteral("İletişim"))->findChild<QWidget *>(QStringLiteral("bilgiSatiri"))->accessibleName(),
                  QStringLiteral("E-posta"));
         QVERIFY(kart(&page, QStringLiteral("Ağlar"))->isHidden());
+    }
+
+    // A row's value and the paragraph wrap as plain labels of their font
+    // would, and keep the heights they measured (a layout asks each again and
+    // again for the same width).
+    void wrappedTextsKeepTheirHeights_data()
+    {
+        QTest::addColumn<QString>("bolum");
+        QTest::addColumn<QString>("ad");
+        QTest::newRow("value") << QStringLiteral("İletişim") << QStringLiteral("bilgiDegeri");
+        QTest::newRow("paragraph") << QStringLiteral("Slogan") << QStringLiteral("bilgiMetni");
+    }
+    void wrappedTextsKeepTheirHeights()
+    {
+        QFETCH(QString, bolum);
+        QFETCH(QString, ad);
+        QList<QWidget *> basilan;
+        const QString uzun = QStringLiteral("Bağdat Caddesi No 12, Kadıköy, İstanbul; hafta içi 08.00-18.00 arası açık");
+        auto page = gosterilen(Json{{"telefon", uzun.toStdString()}, {"slogan", uzun.toStdString()}}, &basilan, 1200);
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        auto *l = qobject_cast<WrapLabel *>(kart(page.get(), bolum)->findChild<QLabel *>(ad));
+        QVERIFY(l);
+        QCOMPARE(l->text(), uzun);
+        QCOMPARE(l->textFormat(), Qt::PlainText);
+        QLabel plain(uzun);
+        plain.setWordWrap(true);
+        plain.setTextFormat(Qt::PlainText);
+        plain.setFont(l->font());
+        for (int w : {120, 240, 120, l->width()})
+            QCOMPARE(l->heightForWidth(w), plain.heightForWidth(w));
     }
 
     // Sections declared `yan` stand right of the others; the button runs

@@ -8,21 +8,33 @@
 #include "theme/kurum_design.h"
 #include "widgets/decorated_box.h"
 #include "widgets/icons/icon_label.h"
+#include "widgets/wrap_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 
 namespace KurumUi {
 
-QLabel *text(const QString &value, int size, int weight, const QColor &color, QWidget *parent)
+namespace {
+QLabel *inTextLook(QLabel *label, int size, int weight, const QColor &color)
 {
-    auto *label = new QLabel(value, parent);
     label->setTextFormat(Qt::PlainText);
     label->setFont(AppTypography::font(size, weight));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, color);
     label->setPalette(palette);
     return label;
+}
+} // namespace
+
+QLabel *text(const QString &value, int size, int weight, const QColor &color, QWidget *parent)
+{
+    return inTextLook(new QLabel(value, parent), size, weight, color);
+}
+
+QLabel *wrappedText(const QString &value, int size, int weight, const QColor &color, QWidget *parent)
+{
+    return inTextLook(new WrapLabel(value, parent), size, weight, color);
 }
 
 QWidget *iconPlate(const IconGlyph &icon, const QColor &color, QWidget *parent, int side)

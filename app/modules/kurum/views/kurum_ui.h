@@ -46,6 +46,8 @@ inline QColor background()
 }
 
 QLabel *text(const QString &text, int size, int weight, const QColor &color, QWidget *parent);
+// The same, word-wrapped, keeping the heights it measured (`WrapLabel`).
+QLabel *wrappedText(const QString &text, int size, int weight, const QColor &color, QWidget *parent);
 // The icon on a rounded plate of its colour at 12 %.
 QWidget *iconPlate(const IconGlyph &icon, const QColor &color, QWidget *parent, int side = 38);
 // Paints `page` in the back-office background.

@@ -32,9 +32,8 @@ QWidget *bilgiSatiriKur(const Ofis::BilgiSatiri &s, QWidget *parent)
     auto *v = new QVBoxLayout;
     v->setSpacing(2);
     v->addWidget(KurumUi::text(s.etiket, 11, 500, KurumUi::muted(), row));
-    QLabel *d = KurumUi::text(s.deger, 14, 600, KurumUi::ink(), row);
+    QLabel *d = KurumUi::wrappedText(s.deger, 14, 600, KurumUi::ink(), row);
     d->setObjectName(QStringLiteral("bilgiDegeri"));
-    d->setWordWrap(true);
     d->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // At most two lines.
     d->setMaximumHeight(d->fontMetrics().lineSpacing() * 2 + 2);
@@ -145,10 +144,9 @@ void OfisBilgiKarti::guncelle()
     if (m_b.metin) {
         const QString metin = m_b.metin(m_c);
         if (!metin.isEmpty()) {
-            QLabel *t = m_b.vurgulu ? KurumUi::text(metin, 15, 600, bilgiRengi(), m_icerik)
-                                    : KurumUi::text(metin, 14, 400, KurumUi::ink(), m_icerik);
+            QLabel *t = m_b.vurgulu ? KurumUi::wrappedText(metin, 15, 600, bilgiRengi(), m_icerik)
+                                    : KurumUi::wrappedText(metin, 14, 400, KurumUi::ink(), m_icerik);
             t->setObjectName(QStringLiteral("bilgiMetni"));
-            t->setWordWrap(true);
             if (m_b.vurgulu) {
                 QFont f = t->font();
                 f.setItalic(true);

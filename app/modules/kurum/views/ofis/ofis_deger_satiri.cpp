@@ -88,9 +88,8 @@ OfisDegerSatiri::OfisDegerSatiri(DegerSatiri satir, Gonderen gonderen, QWidget *
     }
     auto *texts = new QVBoxLayout;
     texts->setSpacing(4);
-    m_baslik = KurumUi::text(QString(), 14, 600, KurumUi::ink(), this);
+    m_baslik = KurumUi::wrappedText(QString(), 14, 600, KurumUi::ink(), this);
     m_baslik->setObjectName(QStringLiteral("degerBasligi"));
-    m_baslik->setWordWrap(true);
     texts->addWidget(m_baslik);
     const QString kod = m_satir.kod;
     if (m_satir.degerAltta) {

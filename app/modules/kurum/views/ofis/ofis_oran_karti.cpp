@@ -88,8 +88,7 @@ OfisOranKarti::OfisOranKarti(Bicim bicim, std::function<QColor(double)> renk, co
         metinler->addWidget(m_cubuk);
     }
     if (!ipucu.isEmpty()) {
-        QLabel *l = KurumUi::text(ipucu, 13, 400, KurumUi::muted(), this);
-        l->setWordWrap(true);
+        QLabel *l = KurumUi::wrappedText(ipucu, 13, 400, KurumUi::muted(), this);
         metinler->addWidget(l);
     }
     dr->addLayout(metinler, 1);
