@@ -4,6 +4,7 @@
 #include "sorubankas_kategori.h"
 #include "sorubankas_ui.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -11,9 +12,49 @@
 #include <QVBoxLayout>
 
 namespace {
+// A drop-down whose popup list, eliding at the right, is made when it first
+// opens or takes the focus (a key typed on it searches that list): made with
+// the field, the popup's frame and list were built and styled at every visit.
+class KategoriKutusu : public QComboBox
+{
+public:
+    explicit KategoriKutusu(QWidget *parent)
+        : QComboBox(parent)
+    {
+        // A screen reader reads the popup's list through the field.
+        if (QAccessible::isActive())
+            listeyiKur();
+    }
+
+    void showPopup() override
+    {
+        listeyiKur();
+        QComboBox::showPopup();
+    }
+
+protected:
+    void focusInEvent(QFocusEvent *event) override
+    {
+        listeyiKur();
+        QComboBox::focusInEvent(event);
+    }
+
+private:
+    void listeyiKur()
+    {
+        if (m_liste)
+            return;
+        m_liste = true;
+        setView(new QListView(this));
+        view()->setTextElideMode(Qt::ElideRight);
+    }
+
+    bool m_liste = false;
+};
+
 QComboBox *combo(const QString &name, QWidget *parent)
 {
-    auto *c = new QComboBox(parent);
+    auto *c = new KategoriKutusu(parent);
     // The sheet before the popup is made: set over it, it styles the popup's tree again.
     c->setStyleSheet(
         QStringLiteral("QComboBox { background: %1; border: 1px solid %2; "
@@ -25,8 +66,6 @@ QComboBox *combo(const QString &name, QWidget *parent)
     c->setMinimumHeight(38);
     c->setMinimumContentsLength(6);
     c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    c->setView(new QListView(c));
-    c->view()->setTextElideMode(Qt::ElideRight);
     return c;
 }
 
