@@ -6,15 +6,21 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListView>
+#include <QStyleOptionComboBox>
+#include <QtMath>
 #include <QVBoxLayout>
 
 namespace {
 // A drop-down whose popup list, eliding at the right, is made when it first
 // opens or takes the focus (a key typed on it searches that list): made with
 // the field, the popup's frame and list were built and styled at every visit.
+// It is as wide as its minimum contents and an icon whatever its items, the
+// size Qt gives for AdjustToMinimumContentsLengthWithIcon; that policy set
+// makes the popup's frame with a list of its own at once.
 class KategoriKutusu : public QComboBox
 {
 public:
@@ -32,6 +38,9 @@ public:
         QComboBox::showPopup();
     }
 
+    QSize sizeHint() const override { return olcu(); }
+    QSize minimumSizeHint() const override { return olcu(); }
+
 protected:
     void focusInEvent(QFocusEvent *event) override
     {
@@ -39,7 +48,28 @@ protected:
         QComboBox::focusInEvent(event);
     }
 
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            m_olcu = QSize();
+        QComboBox::changeEvent(event);
+    }
+
 private:
+    QSize olcu() const
+    {
+        if (!m_olcu.isValid()) {
+            const QFontMetrics fm = fontMetrics();
+            const QSize ikon = iconSize();
+            const QSize metin(minimumContentsLength() * fm.horizontalAdvance(u'X') + ikon.width() + 4,
+                              qMax(qMax(qCeil(QFontMetricsF(fm).height()), 14) + 2, ikon.height() + 2));
+            QStyleOptionComboBox option;
+            initStyleOption(&option);
+            m_olcu = style()->sizeFromContents(QStyle::CT_ComboBox, &option, metin, this);
+        }
+        return m_olcu;
+    }
+
     void listeyiKur()
     {
         if (m_liste)
@@ -50,6 +80,7 @@ private:
     }
 
     bool m_liste = false;
+    mutable QSize m_olcu;
 };
 
 QComboBox *combo(const QString &name, QWidget *parent)
@@ -65,7 +96,6 @@ QComboBox *combo(const QString &name, QWidget *parent)
     c->setAccessibleName(name);
     c->setMinimumHeight(38);
     c->setMinimumContentsLength(6);
-    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     return c;
 }
 

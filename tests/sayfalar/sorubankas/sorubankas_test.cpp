@@ -175,6 +175,7 @@ private Q_SLOTS:
     void cascadeClearsAndIgnoresStaleReplies();
     void categoryListsElideAtTheRight_data();
     void categoryListsElideAtTheRight();
+    void categoryFieldsTakeTheirMinimumContentsSize();
     void deleteRule_data();
     void deleteRule();
     void statisticsFigures_data();
@@ -520,6 +521,34 @@ void SorubankasTest::categoryListsElideAtTheRight()
     QCOMPARE(seviye->view()->textElideMode(), Qt::ElideRight);
     QCOMPARE(seviye->view()->model()->rowCount(), 3);
     seviye->hidePopup();
+}
+
+// A field is as wide as six letters and an icon whatever the length of its
+// items, as Qt sizes a drop-down for AdjustToMinimumContentsLengthWithIcon.
+void SorubankasTest::categoryFieldsTakeTheirMinimumContentsSize()
+{
+    SoruKategoriSecimi secim;
+    secim.setSeviyeler({AkademiSeviye{.id = 1, .ad = QStringLiteral("Lise Hazırlık ve Mezun Grupları")}});
+    QWidget window;
+    auto *alanlar = new SoruKategoriAlanlari(&secim, SoruKategoriAlanlari::Dizilim::row, false, &window);
+    auto *reference = new QComboBox(&window);
+    QComboBox *seviye = alanlar->seviyeAlani();
+    reference->setStyleSheet(seviye->styleSheet());
+    reference->setMinimumContentsLength(seviye->minimumContentsLength());
+    reference->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(seviye->count(), 2);
+    for (int i = 0; i < seviye->count(); ++i)
+        reference->addItem(seviye->itemText(i));
+    QCOMPARE(seviye->sizeHint(), reference->sizeHint());
+    QCOMPARE(seviye->minimumSizeHint(), reference->minimumSizeHint());
+    // A new font measures again.
+    QFont bigger = seviye->font();
+    bigger.setPixelSize(22);
+    seviye->setFont(bigger);
+    reference->setFont(bigger);
+    QCOMPARE(seviye->sizeHint(), reference->sizeHint());
 }
 
 void SorubankasTest::deleteRule_data()
