@@ -4,16 +4,88 @@
 #include "sorubankas_kategori.h"
 #include "sorubankas_ui.h"
 
+#include <QAccessible>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListView>
+#include <QStyleOptionComboBox>
+#include <QtMath>
 #include <QVBoxLayout>
 
 namespace {
+// A drop-down whose popup list, eliding at the right, is made when it first
+// opens or takes the focus (a key typed on it searches that list): made with
+// the field, the popup's frame and list were built and styled at every visit.
+// It is as wide as its minimum contents and an icon whatever its items, the
+// size Qt gives for AdjustToMinimumContentsLengthWithIcon; that policy set
+// makes the popup's frame with a list of its own at once.
+class KategoriKutusu : public QComboBox
+{
+public:
+    explicit KategoriKutusu(QWidget *parent)
+        : QComboBox(parent)
+    {
+        // A screen reader reads the popup's list through the field.
+        if (QAccessible::isActive())
+            listeyiKur();
+    }
+
+    void showPopup() override
+    {
+        listeyiKur();
+        QComboBox::showPopup();
+    }
+
+    QSize sizeHint() const override { return olcu(); }
+    QSize minimumSizeHint() const override { return olcu(); }
+
+protected:
+    void focusInEvent(QFocusEvent *event) override
+    {
+        listeyiKur();
+        QComboBox::focusInEvent(event);
+    }
+
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            m_olcu = QSize();
+        QComboBox::changeEvent(event);
+    }
+
+private:
+    QSize olcu() const
+    {
+        if (!m_olcu.isValid()) {
+            const QFontMetrics fm = fontMetrics();
+            const QSize ikon = iconSize();
+            const QSize metin(minimumContentsLength() * fm.horizontalAdvance(u'X') + ikon.width() + 4,
+                              qMax(qMax(qCeil(QFontMetricsF(fm).height()), 14) + 2, ikon.height() + 2));
+            QStyleOptionComboBox option;
+            initStyleOption(&option);
+            m_olcu = style()->sizeFromContents(QStyle::CT_ComboBox, &option, metin, this);
+        }
+        return m_olcu;
+    }
+
+    void listeyiKur()
+    {
+        if (m_liste)
+            return;
+        m_liste = true;
+        setView(new QListView(this));
+        view()->setTextElideMode(Qt::ElideRight);
+    }
+
+    bool m_liste = false;
+    mutable QSize m_olcu;
+};
+
 QComboBox *combo(const QString &name, QWidget *parent)
 {
-    auto *c = new QComboBox(parent);
+    auto *c = new KategoriKutusu(parent);
     // The sheet before the popup is made: set over it, it styles the popup's tree again.
     c->setStyleSheet(
         QStringLiteral("QComboBox { background: %1; border: 1px solid %2; "
@@ -24,9 +96,6 @@ QComboBox *combo(const QString &name, QWidget *parent)
     c->setAccessibleName(name);
     c->setMinimumHeight(38);
     c->setMinimumContentsLength(6);
-    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    c->setView(new QListView(c));
-    c->view()->setTextElideMode(Qt::ElideRight);
     return c;
 }
 

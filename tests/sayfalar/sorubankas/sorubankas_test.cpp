@@ -21,6 +21,7 @@
 #include "sayfalar/sorubankas/sorubankas_editor_view.h"
 #include "sayfalar/sorubankas/sorubankas_istatistik_cache.h"
 #include "sayfalar/sorubankas/sorubankas_kategori.h"
+#include "sayfalar/sorubankas/sorubankas_kategori_alanlari.h"
 #include "sayfalar/sorubankas/sorubankas_marketplace_view.h"
 #include "sayfalar/sorubankas/sorubankas_nav.h"
 #include "sayfalar/sorubankas/sorubankas_pdf_import_view.h"
@@ -43,6 +44,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPdfDocument>
 #include <QScrollBar>
@@ -171,6 +173,9 @@ private Q_SLOTS:
     void imageRefusalIsAiFailure();
     void promptsAsSent();
     void cascadeClearsAndIgnoresStaleReplies();
+    void categoryListsElideAtTheRight_data();
+    void categoryListsElideAtTheRight();
+    void categoryFieldsTakeTheirMinimumContentsSize();
     void deleteRule_data();
     void deleteRule();
     void statisticsFigures_data();
@@ -480,6 +485,70 @@ void SorubankasTest::cascadeClearsAndIgnoresStaleReplies()
     Guarded::start(c.seviyeSec(1));
     QCOMPARE(c.seviye()->id, 1);
     m_service.respond(kAkademi, Akademi{});
+}
+
+void SorubankasTest::categoryListsElideAtTheRight_data()
+{
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("opened") << true;
+    QTest::newRow("focused, a letter typed") << false;
+}
+
+// A level's long name ends in an ellipsis in the list however the list is
+// first reached: opened, or searched by a letter typed on the field.
+void SorubankasTest::categoryListsElideAtTheRight()
+{
+    QFETCH(bool, opened);
+    SoruKategoriSecimi secim;
+    secim.setSeviyeler({AkademiSeviye{.id = 1, .ad = QStringLiteral("Lise Hazırlık")},
+                        AkademiSeviye{.id = 2, .ad = QStringLiteral("Lise")}});
+    QWidget window;
+    auto *alanlar = new SoruKategoriAlanlari(&secim, SoruKategoriAlanlari::Dizilim::row, false, &window);
+    window.resize(600, 120);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QComboBox *seviye = alanlar->seviyeAlani();
+    QTRY_COMPARE(seviye->count(), 3);
+    if (opened) {
+        seviye->showPopup();
+    } else {
+        window.activateWindow();
+        seviye->setFocus();
+        QTRY_VERIFY(seviye->hasFocus());
+        QTest::keyClicks(seviye, QStringLiteral("L"));
+    }
+    QVERIFY(qobject_cast<QListView *>(seviye->view()));
+    QCOMPARE(seviye->view()->textElideMode(), Qt::ElideRight);
+    QCOMPARE(seviye->view()->model()->rowCount(), 3);
+    seviye->hidePopup();
+}
+
+// A field is as wide as six letters and an icon whatever the length of its
+// items, as Qt sizes a drop-down for AdjustToMinimumContentsLengthWithIcon.
+void SorubankasTest::categoryFieldsTakeTheirMinimumContentsSize()
+{
+    SoruKategoriSecimi secim;
+    secim.setSeviyeler({AkademiSeviye{.id = 1, .ad = QStringLiteral("Lise Hazırlık ve Mezun Grupları")}});
+    QWidget window;
+    auto *alanlar = new SoruKategoriAlanlari(&secim, SoruKategoriAlanlari::Dizilim::row, false, &window);
+    auto *reference = new QComboBox(&window);
+    QComboBox *seviye = alanlar->seviyeAlani();
+    reference->setStyleSheet(seviye->styleSheet());
+    reference->setMinimumContentsLength(seviye->minimumContentsLength());
+    reference->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(seviye->count(), 2);
+    for (int i = 0; i < seviye->count(); ++i)
+        reference->addItem(seviye->itemText(i));
+    QCOMPARE(seviye->sizeHint(), reference->sizeHint());
+    QCOMPARE(seviye->minimumSizeHint(), reference->minimumSizeHint());
+    // A new font measures again.
+    QFont bigger = seviye->font();
+    bigger.setPixelSize(22);
+    seviye->setFont(bigger);
+    reference->setFont(bigger);
+    QCOMPARE(seviye->sizeHint(), reference->sizeHint());
 }
 
 void SorubankasTest::deleteRule_data()

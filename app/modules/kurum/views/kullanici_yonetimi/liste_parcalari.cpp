@@ -118,8 +118,9 @@ Yigin listeYigini(QWidget *parent,
     list->setBatchSize(60);
     list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setMouseTracking(true);
+    // Nothing fills the list or its viewport: the page shows between the
+    // cards without a sheet of the list's own, which styled its bars again.
     list->viewport()->setAutoFillBackground(false);
-    list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
     WidthRelayout::follow(list);
     list->setObjectName(ad + QStringLiteral("Listesi"));
     list->setModel(model);
