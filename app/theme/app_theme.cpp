@@ -231,6 +231,7 @@ QString buildStyleSheet(const AppColors &c, const QColor &primary, bool dark)
                         " QScrollArea[sideways=\"true\"] QScrollBar::sub-line { width: 0; }");
     // The back-office kit: its card lists, form texts and day line.
     s << QStringLiteral("QListView#kartListesi { background: transparent; }")
+      << QStringLiteral("QListView[saydamListe=\"true\"] { background: transparent; border: none; }")
       << QStringLiteral("QScrollArea#formAlanlari, QScrollArea#formAlanlari > QWidget > QWidget"
                         " { background: transparent; }")
       << QStringLiteral("QLabel#formBasligi { font-size: 18px; font-weight: 700; color: %1; }")

@@ -1,4 +1,5 @@
-// A section's chart drawn with QtCharts: made once, its series' data
+// A section's chart drawn with QtCharts: made once (not while it has no
+// rows and was neither shown nor asked for), its series' data
 // replaced on every reload (the same chart, axes and series), one bar per
 // row in the row's colour, a line's point per row, its labels as given; and
 // a tab's section over its cards, shown only on that tab while it has cards;
@@ -12,6 +13,7 @@
 
 #include <QBarSet>
 #include <QChart>
+#include <QGraphicsView>
 #include <QLineSeries>
 #include <QStackedBarSeries>
 #include <QTabBar>
@@ -64,6 +66,29 @@ private Q_SLOTS:
         QCOMPARE(g.altEtiketler(), (QStringList{"E0", "E1"}));
         g.setCubuklar({});
         QCOMPARE(seri->count(), 0);
+    }
+
+    // No chart while the section is empty and hidden; the first rows make
+    // it with their bars, and one shown empty is made at once, visible with
+    // it in the same cycle.
+    void madeWithItsFirstRowsOrWhenShown()
+    {
+        QWidget kutu;
+        kutu.resize(400, 300);
+        auto *g = new OfisGrafik(Grafik::sutun, QColor(Qt::blue), 200, &kutu);
+        g->hide();
+        g->setCubuklar({});
+        QVERIFY(!g->findChild<QGraphicsView *>());
+        g->setCubuklar(cubuklar(3));
+        QVERIFY(g->findChild<QGraphicsView *>());
+        QCOMPARE(qobject_cast<QStackedBarSeries *>(g->sutunlar())->count(), 3);
+
+        auto *bos = new OfisGrafik(Grafik::cizgi, QColor(Qt::blue), 200, &kutu);
+        kutu.show();
+        QVERIFY(!g->isVisible());
+        auto *gorunum = bos->findChild<QGraphicsView *>();
+        QVERIFY(gorunum);
+        QVERIFY(gorunum->isVisible());
     }
 
     // Ring cards two to a row: the ring drawn to its share from the top

@@ -235,10 +235,13 @@ void OfisBolumler::listeBolumuKur(const Bolum &b, QWidget *box, QVBoxLayout *hed
         const bool dolu = model->rowCount() > 0;
         const QString metin = dolu ? QString() : !hata.isEmpty() ? hata : m_b.c->yukleniyor() ? QString() : bosMetin;
         bos->setText(metin);
-        const QString stil = QStringLiteral("color: %1; font-size: 13px; padding: 0 16px 6px 16px;")
-                                 .arg(AppTheme::css(hata.isEmpty() ? AppTheme::textGray() : Renkler::kirmizi800));
-        if (bos->styleSheet() != stil)
-            bos->setStyleSheet(stil);
+        // Styled when it has words to show; hidden it keeps its last look.
+        if (!metin.isEmpty()) {
+            const QString stil = QStringLiteral("color: %1; font-size: 13px; padding: 0 16px 6px 16px;")
+                                     .arg(AppTheme::css(hata.isEmpty() ? AppTheme::textGray() : Renkler::kirmizi800));
+            if (bos->styleSheet() != stil)
+                bos->setStyleSheet(stil);
+        }
         bos->setVisible(!metin.isEmpty());
         list->setVisible(dolu);
         if (baslik)

@@ -11,53 +11,76 @@
 
 OfisGrafik::OfisGrafik(Ofis::Grafik tur, QColor renk, int boy, QWidget *parent)
     : QWidget(parent)
+    , m_tur(tur)
+    , m_renk(renk)
 {
     setObjectName(QStringLiteral("ofisGrafik"));
     setFixedHeight(boy > 0 ? boy : 200);
     auto *yerlesim = new QVBoxLayout(this);
     yerlesim->setContentsMargins(0, 0, 0, 0);
+}
+
+Charts::SectionChart *OfisGrafik::grafik() const
+{
+    // Made with the first rows, when first shown or asked for: a section
+    // hides its chart while it has no rows.
+    if (m_kuruldu)
+        return m_grafik;
+    auto *self = const_cast<OfisGrafik *>(this);
+    self->m_kuruldu = true;
     ChartBackend *charts = ChartModule::backend();
-    if (!charts) {
-        yerlesim->addWidget(ChartModule::unavailable(this));
-        return;
-    }
-    m_grafik = charts->sectionChart(tur != Ofis::Grafik::sutun,
-                                    renk.isValid() ? renk : QColor(0xFF2196F3),
-                                    withOpacity(AppTheme::textGray(), 0.25),
-                                    this);
-    yerlesim->addWidget(m_grafik->widget());
+    if (charts)
+        self->m_grafik = charts->sectionChart(m_tur != Ofis::Grafik::sutun,
+                                              m_renk.isValid() ? m_renk : QColor(0xFF2196F3),
+                                              withOpacity(AppTheme::textGray(), 0.25),
+                                              self);
+    QWidget *icerik = m_grafik ? m_grafik->widget() : ChartModule::unavailable(self);
+    self->layout()->addWidget(icerik);
+    // Shown at once when made on a visible chart, not a cycle later.
+    if (isVisible())
+        icerik->show();
+    return m_grafik;
+}
+
+void OfisGrafik::showEvent(QShowEvent *e)
+{
+    grafik();
+    QWidget::showEvent(e);
 }
 
 void OfisGrafik::setCubuklar(const QList<Ofis::Cubuk> &cubuklar)
 {
     m_cubuklar = cubuklar;
-    if (!m_grafik)
+    if (cubuklar.isEmpty() && !m_kuruldu)
+        return;
+    Charts::SectionChart *g = grafik();
+    if (!g)
         return;
     QList<Charts::Bar> bars;
     bars.reserve(cubuklar.size());
     for (const Ofis::Cubuk &c : cubuklar)
         bars.append({c.etiket, c.olcu, c.renk, c.deger});
-    m_grafik->setBars(bars);
+    g->setBars(bars);
 }
 
 QStringList OfisGrafik::altEtiketler() const
 {
-    return m_grafik ? m_grafik->bottomLabels() : QStringList();
+    return grafik() ? m_grafik->bottomLabels() : QStringList();
 }
 
 QObject *OfisGrafik::chart() const
 {
-    return m_grafik ? m_grafik->chart() : nullptr;
+    return grafik() ? m_grafik->chart() : nullptr;
 }
 
 QObject *OfisGrafik::sutunlar() const
 {
-    return m_grafik ? m_grafik->columns() : nullptr;
+    return grafik() ? m_grafik->columns() : nullptr;
 }
 
 QObject *OfisGrafik::cizgi() const
 {
-    return m_grafik ? m_grafik->line() : nullptr;
+    return grafik() ? m_grafik->line() : nullptr;
 }
 
 namespace {

@@ -13,7 +13,8 @@ class SectionChart;
 // its colour, its label under it, the value in a tooltip, nothing on the
 // other sides) or a line (a dot per row over a light area, grid and frame,
 // whole numbers at the left and the labels under it turned a quarter turn).
-// The chart and its axes are made once; new rows replace the series' data.
+// The chart and its axes are made once, with the first rows; new rows
+// replace the series' data.
 // Without the module it says that no chart can be shown.
 class OfisGrafik : public QWidget
 {
@@ -32,9 +33,17 @@ public:
     QObject *sutunlar() const;
     QObject *cizgi() const;
 
+protected:
+    void showEvent(QShowEvent *e) override;
+
 private:
+    Charts::SectionChart *grafik() const;
+
+    Ofis::Grafik m_tur;
+    QColor m_renk;
     QList<Ofis::Cubuk> m_cubuklar;
     Charts::SectionChart *m_grafik = nullptr;
+    bool m_kuruldu = false;
 };
 
 // A section's bars as cards of a ring each, two to a row (`Bolum::halkalar`):

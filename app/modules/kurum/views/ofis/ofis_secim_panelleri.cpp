@@ -52,12 +52,13 @@ QWidget *panelKarti(QWidget *ebeveyn)
     return kart;
 }
 
-// A card list without a frame of its own.
+// A card list without a frame of its own (the application's sheet:
+// `saydamListe`).
 OfisKartListesi *saydamKartListesi(OfisKartModel *model, const QString &ad, QWidget *ebeveyn)
 {
     auto *l = new OfisKartListesi(model, ebeveyn);
     l->setObjectName(ad);
-    l->setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
+    l->setProperty("saydamListe", true);
     return l;
 }
 
