@@ -1867,6 +1867,55 @@ private Q_SLOTS:
         QCOMPARE(log, QStringList{QStringLiteral("iki")});
     }
 
+    // The floating button, the menu above it and the tab bar have their looks
+    // (sheets of their own, given once they stand where the page puts them):
+    // framed, on a plain page, and the button under the header.
+    void floatingPartsTakeTheirLookInPlace_data()
+    {
+        QTest::addColumn<bool>("cerceve");
+        QTest::addColumn<bool>("ustte");
+        QTest::newRow("framed") << true << false;
+        QTest::newRow("plain") << false << false;
+        QTest::newRow("under the header") << true << true;
+    }
+    void floatingPartsTakeTheirLookInPlace()
+    {
+        QFETCH(bool, cerceve);
+        QFETCH(bool, ustte);
+        Sayfa d;
+        d.baslik = QStringLiteral("Yerinde");
+        d.liste = QStringLiteral("kisiler");
+        d.okumalar = {okuma(d.liste, kisiler())};
+        d.kart = &kart;
+        d.cerceve = cerceve;
+        d.yuzen = {QStringLiteral("Ekle"), MaterialIcon::add, Renkler::yesil, QStringLiteral("ekle")};
+        d.yuzen.ustte = ustte;
+        d.sekmeler = {{QStringLiteral("Hepsi"), MaterialIcon::list, d.liste}, {QStringLiteral("Yine"), MaterialIcon::list, d.liste}};
+        if (!ustte)
+            d.yuzenMenu = SayfaEylemi{.ikon = MaterialIcon::download, .ipucu = QStringLiteral("Dışa Aktar"),
+                                      .menu = {MenuGirdisi{QStringLiteral("bir"), [](KurumListeController &, QWidget *) {}}}};
+        OfisSayfaView page(d);
+        QVERIFY(ac(page));
+        auto *fab = page.findChild<QPushButton *>(QStringLiteral("yuzenButon"));
+        QVERIFY(fab && fab->isVisible());
+        QPushButton ornek;
+        OfisParcalari::yuzenButonBoya(&ornek, d.yuzen);
+        QCOMPARE(fab->styleSheet(), ornek.styleSheet());
+        QVERIFY(fab->styleSheet().contains(AppTheme::css(Renkler::yesil)));
+        // Drawn in it: the button's middle, left of its icon.
+        const QImage img = fab->grab().toImage();
+        const QColor orta = img.pixelColor(QPoint(6, img.height() / 2));
+        QVERIFY2(qAbs(orta.green() - QColor(Renkler::yesil).green()) < 8, qPrintable(orta.name()));
+        auto *tabs = page.findChild<QTabBar *>(QStringLiteral("sekmeler"));
+        QVERIFY(tabs);
+        const std::unique_ptr<QTabBar> ornekSekmeler(OfisParcalari::sekmeCubugu(d.sekmeler, cerceve));
+        QCOMPARE(tabs->styleSheet(), ornekSekmeler->styleSheet());
+        auto *menu = page.findChild<QToolButton *>(QStringLiteral("yuzenMenu"));
+        QCOMPARE(menu != nullptr, !ustte);
+        if (menu)
+            QVERIFY(menu->styleSheet().contains(QStringLiteral("background: white")));
+    }
+
     // A tab's own groups, folded when they first come and counted with
     // their unit; the other tab's cards stay ungrouped; a group opened stays
     // open over a reload.

@@ -171,22 +171,46 @@ std::pair<QRect, QRect> sekmeIcerigi(const QRect &sekme, QSize ikon, int metinGe
     return {ikonAlani, metinAlani};
 }
 
+namespace {
+// On the header band: a faint white band, white labels at 70 % until chosen.
+QColor sekmeMetni(bool bantUstunde)
+{
+    return bantUstunde ? withOpacity(Qt::white, 0.70) : AppTheme::textGray();
+}
+
+QColor sekmeSecili(bool bantUstunde)
+{
+    return bantUstunde ? QColor(Qt::white) : RoleColorScheme::of(UserRole::kurum).primary;
+}
+} // namespace
+
 QTabBar *sekmeCubugu(const QList<Ofis::Sekme> &sekmeler, bool bantUstunde)
+{
+    QTabBar *bar = sekmeCubuguYap(sekmeler, bantUstunde);
+    sekmeCubuguBoya(bar, bantUstunde);
+    return bar;
+}
+
+QTabBar *sekmeCubuguYap(const QList<Ofis::Sekme> &sekmeler, bool bantUstunde)
 {
     QList<IconGlyph> ikonlar;
     for (const Ofis::Sekme &t : sekmeler)
         ikonlar.append(t.ikon);
-    const QColor birincil = RoleColorScheme::of(UserRole::kurum).primary;
-    // On the header band: a faint white band, white labels at 70 % until chosen.
-    const QColor metin = bantUstunde ? withOpacity(Qt::white, 0.70) : AppTheme::textGray();
-    const QColor secili = bantUstunde ? QColor(Qt::white) : birincil;
-    auto *bar = new OfisSekmeCubugu(ikonlar, metin, secili);
+    const QColor metin = sekmeMetni(bantUstunde);
+    auto *bar = new OfisSekmeCubugu(ikonlar, metin, sekmeSecili(bantUstunde));
     bar->setObjectName(QStringLiteral("sekmeler"));
     bar->setExpanding(true);
     bar->setDrawBase(false);
     bar->setDocumentMode(true);
     for (const Ofis::Sekme &t : sekmeler)
         bar->addTab(Icons::icon(t.ikon, metin), t.baslik);
+    return bar;
+}
+
+void sekmeCubuguBoya(QTabBar *bar, bool bantUstunde)
+{
+    const QColor metin = sekmeMetni(bantUstunde);
+    const QColor secili = sekmeSecili(bantUstunde);
     bar->setStyleSheet(QStringLiteral("QTabBar { background: %3; }"
                                       "QTabBar::tab { background: transparent; color: %1; border: none;"
                                       " border-bottom: 3px solid transparent; padding: 10px 12px;"
@@ -194,23 +218,26 @@ QTabBar *sekmeCubugu(const QList<Ofis::Sekme> &sekmeler, bool bantUstunde)
                                       "QTabBar::tab:selected { color: %2; border-bottom: 3px solid %2; }")
                            .arg(AppTheme::css(metin), AppTheme::css(secili),
                                 bantUstunde ? AppTheme::css(withOpacity(Qt::white, 0.08)) : QStringLiteral("transparent")));
-    return bar;
 }
 
-QPushButton *yuzenButon(const Ofis::YuzenButon &b)
+QPushButton *yuzenButon(const Ofis::YuzenButon &b, QWidget *parent)
 {
-    const QColor renk = b.renk.isValid() ? b.renk : RoleColorScheme::of(UserRole::kurum).primary;
-    auto *button = new QPushButton(Icons::icon(b.ikon, Qt::white), b.etiket);
+    auto *button = new QPushButton(Icons::icon(b.ikon, Qt::white), b.etiket, parent);
     button->setObjectName(QStringLiteral("yuzenButon"));
     button->setCursor(Qt::PointingHandCursor);
     button->setIconSize(QSize(18, 18));
     button->setMinimumHeight(48);
+    return button;
+}
+
+void yuzenButonBoya(QPushButton *button, const Ofis::YuzenButon &b)
+{
+    const QColor renk = b.renk.isValid() ? b.renk : RoleColorScheme::of(UserRole::kurum).primary;
     button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none;"
                                          " border-radius: 16px; font-weight: 700; font-size: 14px;"
                                          " padding: 0 20px; }"
                                          "QPushButton:hover { background: %2; }")
                               .arg(AppTheme::css(renk), AppTheme::css(renk.lighter(110))));
-    return button;
 }
 
 } // namespace OfisParcalari

@@ -42,12 +42,20 @@ double beyazKontrasti(const QColor &renk);
 // white texts and a white line under the chosen tab; on the light page:
 // grey texts, the chosen one in the role colour.
 QTabBar *sekmeCubugu(const QList<Ofis::Sekme> &sekmeler, bool bantUstunde);
+// The same in two steps, the bar made without its look and given it where it
+// stands: moved to a parent with a sheet of its own, it is styled again at once.
+QTabBar *sekmeCubuguYap(const QList<Ofis::Sekme> &sekmeler, bool bantUstunde);
+void sekmeCubuguBoya(QTabBar *bar, bool bantUstunde);
 // Where a tab's icon and label lie: side by side, `kSekmeIkonAraligi` apart,
 // the pair in the middle of `sekme` (no icon: an empty rect).
 inline constexpr int kSekmeIkonAraligi = 8;
 std::pair<QRect, QRect> sekmeIcerigi(const QRect &sekme, QSize ikon, int metinGenisligi);
-// The extended floating button: icon and label on the button's colour.
-QPushButton *yuzenButon(const Ofis::YuzenButon &b);
+// The extended floating button in `parent`, icon and label, without its look.
+QPushButton *yuzenButon(const Ofis::YuzenButon &b, QWidget *parent);
+// Its look, the button's colour, a sheet of its own: given where it stands,
+// since a widget with a sheet of its own moved to another parent is styled
+// again at once under the application's sheet.
+void yuzenButonBoya(QPushButton *button, const Ofis::YuzenButon &b);
 // Runs a button's `calistir` on the page `sayfa`, asked first where it
 // declares a question (`YuzenButon::soru`); nothing runs once the page or
 // its controller is gone.

@@ -47,7 +47,7 @@ OfisSayfaEylemleri::Cubuk OfisSayfaEylemleri::kur()
     actions.append(c.yenile);
     c.fab = fabKur();
     if (s.yuzenMenu)
-        yuzenMenuKur(c.fab);
+        yuzenMenuKur();
     // Actions declared onto the header card leave the frame's bar; a plain
     // page without a card holds them in a row of their own.
     c.kartEylemli = s.ust.eylemli && (!s.ust.baslik.isEmpty() || s.ust.gorunum || !s.cerceve);
@@ -68,7 +68,7 @@ QPushButton *OfisSayfaEylemleri::fabKur()
     const Sayfa &s = m_b.s;
     if (s.yuzen.etiket.isEmpty())
         return nullptr;
-    QPushButton *fab = OfisParcalari::yuzenButon(s.yuzen);
+    QPushButton *fab = OfisParcalari::yuzenButon(s.yuzen, nullptr);
     const QString form = s.yuzen.form;
     const QString bilgi = s.yuzen.bilgi;
     QObject::connect(fab, &QPushButton::clicked, &m_b.sayfa, [this, form, bilgi] {
@@ -94,7 +94,7 @@ QPushButton *OfisSayfaEylemleri::fabKur()
     return fab;
 }
 
-void OfisSayfaEylemleri::yuzenMenuKur(QPushButton *fab)
+void OfisSayfaEylemleri::yuzenMenuKur()
 {
     const Sayfa &s = m_b.s;
     QToolButton *b = eylemDugmesiKur(*s.yuzenMenu);
@@ -103,12 +103,20 @@ void OfisSayfaEylemleri::yuzenMenuKur(QPushButton *fab)
     b->setIconSize(QSize(22, 22));
     b->setFixedSize(48, 48);
     b->setCursor(Qt::PointingHandCursor);
+    // In its parent before its sheet: moved in with it, it would be styled at once, then again when shown.
+    b->setParent(&m_b.sayfa);
     b->setStyleSheet(QStringLiteral("QToolButton { background: white; border: 1px solid %1; border-radius: 12px; }"
                                     "QToolButton::menu-indicator { image: none; width: 0; }")
                          .arg(AppTheme::css(AppTheme::dividerColor())));
-    b->setParent(&m_b.sayfa);
     m_yuzenMenu = b;
-    if (fab)
+}
+
+void OfisSayfaEylemleri::yerinde(QPushButton *fab)
+{
+    if (!fab)
+        return;
+    OfisParcalari::yuzenButonBoya(fab, m_b.s.yuzen);
+    if (m_yuzenMenu)
         m_fabYuksekligi = std::max(fab->sizeHint().height(), fab->minimumHeight());
 }
 

@@ -41,6 +41,8 @@ public:
     void duzSayfada(QPushButton *fab);
     // The button declared under the header (`YuzenButon::ustte`), across the column.
     void ustteKur(QPushButton *fab, QWidget *ust, QVBoxLayout *ustCol);
+    // The floating button's look, once it stands where the page puts it.
+    void yerinde(QPushButton *fab);
     // The room a floating button over the cards leaves under the last one.
     int fabOdasi(QPushButton *fab) const;
     // The plain page's floating button and the menu above it in their corner.
@@ -55,7 +57,7 @@ private:
     // The filter's values in the menu, the chosen one ticked.
     void filtreMenusu(QMenu *menu, const Ofis::Filtre *f);
     QPushButton *fabKur();
-    void yuzenMenuKur(QPushButton *fab);
+    void yuzenMenuKur();
 
     OfisSayfaBaglami &m_b;
     QPointer<QPushButton> m_fab;       // on the plain page only

@@ -100,6 +100,8 @@ void OfisSayfaView::kur()
     ustuKur(d, cubuk.kartEylemleri, cubuk.yenile, cubuk.kartEylemli);
     if (m_sayfa.yuzen.ustte && cubuk.fab)
         b.eylemler->ustteKur(cubuk.fab, d.ust, d.ustCol);
+    b.eylemler->yerinde(cubuk.fab);
+    b.sekmeler->yerinde();
     icerigiKur(d);
     b.durum->kur(d.ust, d.ustCol, m_sayfa.duzen == Duzen::kolon, d.kayan != nullptr);
     altiKur(d, fab);

@@ -34,8 +34,8 @@ QWidget *OfisSecimCubugu::kur(QWidget *parent)
     row->addWidget(sayi);
     QPushButton *dugme = nullptr;
     if (!m_b.s.secimDugmesi.etiket.isEmpty()) {
-        dugme = OfisParcalari::yuzenButon(m_b.s.secimDugmesi);
-        dugme->setParent(bar);
+        dugme = OfisParcalari::yuzenButon(m_b.s.secimDugmesi, bar);
+        OfisParcalari::yuzenButonBoya(dugme, m_b.s.secimDugmesi);
         dugme->setObjectName(QStringLiteral("secimDugmesi"));
         row->addWidget(dugme);
         QObject::connect(dugme, &QPushButton::clicked, &m_b.sayfa, [this] {

@@ -30,12 +30,18 @@
 
 using namespace Ofis;
 
+void OfisSekmeler::yerinde()
+{
+    if (m_cubuk)
+        OfisParcalari::sekmeCubuguBoya(m_cubuk, m_b.s.cerceve);
+}
+
 QTabBar *OfisSekmeler::cubukKur()
 {
     const Sayfa &s = m_b.s;
     if (s.sekmeler.isEmpty())
         return nullptr;
-    m_cubuk = OfisParcalari::sekmeCubugu(s.sekmeler, s.cerceve);
+    m_cubuk = OfisParcalari::sekmeCubuguYap(s.sekmeler, s.cerceve);
     m_cubuk->setCurrentIndex(std::clamp(m_b.c->seciliSekme(), 0, int(s.sekmeler.size()) - 1));
     QObject::connect(m_cubuk, &QTabBar::currentChanged, &m_b.sayfa, [this](int i) {
         if (i >= 0 && i != m_b.c->seciliSekme())

@@ -25,6 +25,8 @@ public:
 
     // The tab bar (not yet in a layout); null without tabs.
     QTabBar *cubukKur();
+    // Its look, once the frame or the page holds it.
+    void yerinde();
     QTabBar *cubuk() const { return m_cubuk; }
     // The tabs' texts with their counts.
     void basliklariYaz();
