@@ -50,7 +50,8 @@
 namespace {
 // The home's indices of the pages on the back-office kit.
 const QList<int> kOfisSayfalari{20, 21, 22, 23, 25, 27, 36, 37, 43, 49, 52, 56};
-// A page of a later issue ("yakında"), shown between the timings.
+// Another page (Bakım, itself on the kit), shown between the timings so
+// that the index changes.
 constexpr int kSonraki = 44;
 constexpr int kTurlar = 9;
 constexpr double kKat = 3;
