@@ -12,15 +12,15 @@
 #include <QVBoxLayout>
 
 namespace {
-// A pane's page fills it and scrolls its own cards.
+// A pane's page fills it and scrolls its own cards. The pane draws the
+// background: a sheet of the page's own set once it is made restyled it whole.
 OfisSayfaView *panelSayfasi(const std::shared_ptr<KurumListeController> &c, Ofis::Sayfa s, QWidget *pane)
 {
     s.cerceve = false;
+    s.zeminsiz = true;
     auto *col = new QVBoxLayout(pane);
     col->setContentsMargins(0, 0, 0, 0);
     auto *page = new OfisSayfaView(c, std::move(s), pane);
-    // The pane draws the background.
-    page->setStyleSheet(QStringLiteral("#ofisSayfasi { background: transparent; }"));
     col->addWidget(page);
     return page;
 }

@@ -82,6 +82,14 @@ private:
     std::optional<bool> m_secili;
 };
 
+struct OfisOzetSatiri::Baslik
+{
+    DecoratedBox *kart = nullptr;
+    QVBoxLayout *col = nullptr;
+    QLabel *sag = nullptr;
+    QProgressBar *bar = nullptr;
+};
+
 struct OfisOzetSatiri::Satir
 {
     QScrollArea *scroll = nullptr;
@@ -99,7 +107,12 @@ QWidget *OfisOzetSatiri::kur(QWidget *parent)
     auto *boxCol = new QVBoxLayout(box);
     boxCol->setContentsMargins(0, 0, 0, 0);
     boxCol->setSpacing(4);
-    Satir r = satirKur(box, boxCol);
+    std::optional<Baslik> baslik;
+    if (m_b.s.ozetBasligi.kartli())
+        baslik = baslikKur(box);
+    Satir r = baslik ? satirKur(baslik->kart, baslik->col, true) : satirKur(box, boxCol, false);
+    if (baslik && baslik->bar && m_b.s.ozetBasligi.oranAltta)
+        baslik->col->addWidget(baslik->bar);
     QStringList okumalar;
     kartlariKur(r, okumalar);
     if (r.izgara) {
@@ -116,8 +129,8 @@ QWidget *OfisOzetSatiri::kur(QWidget *parent)
         });
     }
     hataKur(box, boxCol, okumalar);
-    if (m_b.s.ozetBasligi.kartli())
-        basligaKoy(box, r.row, r.scroll);
+    if (baslik)
+        basligiIzle(*baslik);
     // Cards that each may hide: the row goes with the last of them. The
     // page's failure shows no figures.
     if (std::any_of(m_b.s.ozet.begin(), m_b.s.ozet.end(), [](const OzetKart &k) { return bool(k.gorunur); })) {
@@ -138,26 +151,28 @@ QWidget *OfisOzetSatiri::kur(QWidget *parent)
     return box;
 }
 
-OfisOzetSatiri::Satir OfisOzetSatiri::satirKur(QWidget *box, QVBoxLayout *boxCol)
+OfisOzetSatiri::Satir OfisOzetSatiri::satirKur(QWidget *parent, QVBoxLayout *col, bool kenarsiz)
 {
-    // A grid of the shown cards in turn, or one sideways row.
+    // A grid of the shown cards in turn, or one sideways row; in the titled
+    // card edge to edge with its text.
     const int sutun = m_b.s.ozetSutunu;
+    const int kenar = kenarsiz ? 0 : 16;
     Satir r;
     if (sutun > 0) {
-        r.row = new QWidget(box);
+        r.row = new QWidget(parent);
         r.row->setObjectName(QStringLiteral("ozetIzgarasi"));
-        boxCol->addWidget(r.row);
+        col->addWidget(r.row);
         r.izgara = new QGridLayout(r.row);
-        r.izgara->setContentsMargins(16, 0, 16, 0);
+        r.izgara->setContentsMargins(kenar, 0, kenar, 0);
         r.izgara->setSpacing(12);
         for (int i = 0; i < sutun; ++i)
             r.izgara->setColumnStretch(i, 1);
     } else {
-        r.row = bosYanSatir(box, 118, &r.scroll);
-        boxCol->addWidget(r.scroll);
+        r.row = bosYanSatir(parent, 118, &r.scroll);
+        col->addWidget(r.scroll);
     }
     r.layout = r.izgara ? new QHBoxLayout : new QHBoxLayout(r.row);
-    r.layout->setContentsMargins(16, 0, 16, 0);
+    r.layout->setContentsMargins(kenar, 0, kenar, 0);
     r.layout->setSpacing(10);
     r.kartlar = r.layout;
     r.gradyan = m_b.s.ozetGradyani.isValid() && !r.izgara;
@@ -275,57 +290,51 @@ void OfisOzetSatiri::hataKur(QWidget *box, QVBoxLayout *boxCol, const QStringLis
     });
 }
 
-void OfisOzetSatiri::basligaKoy(QWidget *box, QWidget *row, QScrollArea *scroll)
+OfisOzetSatiri::Baslik OfisOzetSatiri::baslikKur(QWidget *box)
 {
     const OzetBasligi &b = m_b.s.ozetBasligi;
     const QColor renk = b.renk.isValid() ? b.renk : RoleColorScheme::of(UserRole::kurum).primary;
     const auto kutular = kenarliKutu(box, BoxDecoration{AppTheme::cardColor(), 14, AppTheme::dividerColor(), 1, {}},
                                      QStringLiteral("ozetBasligiKarti"));
-    QWidget *wrap = kutular.first;
-    DecoratedBox *kart = kutular.second;
-    auto *col = new QVBoxLayout(kart);
-    col->setContentsMargins(12, 10, 12, 10);
-    col->setSpacing(8);
+    Baslik out;
+    out.kart = kutular.second;
+    out.col = new QVBoxLayout(out.kart);
+    out.col->setContentsMargins(12, 10, 12, 10);
+    out.col->setSpacing(8);
     // The first line: an icon, the title and the text at its right end.
-    QLabel *sag = nullptr;
     if (!b.baslik.isEmpty()) {
         auto *ustSatir = new QHBoxLayout;
         ustSatir->setSpacing(6);
-        auto *ikon = new QLabel(kart);
-        ikon->setPixmap(Icons::pixmap(b.ikon, 18, renk, kart->devicePixelRatioF()));
-        auto *baslik = new QLabel(b.baslik, kart);
+        auto *ikon = new QLabel(out.kart);
+        ikon->setPixmap(Icons::pixmap(b.ikon, 18, renk, out.kart->devicePixelRatioF()));
+        auto *baslik = new QLabel(b.baslik, out.kart);
         baslik->setObjectName(QStringLiteral("ozetBasligi"));
         baslik->setStyleSheet(
             QStringLiteral("font-size: 14px; font-weight: 800; color: %1;").arg(AppTheme::css(AppTheme::textDark())));
-        sag = new QLabel(kart);
-        sag->setObjectName(QStringLiteral("ozetBasligiSag"));
-        sag->setStyleSheet(QStringLiteral("font-size: 13px; font-weight: 700; color: %1;").arg(AppTheme::css(renk)));
+        out.sag = new QLabel(out.kart);
+        out.sag->setObjectName(QStringLiteral("ozetBasligiSag"));
+        out.sag->setStyleSheet(QStringLiteral("font-size: 13px; font-weight: 700; color: %1;").arg(AppTheme::css(renk)));
         ustSatir->addWidget(ikon);
         ustSatir->addWidget(baslik);
         ustSatir->addStretch(1);
-        ustSatir->addWidget(sag);
-        col->addLayout(ustSatir);
+        ustSatir->addWidget(out.sag);
+        out.col->addLayout(ustSatir);
     }
-    QProgressBar *bar = nullptr;
     if (b.oran) {
-        bar = inceCubuk(kart, QStringLiteral("ozetBasligiOrani"));
-        bar->setStyleSheet(QStringLiteral("QProgressBar { background: %1; border: none; border-radius: 3px; }"
-                                          " QProgressBar::chunk { background: %2; border-radius: 3px; }")
-                               .arg(AppTheme::css(withOpacity(renk, 0.14)), AppTheme::css(renk)));
+        out.bar = inceCubuk(out.kart, QStringLiteral("ozetBasligiOrani"));
+        out.bar->setStyleSheet(QStringLiteral("QProgressBar { background: %1; border: none; border-radius: 3px; }"
+                                              " QProgressBar::chunk { background: %2; border-radius: 3px; }")
+                                   .arg(AppTheme::css(withOpacity(renk, 0.14)), AppTheme::css(renk)));
         if (!b.oranAltta)
-            col->addWidget(bar);
+            out.col->addWidget(out.bar);
     }
-    // The figures move into the card, edge to edge with its text.
-    QWidget *figurler = scroll ? static_cast<QWidget *>(scroll) : row;
-    if (auto *l = row->layout())
-        l->setContentsMargins(0, 0, 0, 0);
-    figurler->setParent(kart);
-    col->addWidget(figurler);
-    if (bar && b.oranAltta)
-        col->addWidget(bar);
-    auto *boxCol = static_cast<QVBoxLayout *>(box->layout());
-    boxCol->insertWidget(0, wrap);
-    m_b.guncelleyici([this, sag, bar] {
+    static_cast<QVBoxLayout *>(box->layout())->addWidget(kutular.first);
+    return out;
+}
+
+void OfisOzetSatiri::basligiIzle(const Baslik &b)
+{
+    m_b.guncelleyici([this, sag = b.sag, bar = b.bar] {
         const OzetBasligi &o = m_b.s.ozetBasligi;
         if (sag)
             sag->setText(o.sag ? o.sag(m_b.k()) : QString());

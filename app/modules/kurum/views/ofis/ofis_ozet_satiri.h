@@ -2,7 +2,6 @@
 
 #include <QStringList>
 
-class QScrollArea;
 class QVBoxLayout;
 class QWidget;
 struct OfisSayfaBaglami;
@@ -27,16 +26,18 @@ public:
 private:
     class Kart;
     struct Satir;
-    // The grid or the sideways row, and the band the cards sit on.
-    Satir satirKur(QWidget *box, QVBoxLayout *boxCol);
+    struct Baslik;
+    // The grid or the sideways row in `parent`, and the band the cards sit on.
+    Satir satirKur(QWidget *parent, QVBoxLayout *col, bool kenarsiz);
     // The cards into the row; the reads they show in `okumalar`.
     void kartlariKur(Satir &r, QStringList &okumalar);
     void kartiIzle(Kart *card, const Ofis::OzetKart &k, const QString &kaynak);
     // The summary's own failure, under its cards.
     void hataKur(QWidget *box, QVBoxLayout *boxCol, const QStringList &okumalar);
-    // The figures (`row`, or the sideways `scroll` holding it) put into the
-    // declared titled card at the top of `box`.
-    void basligaKoy(QWidget *box, QWidget *row, QScrollArea *scroll);
+    // The declared titled card at the top of `box`, the figures made into it
+    // after its first line (made elsewhere and moved in, they were styled again).
+    Baslik baslikKur(QWidget *box);
+    void basligiIzle(const Baslik &b);
 
     OfisSayfaBaglami &m_b;
 };
