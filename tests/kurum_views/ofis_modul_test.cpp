@@ -10,6 +10,7 @@
 #include "widgets/shell/avatar_circle.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QChildEvent>
 #include <QCoreApplication>
 #include <QLabel>
@@ -157,6 +158,38 @@ private Q_SLOTS:
         QCOMPARE(gozcu.sayfasiz, 0);
         QCOMPARE(gozcu.yeniden, 0);
         QVERIFY(v->sekmeDugmesi(0)->isChecked());
+    }
+
+    // The chips come when their row is first to show, yet Tab goes through
+    // the header's button, the chips, then the rail, whether the module
+    // opened narrow or was narrowed later.
+    void tabGoesThroughTheChipsWhereTheyStand_data()
+    {
+        QTest::addColumn<int>("ilkGenislik");
+        QTest::newRow("opened narrow") << 900;
+        QTest::newRow("narrowed later") << 1400;
+    }
+    void tabGoesThroughTheChipsWhereTheyStand()
+    {
+        QFETCH(int, ilkGenislik);
+        auto s = std::make_shared<Sahip>();
+        QList<int> basilan;
+        auto v = ac(s, &basilan, ilkGenislik);
+        v->resize(900, 700);
+        QVERIFY(!v->rayda());
+        QStringList sira;
+        for (QWidget *w = v->nextInFocusChain(); w != v.get(); w = w->nextInFocusChain()) {
+            if (v->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && !qobject_cast<QAbstractScrollArea *>(w))
+                sira.append(w->objectName() + u':' + w->accessibleName());
+        }
+        QStringList beklenen{QStringLiteral(":Yenile")};
+        for (const QString &ad : {QStringLiteral("modulCipi"), QStringLiteral("rayGirdisi")})
+            for (const QString &sekme : {QStringLiteral("Sekme 0"), QStringLiteral("Sekme 1"), QStringLiteral("A & B"),
+                                         QStringLiteral("Sekme 3")})
+                beklenen.append(ad + u':' + sekme);
+        QCOMPARE(sira, beklenen);
+        QVERIFY(v->sekmeDugmesi(0)->isChecked());
+        QVERIFY(!v->sekmeDugmesi(1)->isChecked());
     }
 
     void aTabChosenIsTheOwnersAndMadeAnew()

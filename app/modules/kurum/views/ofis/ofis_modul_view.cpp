@@ -374,19 +374,30 @@ QWidget *OfisModulView::ciplerKur()
     alan->setWidgetResizable(true);
     alan->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     alan->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    // Set before its chips are made, so each is styled once; the row made
-    // where it stands.
-    alan->setStyleSheet(QStringLiteral("#modulCipleri, #modulCipIci { background: transparent; }"
-                                       "#modulCipi { border: 1px solid %1; border-radius: 16px; padding: 6px 12px;"
-                                       " font-size: 12px; font-weight: 700; color: %2; background: white; }"
-                                       "#modulCipi:checked { background: %3; border-color: %3; color: white; }")
-                            .arg(AppTheme::css(withOpacity(kSolukYazi, 0.3)), AppTheme::css(kKoyuYazi),
-                                 AppTheme::css(m_modul.renk)));
+    // The row made where it stands and given to the area while empty; its
+    // chips come when the row is first shown (`cipleriKur`).
     auto *ic = new QWidget(alan->viewport());
     ic->setObjectName(QStringLiteral("modulCipIci"));
     auto *row = new QHBoxLayout(ic);
     row->setContentsMargins(0, 4, 0, 4);
     row->setSpacing(6);
+    alan->setWidget(ic);
+    return alan;
+}
+
+void OfisModulView::cipleriKur()
+{
+    if (!m_cipDugmeleri.isEmpty() || m_modul.sekmeler.isEmpty())
+        return;
+    QWidget *ic = m_cipler->widget();
+    auto *row = static_cast<QHBoxLayout *>(ic->layout());
+    // Set before its chips are made, so each is styled once.
+    m_cipler->setStyleSheet(QStringLiteral("#modulCipleri, #modulCipIci { background: transparent; }"
+                                           "#modulCipi { border: 1px solid %1; border-radius: 16px; padding: 6px 12px;"
+                                           " font-size: 12px; font-weight: 700; color: %2; background: white; }"
+                                           "#modulCipi:checked { background: %3; border-color: %3; color: white; }")
+                                .arg(AppTheme::css(withOpacity(kSolukYazi, 0.3)), AppTheme::css(kKoyuYazi),
+                                     AppTheme::css(m_modul.renk)));
     auto *grup = new QButtonGroup(ic);
     for (int i = 0; i < m_modul.sekmeler.size(); ++i) {
         QToolButton *b = sekmeGirdisi(m_modul.sekmeler[i], ic, 16);
@@ -397,8 +408,13 @@ QWidget *OfisModulView::ciplerKur()
         connect(b, &QToolButton::clicked, this, [this, i] { m_sec(i); });
     }
     row->addStretch(1);
-    alan->setWidget(ic);
-    return alan;
+    // Tab goes through them where they stand, after the header's buttons.
+    QWidget *once = m_cipler;
+    for (QAbstractButton *b : std::as_const(m_cipDugmeleri)) {
+        QWidget::setTabOrder(once, b);
+        once = b;
+    }
+    dugmeleriIsaretle(m_cipDugmeleri, true);
 }
 
 QAbstractButton *OfisModulView::sekmeDugmesi(int i) const
@@ -425,16 +441,8 @@ void OfisModulView::sekmeGoster(int i)
     const Ofis::ModulSekmesi &s = m_modul.sekmeler[i];
     if (m_modul.altBaslik.isEmpty())
         m_alt->setText(s.baslik);
-    for (const QList<QAbstractButton *> *d : {&m_rayDugmeleri, &m_cipDugmeleri}) {
-        for (int k = 0; k < d->size(); ++k) {
-            QAbstractButton *b = (*d)[k];
-            const bool secili = k == i;
-            b->setChecked(secili);
-            const QColor renk = d == &m_cipDugmeleri ? (secili ? QColor(Qt::white) : kSolukYazi)
-                                                     : (secili ? m_modul.koyuRenk : kSolukYazi);
-            b->setIcon(Icons::icon(m_modul.sekmeler[k].ikon, renk));
-        }
-    }
+    dugmeleriIsaretle(m_rayDugmeleri, false);
+    dugmeleriIsaretle(m_cipDugmeleri, true);
     if (m_govde)
         m_govde->deleteLater();
     QWidget *alan = m_icerik->parentWidget();
@@ -451,11 +459,24 @@ void OfisModulView::sekmeGoster(int i)
     OfisParcalari::gorunurlukKoy(m_govde, true);
 }
 
+void OfisModulView::dugmeleriIsaretle(const QList<QAbstractButton *> &dugmeler, bool cip)
+{
+    for (int k = 0; k < dugmeler.size(); ++k) {
+        QAbstractButton *b = dugmeler[k];
+        const bool secili = k == m_sekme;
+        b->setChecked(secili);
+        const QColor renk = cip ? (secili ? QColor(Qt::white) : kSolukYazi) : (secili ? m_modul.koyuRenk : kSolukYazi);
+        b->setIcon(Icons::icon(m_modul.sekmeler[k].ikon, renk));
+    }
+}
+
 void OfisModulView::duzenle()
 {
     QWidget *w = window();
     const int genislik = w ? w->width() : width();
     m_rayda = genislik >= m_modul.rayGenisligi;
+    if (!m_rayda)
+        cipleriKur();
     OfisParcalari::gorunurlukKoy(m_ray, m_rayda);
     OfisParcalari::gorunurlukKoy(m_cipler, !m_rayda);
 }

@@ -62,6 +62,10 @@ private:
     void rozetleriKur(QWidget *card, QHBoxLayout *row);
     QWidget *rayKur();
     QWidget *ciplerKur();
+    // The chips, once the row is first to show.
+    void cipleriKur();
+    // The chosen tab's entry checked and its icon coloured, in the rail or the chips.
+    void dugmeleriIsaretle(const QList<QAbstractButton *> &dugmeler, bool cip);
     // Rail or chips by the window's width.
     void duzenle();
     void sekmeGoster(int i);
