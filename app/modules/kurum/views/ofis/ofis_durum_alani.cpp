@@ -103,12 +103,8 @@ void OfisDurumAlani::bosEkle(EmptyState *bos)
     // Its button takes the place in the focus chain it had when the area
     // made every state at once: after the last part made with the area, not
     // at the window's end.
-    QPushButton *dugme = bos->actionButton();
-    QWidget *son = m_odakYeri;
-    while (son && son->focusPolicy() == Qt::NoFocus && !son->isWindow())
-        son = son->previousInFocusChain();
-    if (dugme && son && son->focusPolicy() != Qt::NoFocus)
-        QWidget::setTabOrder(son, dugme);
+    if (QPushButton *dugme = bos->actionButton())
+        OfisParcalari::odakSirasinaKoy(m_odakYeri, {dugme});
 }
 
 QWidget *OfisDurumAlani::yukleniyorDurumu()

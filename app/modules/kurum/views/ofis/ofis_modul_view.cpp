@@ -409,11 +409,7 @@ void OfisModulView::cipleriKur()
     }
     row->addStretch(1);
     // Tab goes through them where they stand, after the header's buttons.
-    QWidget *once = m_cipler;
-    for (QAbstractButton *b : std::as_const(m_cipDugmeleri)) {
-        QWidget::setTabOrder(once, b);
-        once = b;
-    }
+    OfisParcalari::odakSirasinaKoy(m_cipler, QList<QWidget *>(m_cipDugmeleri.begin(), m_cipDugmeleri.end()));
     dugmeleriIsaretle(m_cipDugmeleri, true);
 }
 

@@ -102,6 +102,18 @@ void gorunurlukKoy(QWidget *w, bool gorunur)
     w->setVisible(gorunur);
 }
 
+void odakSirasinaKoy(QWidget *once, const QList<QWidget *> &yeniler)
+{
+    while (once && once->focusPolicy() == Qt::NoFocus && !once->isWindow())
+        once = once->previousInFocusChain();
+    if (!once || once->focusPolicy() == Qt::NoFocus)
+        return;
+    for (QWidget *w : yeniler) {
+        QWidget::setTabOrder(once, w);
+        once = w;
+    }
+}
+
 QWidget *yukleniyor(QWidget *parent)
 {
     auto *page = new QWidget(parent);

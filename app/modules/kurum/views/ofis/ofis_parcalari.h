@@ -73,5 +73,8 @@ QProgressBar *inceCubuk(QWidget *parent, const QString &ad);
 // to be shown with it: shown on its own before that, it would be polished and
 // laid out at once, narrow, and again at its width.
 void gorunurlukKoy(QWidget *w, bool gorunur);
+// Parts made late went to the end of the tab order: `yeniler` follow `once`
+// in turn (or, where `once` takes no focus, the last part before it that does).
+void odakSirasinaKoy(QWidget *once, const QList<QWidget *> &yeniler);
 
 } // namespace OfisParcalari

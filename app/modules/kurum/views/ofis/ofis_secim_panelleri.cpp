@@ -507,6 +507,8 @@ void OfisSecimPanelleri::odakSirasi()
             w = w->nextInFocusChain();
         } while (w != parca);
     }
-    for (qsizetype i = 1; i < odaklilar.size(); ++i)
-        QWidget::setTabOrder(odaklilar[i - 1], odaklilar[i]);
+    if (odaklilar.isEmpty())
+        return;
+    QWidget *ilk = odaklilar.takeFirst();
+    OfisParcalari::odakSirasinaKoy(ilk, odaklilar);
 }
