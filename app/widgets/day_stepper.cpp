@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "date_picker.h"
+#include "themed_label.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 #include "widgets/icons/icons.h"
@@ -279,15 +280,16 @@ void DayStepper::applyTheme()
                                 ? MaterialIcon::dateRange
                                 : MaterialIcon::calendarToday;
     m_icon->setPixmap(Icons::pixmap(glyph, 22, accent, devicePixelRatioF()));
-    const QString textColour = QStringLiteral("color: %1;").arg(AppTheme::css(c.textPrimary));
+    // The labels' colours by palettes: a sheet of their own would style them
+    // again on every page that shows the stepper.
     if (m_pick)
-        m_pick->setStyleSheet(QStringLiteral("QPushButton { %1 border: none; padding: 0px;"
+        m_pick->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; padding: 0px;"
                                              " background: transparent; text-align: left; }"
                                              "QPushButton:hover { color: %2; }")
-                                  .arg(textColour, AppTheme::css(accent)));
+                                  .arg(AppTheme::css(c.textPrimary), AppTheme::css(accent)));
     else
-        m_text->setStyleSheet(textColour);
-    m_caption->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(c.textMuted)));
+        ThemedLabel::setTextColor(m_text, c.textPrimary);
+    ThemedLabel::setTextColor(m_caption, c.textMuted);
     m_previous->setIcon(Icons::icon(Fa::chevronLeft, accent));
     m_next->setIcon(Icons::icon(Fa::chevronRight, accent));
     if (m_today)

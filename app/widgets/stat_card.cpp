@@ -1,6 +1,7 @@
 #include "stat_card.h"
 
 #include "icons/icon_label.h"
+#include "themed_label.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 
@@ -125,10 +126,11 @@ StatCard::StatCard(const QString &value,
 
 void StatCard::applyColors()
 {
+    // Palettes, not style sheets: a label with a sheet of its own is styled
+    // again on every page that shows the card.
     const AppColors &c = AppTheme::colors();
-    m_value->setStyleSheet(QStringLiteral("color: %1;")
-                               .arg(AppTheme::css(m_valueInCardColor ? m_color : c.textPrimary)));
-    m_label->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(c.textMuted)));
+    ThemedLabel::setTextColor(m_value, m_valueInCardColor ? m_color : c.textPrimary);
+    ThemedLabel::setTextColor(m_label, c.textMuted);
 }
 
 void StatCard::setValue(const QString &value)

@@ -20,10 +20,15 @@ void ThemedLabel::setColorSource(ColorSource color)
     applyColor();
 }
 
+void ThemedLabel::setTextColor(QWidget *w, const QColor &color)
+{
+    QPalette colours = w->palette();
+    colours.setColor(QPalette::WindowText, color);
+    w->setPalette(colours);
+}
+
 void ThemedLabel::applyColor()
 {
     // A palette, not a style sheet: pages with many labels polish much faster.
-    QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, m_color ? m_color() : AppTheme::textDark());
-    setPalette(colours);
+    setTextColor(this, m_color ? m_color() : AppTheme::textDark());
 }

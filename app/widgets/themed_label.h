@@ -20,6 +20,9 @@ public:
                 QWidget *parent = nullptr);
 
     void setColorSource(ColorSource color);
+    // `w`'s text in `color` by its palette: no style sheet of its own, which
+    // would style it again wherever it is shown.
+    static void setTextColor(QWidget *w, const QColor &color);
 
 private:
     void applyColor();

@@ -3,10 +3,13 @@
 // paragraph, an outlined button, a right column, and summary cards in a
 // grid that closes up around the hidden ones; all following the controller.
 #include "kurum_sayfa_fixture.h"
+#include "support/scoped_theme.h"
 #include "support/test_main.h"
 
 #include "modules/kurum/views/ofis/ofis_bilgi_karti.h"
 #include "modules/kurum/views/ofis/ofis_sayfa_view.h"
+#include "theme/app_colors.h"
+#include "theme/renkler.h"
 #include "widgets/stat_card.h"
 #include "widgets/wrap_label.h"
 
@@ -260,7 +263,8 @@ private Q_SLOTS:
         QCOMPARE(page.findChild<StatCard *>(QStringLiteral("ozet_A"))->findChild<QLabel *>(QStringLiteral("statValue"))->text(),
                  QStringLiteral("1"));
     }
-    // A plain page draws its own background unless declared without one.
+    // A plain page draws its own background unless declared without one, by the
+    // application's sheet (none of its own), in the mode shown.
     void backgroundOfAPlainPage_data()
     {
         QTest::addColumn<bool>("zeminsiz");
@@ -273,9 +277,54 @@ private Q_SLOTS:
         QList<QWidget *> basilan;
         Sayfa s = bilgiSayfasi(&basilan);
         s.zeminsiz = zeminsiz;
+        ScopedLightTheme tema;
+        // On a red host: the page's corner shows its background or the host's red, in either mode.
+        QWidget host;
+        host.setAutoFillBackground(true);
+        QPalette kirmizi = host.palette();
+        kirmizi.setColor(QPalette::Window, Qt::red);
+        host.setPalette(kirmizi);
+        auto *page = new OfisSayfaView(KurumListeController::sayfaIcin(s), s, &host);
+        host.resize(400, 300);
+        page->setGeometry(host.rect());
+        for (const bool koyu : {false, true, false}) {
+            AppTheme::apply(koyu ? AppTheme::darkTheme() : AppTheme::lightTheme());
+            const QImage img = host.grab().toImage();
+            const QColor kose = img.pixelColor((QPointF(2, 2) * img.devicePixelRatio()).toPoint());
+            QCOMPARE(kose, zeminsiz ? QColor(Qt::red) : AppColors::of(koyu).background);
+        }
+        QVERIFY(page->styleSheet().isEmpty());
+    }
+    // A bar section's card and title take their look from the application's
+    // sheet, in the mode shown, with no sheet of their own.
+    void barSectionFollowsTheMode()
+    {
+        ScopedLightTheme tema;
+        QList<QWidget *> basilan;
+        Sayfa s = bilgiSayfasi(&basilan);
+        Bolum b{.baslik = QStringLiteral("Dağılım")};
+        b.cubuklar = [](const KurumListeController &) {
+            return QList<Cubuk>{{QStringLiteral("A"), QStringLiteral("1"), 1.0, Renkler::yesil}};
+        };
+        s.bolumler = {b};
         OfisSayfaView page(KurumListeController::sayfaIcin(s), s);
-        QCOMPARE(page.testAttribute(Qt::WA_StyledBackground), !zeminsiz);
-        QCOMPARE(page.styleSheet().contains(u"background"), !zeminsiz);
+        page.resize(600, 900);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto *kart = page.findChild<QWidget *>(QStringLiteral("cubukBolumu"));
+        QVERIFY(kart && kart->isVisible());
+        auto *baslik = kart->findChild<QLabel *>(QStringLiteral("cubukBolumuBasligi"));
+        QVERIFY(baslik);
+        for (const bool koyu : {false, true, false}) {
+            AppTheme::apply(koyu ? AppTheme::darkTheme() : AppTheme::lightTheme());
+            const QImage img = kart->grab().toImage();
+            const QColor zemin = img.pixelColor((QPointF(kart->width() / 2.0, 5) * img.devicePixelRatio()).toPoint());
+            QCOMPARE(zemin, AppColors::of(koyu).card);
+            QCOMPARE(baslik->palette().color(QPalette::WindowText), AppColors::of(koyu).textPrimary);
+            QCOMPARE(baslik->font().pixelSize(), 15);
+            QCOMPARE(baslik->font().weight(), QFont::Bold);
+        }
+        QVERIFY(kart->styleSheet().isEmpty());
     }
 };
 

@@ -916,7 +916,8 @@ private Q_SLOTS:
             QVERIFY2(c.blue() > c.red() + 8, qPrintable(c.name()));
             return;
         }
-        QVERIFY(toplam->findChild<QLabel *>(QStringLiteral("statValue"))->styleSheet().contains(u"rgba(255, 255, 255, 255)"));
+        QCOMPARE(toplam->findChild<QLabel *>(QStringLiteral("statValue"))->palette().color(QPalette::WindowText),
+                 QColor(Qt::white));
         const QColor bas = img.pixelColor((QPointF(3, bant->height() / 2) * dpr).toPoint());
         const QColor son = img.pixelColor((QPointF(bant->width() - 3, bant->height() / 2) * dpr).toPoint());
         QVERIFY2(bas.lightness() > son.lightness(), qPrintable(bas.name() + u' ' + son.name()));

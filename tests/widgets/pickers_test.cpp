@@ -2,6 +2,7 @@
 #include "support/test_main.h"
 
 #include "core/clock.h"
+#include "theme/app_colors.h"
 #include "theme/app_theme.h"
 #include "widgets/date_picker.h"
 #include "widgets/day_stepper.h"
@@ -380,6 +381,27 @@ private Q_SLOTS:
         QCOMPARE(year.text(), QStringLiteral("2025"));
         QCOMPARE(year.caption(), QStringLiteral("Yıl"));
         QVERIFY(!year.findChild<QToolButton *>(QStringLiteral("dayToday")));
+    }
+
+    // The period's text and its caption in the mode's text colours, through a
+    // change of mode, with no sheets of their own.
+    void dayStepperFollowsTheMode()
+    {
+        DayStepper month({.mode = DayStepper::Mode::month});
+        month.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&month));
+        auto *text = month.findChild<QLabel *>(QStringLiteral("dayText"));
+        auto *caption = month.findChild<QLabel *>(QStringLiteral("dayCaption"));
+        QVERIFY(text && caption);
+        for (const bool dark : {false, true, false}) {
+            AppTheme::apply(dark ? AppTheme::darkTheme() : AppTheme::lightTheme());
+            text->ensurePolished();
+            caption->ensurePolished();
+            QCOMPARE(text->palette().color(QPalette::WindowText), AppColors::of(dark).textPrimary);
+            QCOMPARE(caption->palette().color(QPalette::WindowText), AppColors::of(dark).textMuted);
+        }
+        QVERIFY(text->styleSheet().isEmpty());
+        QVERIFY(caption->styleSheet().isEmpty());
     }
 
     // Centred: the previous step, the month's text in the middle, the next

@@ -434,28 +434,39 @@ private Q_SLOTS:
     }
 
     // A stat card writes its number in the text colour, or as an option in
-    // the card's own colour, through a change of mode as well.
+    // the card's own colour, and its label in the muted text colour, through
+    // a change of mode as well; by palettes, with no sheets of their own.
     void statCardNumberColour_data()
     {
         QTest::addColumn<bool>("inCardColor");
-        QTest::newRow("text colour") << false;
-        QTest::newRow("card colour") << true;
+        QTest::addColumn<bool>("row");
+        QTest::newRow("text colour") << false << false;
+        QTest::newRow("card colour") << true << false;
+        QTest::newRow("row, text colour") << false << true;
+        QTest::newRow("row, card colour") << true << true;
     }
     void statCardNumberColour()
     {
         QFETCH(bool, inCardColor);
+        QFETCH(bool, row);
         const QColor accent = QColor::fromRgba(0xFF4CAF50);
-        StatCard card(QStringLiteral("12"), QStringLiteral("Aktif"), Fa::users, accent);
+        StatCard card(QStringLiteral("12"), QStringLiteral("Aktif"), Fa::users, accent, nullptr,
+                      row ? StatCard::Layout::row : StatCard::Layout::stacked);
         card.setValueInCardColor(inCardColor);
         auto *value = card.findChild<QLabel *>(QStringLiteral("statValue"));
-        QVERIFY(value);
+        auto *label = card.findChild<QLabel *>(QStringLiteral("statLabel"));
+        QVERIFY(value && label);
         for (const bool dark : {false, true, false}) {
             AppTheme::apply(dark ? AppTheme::darkTheme() : AppTheme::lightTheme());
             card.show();
             value->ensurePolished();
+            label->ensurePolished();
             QCOMPARE(value->palette().color(QPalette::WindowText),
                      inCardColor ? accent : AppTheme::colors().textPrimary);
+            QCOMPARE(label->palette().color(QPalette::WindowText), AppTheme::colors().textMuted);
         }
+        QVERIFY(value->styleSheet().isEmpty());
+        QVERIFY(label->styleSheet().isEmpty());
     }
 
     // The row layout: plate, label and badge on one line, the value under

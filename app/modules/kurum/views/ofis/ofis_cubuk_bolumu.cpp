@@ -40,12 +40,8 @@ QWidget *OfisCubukBolumu::kur(const Bolum &b, QWidget *parent)
     wrapRow->addWidget(card);
     card->setObjectName(QStringLiteral("cubukBolumu"));
     card->setAccessibleName(b.baslik);
+    // Its look and its title's come from the application's sheet (`#cubukBolumu`).
     card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(QStringLiteral("#cubukBolumu { background: %1; border-radius: 16px; border: 1px solid %2; }"
-                                       "#cubukBolumuBasligi { font-size: 15px; font-weight: 700; color: %3; }")
-                            .arg(AppTheme::css(AppTheme::cardColor()),
-                                 AppTheme::css(withOpacity(AppTheme::textGray(), 0.16)),
-                                 AppTheme::css(AppTheme::textDark())));
     auto *col = new QVBoxLayout(card);
     col->setContentsMargins(16, 14, 16, 14);
     col->setSpacing(10);

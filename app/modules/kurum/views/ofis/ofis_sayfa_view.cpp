@@ -126,9 +126,10 @@ OfisSayfaDuzeni OfisSayfaView::cerceveKur(QList<QWidget *> eylemler, QPushButton
         auto *layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(d.body);
+        // The background by the application's sheet: one of the page's own would style its whole tree again.
         if (!s.zeminsiz) {
             setAttribute(Qt::WA_StyledBackground);
-            setStyleSheet(QStringLiteral("#ofisSayfasi { background: %1; }").arg(AppTheme::css(AppTheme::backgroundColor())));
+            setProperty("duzZemin", true);
         }
         qDeleteAll(eylemler);
         m_b->eylemler->duzSayfada(fab);
