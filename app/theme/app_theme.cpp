@@ -220,15 +220,17 @@ QString buildStyleSheet(const AppColors &c, const QColor &primary, bool dark)
                         " QLineEdit[%1=\"true\"]:focus { padding: 0px 8px; }")
              .arg(QLatin1String(kOwnSheet));
     // Rows that scroll sideways (`sidewaysScrollArea`): no background, a thin
-    // bar without arrows, over the scroll bars' rules above.
+    // bar without arrows, over the scroll bars' rules above. The bars are the
+    // area's own (in their holders, `> QWidget >`): a scroll bar elsewhere
+    // is matched against its parent and grandparent, not every ancestor.
     s << QStringLiteral("QScrollArea[sideways=\"true\"] { background: transparent; }")
-      << QStringLiteral("QScrollArea[sideways=\"true\"] QScrollBar:horizontal { height: 6px;"
+      << QStringLiteral("QScrollArea[sideways=\"true\"] > QWidget > QScrollBar:horizontal { height: 6px;"
                         " background: transparent; }")
-      << QStringLiteral("QScrollArea[sideways=\"true\"] QScrollBar::handle:horizontal { background: %1;"
-                        " border-radius: 3px; min-width: 24px; }")
+      << QStringLiteral("QScrollArea[sideways=\"true\"] > QWidget > QScrollBar::handle:horizontal {"
+                        " background: %1; border-radius: 3px; min-width: 24px; }")
              .arg(css(withOpacity(c.textMuted, 0.35)))
-      << QStringLiteral("QScrollArea[sideways=\"true\"] QScrollBar::add-line,"
-                        " QScrollArea[sideways=\"true\"] QScrollBar::sub-line { width: 0; }");
+      << QStringLiteral("QScrollArea[sideways=\"true\"] > QWidget > QScrollBar::add-line,"
+                        " QScrollArea[sideways=\"true\"] > QWidget > QScrollBar::sub-line { width: 0; }");
     // The back-office kit: its card lists, form texts and day line.
     s << QStringLiteral("QListView#kartListesi { background: transparent; }")
       << QStringLiteral("QListView[saydamListe=\"true\"] { background: transparent; border: none; }")

@@ -533,6 +533,46 @@ private Q_SLOTS:
         }
     }
 
+    // The thin bar is the sideways row's own: a scroll area inside the row,
+    // or beside it, keeps the theme's 8 px bar.
+    void sidewaysRowKeepsTheThinBarToItself_data()
+    {
+        QTest::addColumn<bool>("insideRow");
+        QTest::newRow("inside the row") << true;
+        QTest::newRow("beside the row") << false;
+    }
+    void sidewaysRowKeepsTheThinBarToItself()
+    {
+        QFETCH(bool, insideRow);
+        const ScopedLightTheme theme;
+        QWidget page;
+        auto *column = new QVBoxLayout(&page);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto *content = new QWidget;
+        content->setMinimumWidth(900);
+        auto *contentRow = new QHBoxLayout(content);
+        contentRow->setContentsMargins(0, 0, 0, 0);
+        QScrollArea *row = sidewaysScrollArea(content, 120, &page);
+        column->addWidget(row);
+        auto *other = new QScrollArea(insideRow ? content : &page);
+        other->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        other->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        other->setFixedHeight(100);
+        if (insideRow)
+            contentRow->addWidget(other);
+        else
+            column->addWidget(other);
+        column->addStretch(1);
+        page.resize(400, 260);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QTRY_VERIFY(row->horizontalScrollBar()->isVisible());
+        QCOMPARE(row->horizontalScrollBar()->height(), 6);
+        QTRY_VERIFY(other->horizontalScrollBar()->isVisible());
+        QCOMPARE(other->horizontalScrollBar()->height(), 8);
+        QCOMPARE(other->verticalScrollBar()->width(), 8);
+    }
+
     void menuItemAndEmptyState()
     {
         int taps = 0;
