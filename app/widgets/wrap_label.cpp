@@ -50,6 +50,13 @@ WrapLabel::WrapLabel(QWidget *parent)
 
 WrapLabel::~WrapLabel() = default;
 
+WrapLabel *WrapLabel::oneLine(const QString &text, QWidget *parent)
+{
+    auto *label = new WrapLabel(text, parent);
+    label->setWordWrap(false);
+    return label;
+}
+
 WrapLabel::Inputs WrapLabel::inputs() const
 {
     return {text(),   font(),   contentsMargins(), minimumSize(),     maximumSize(), margin(),

@@ -18,6 +18,8 @@ public:
     explicit WrapLabel(const QString &text = {}, QWidget *parent = nullptr);
     explicit WrapLabel(QWidget *parent);
     ~WrapLabel() override;
+    // A label on one line that keeps its measures the same way.
+    static WrapLabel *oneLine(const QString &text, QWidget *parent);
 
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;

@@ -48,6 +48,22 @@ private Q_SLOTS:
         measuresAlike(first, plainFirst, true);
     }
 
+    // A label on one line measures and lays out as a plain QLabel does.
+    void oneLineMeasuresAsAPlainLabel_data() { addChanges(); }
+    void oneLineMeasuresAsAPlainLabel()
+    {
+        QFETCH(std::function<void(QLabel &)>, change);
+        QScopedPointer<WrapLabel> kept(WrapLabel::oneLine(kText, nullptr));
+        QLabel plain(kText);
+        QVERIFY(!kept->wordWrap());
+        QCOMPARE(kept->sizePolicy(), plain.sizePolicy());
+        measuresAlike(*kept, plain);
+        change(*kept);
+        change(plain);
+        QCOMPARE(kept->sizePolicy(), plain.sizePolicy());
+        measuresAlike(*kept, plain, true);
+    }
+
 private:
     inline static const QString kText = QStringLiteral(
         "Bu listede henüz kayıt yok; yeni bir kayıt eklediğinizde burada görünecek ve "
