@@ -29,7 +29,7 @@ QLabel *inTextLook(QLabel *label, int size, int weight, const QColor &color)
 
 QLabel *text(const QString &value, int size, int weight, const QColor &color, QWidget *parent)
 {
-    return inTextLook(new QLabel(value, parent), size, weight, color);
+    return inTextLook(WrapLabel::oneLine(value, parent), size, weight, color);
 }
 
 QLabel *wrappedText(const QString &value, int size, int weight, const QColor &color, QWidget *parent)

@@ -45,6 +45,8 @@ inline QColor background()
     return QColor::fromRgba(0xFFF5F7F2);
 }
 
+// Plain text on one line in a size, weight and colour, keeping its measures
+// (`WrapLabel::oneLine`).
 QLabel *text(const QString &text, int size, int weight, const QColor &color, QWidget *parent);
 // The same, word-wrapped, keeping the heights it measured (`WrapLabel`).
 QLabel *wrappedText(const QString &text, int size, int weight, const QColor &color, QWidget *parent);

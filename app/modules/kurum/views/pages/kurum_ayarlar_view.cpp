@@ -35,9 +35,7 @@ QWidget *kindRow(const QColor &dot, const QString &name, const QString &text, QW
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
     texts->addWidget(KurumUi::text(name, 14, 700, KurumUi::ink(), row));
-    QLabel *line = KurumUi::text(text, 13, 400, KurumUi::muted(), row);
-    line->setWordWrap(true);
-    texts->addWidget(line);
+    texts->addWidget(KurumUi::wrappedText(text, 13, 400, KurumUi::muted(), row));
     layout->addLayout(texts, 1);
     return row;
 }
