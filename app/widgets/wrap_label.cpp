@@ -1,6 +1,9 @@
 #include "wrap_label.h"
 
 #include <QHash>
+#include <QMovie>
+#include <QPicture>
+#include <QPixmap>
 
 #include <algorithm>
 #include <array>
@@ -100,8 +103,16 @@ WrapLabel::Measures &WrapLabel::hinted() const
     return *m_hints;
 }
 
+// A picture or a movie has no text to key its measures by.
+bool WrapLabel::showsText() const
+{
+    return pixmap().isNull() && !movie() && picture().isNull();
+}
+
 int WrapLabel::heightForWidth(int width) const
 {
+    if (!showsText())
+        return QLabel::heightForWidth(width);
     Measures &m = measures();
     for (int i = 0; i < m.kept; ++i) {
         if (m.heights[i].width() == width)
@@ -118,6 +129,8 @@ QSize WrapLabel::minimumSizeHint() const
 {
     // Polished first, as QLabel does: a sheet may give the font and padding.
     ensurePolished();
+    if (!showsText())
+        return QLabel::minimumSizeHint();
     Measures &m = hinted();
     if (!m.hinted) {
         m.minimum = QLabel::minimumSizeHint();
@@ -129,6 +142,8 @@ QSize WrapLabel::minimumSizeHint() const
 
 QSize WrapLabel::sizeHint() const
 {
+    if (!showsText())
+        return QLabel::sizeHint();
     minimumSizeHint();
     return m_hints->hint;
 }

@@ -10,7 +10,8 @@
 // and QLabel lays the whole text out each time. The measures are kept for the
 // program, shared by the labels whose inputs match (text, font, margins,
 // alignment, format, direction, size limits), so a page made again measures
-// its texts once. Any change of those inputs looks the measures up again.
+// its texts once. Any change of those inputs looks the measures up again;
+// a label showing a picture or a movie measures as QLabel does.
 class WrapLabel : public QLabel
 {
     Q_OBJECT
@@ -45,6 +46,7 @@ public:
     struct Measures;
 
 private:
+    bool showsText() const;
     Inputs inputs() const;
     // The measures of the label's inputs now, shared with its look-alikes.
     Measures &measures() const;

@@ -2,10 +2,12 @@
 
 #include "widgets/wrap_label.h"
 
+#include <QPixmap>
 #include <QTest>
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 
 // A kept height must always be the one QLabel measures with the same inputs.
 class WrapLabelTest : public QObject
@@ -46,6 +48,23 @@ private Q_SLOTS:
         change(plainSecond);
         measuresAlike(second, plainSecond);
         measuresAlike(first, plainFirst, true);
+    }
+
+    // Pictures have no text to tell them apart: each label measures its own.
+    void picturesMeasureTheirOwn()
+    {
+        WrapLabel small, tall;
+        QLabel plainSmall, plainTall;
+        for (auto [label, plain, side] : {std::tuple<QLabel *, QLabel *, int>{&small, &plainSmall, 20},
+                                          {&tall, &plainTall, 160}}) {
+            QPixmap picture(side, side);
+            picture.fill(Qt::red);
+            label->setPixmap(picture);
+            plain->setPixmap(picture);
+            plain->setWordWrap(true);
+        }
+        measuresAlike(small, plainSmall);
+        measuresAlike(tall, plainTall);
     }
 
     // A label on one line measures and lays out as a plain QLabel does.
@@ -102,6 +121,19 @@ private:
         QTest::newRow("sheet padding") << std::function<void(QLabel &)>([](QLabel &l) {
             l.setStyleSheet(QStringLiteral("padding: 10px 40px; font-size: 18px;"));
             l.ensurePolished();
+        });
+        QTest::newRow("frame") << std::function<void(QLabel &)>([](QLabel &l) {
+            l.setFrameStyle(QFrame::Box | QFrame::Plain);
+            l.setLineWidth(5);
+        });
+        QTest::newRow("sheet border") << std::function<void(QLabel &)>([](QLabel &l) {
+            l.setStyleSheet(QStringLiteral("border: 7px solid red;"));
+            l.ensurePolished();
+        });
+        QTest::newRow("picture") << std::function<void(QLabel &)>([](QLabel &l) {
+            QPixmap picture(64, 140);
+            picture.fill(Qt::red);
+            l.setPixmap(picture);
         });
         QTest::newRow("no wrap") << std::function<void(QLabel &)>([](QLabel &l) { l.setWordWrap(false); });
     }
