@@ -12,6 +12,7 @@
 #include "modules/kurum/views/kullanici_yonetimi/kurum_kullanici_yonetimi_view.h"
 #include "modules/kurum/views/kullanici_yonetimi/kurum_ogrenciler_gelismis_view.h"
 #include "modules/kurum/views/kullanici_yonetimi/kurum_personel_sayfalari.h"
+#include "modules/kurum/views/kullanici_yonetimi/liste_parcalari.h"
 #include "modules/kurum/views/kullanici_yonetimi/ogrenci_dialoglari.h"
 #include "modules/kurum/views/kullanici_yonetimi/ogrenci_kart_delegate.h"
 #include "modules/kurum/views/kullanici_yonetimi/ogrenci_list_model.h"
@@ -24,7 +25,9 @@
 #include "theme/app_theme.h"
 #include "theme/theme_controller.h"
 #include "widgets/busy_button.h"
+#include "widgets/empty_state.h"
 #include "widgets/network_image_cache.h"
+#include "widgets/progress_spinner.h"
 #include "widgets/shell/role_home_shell.h"
 #include "widgets/shell/tap_target.h"
 #include "widgets/stat_card.h"
@@ -40,6 +43,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QStyledItemDelegate>
+#include <QStringListModel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -641,8 +646,13 @@ private Q_SLOTS:
         };
         QTRY_VERIFY(sent());
         QTRY_COMPARE(shown(), ids);
+        // The empty state is made when first shown.
+        const auto bos = [&page] {
+            auto *state = page.findChild<QWidget *>(QStringLiteral("personelBos"));
+            return state && state->isVisible();
+        };
         if (ids.isEmpty())
-            QTRY_VERIFY(page.findChild<QWidget *>(QStringLiteral("personelBos"))->isVisible());
+            QTRY_VERIFY(bos());
         // The line with "Temizle" is made when a filter is first set.
         auto *temizle = page.findChild<QAbstractButton *>(QStringLiteral("filtreTemizle"));
         QCOMPARE(temizle && temizle->isVisibleTo(&page),
@@ -837,6 +847,38 @@ private Q_SLOTS:
         QCOMPARE(band->grab().toImage().pixelColor(2, 2).rgb(), AppTheme::cardColor().rgb());
         Di::instance().remove<ThemeController>();
         AppTheme::apply(AppTheme::lightTheme());
+    }
+
+    // A list stack's spinner and empty state are made in it when first
+    // shown, once each; rows show the list.
+    void listStatesMadeWhenFirstShown()
+    {
+        QWidget host;
+        auto *column = new QVBoxLayout(&host);
+        QStringListModel rows;
+        const ListeParcalari::Yigin yigin = ListeParcalari::listeYigini(
+            &host, QStringLiteral("deneme"), &rows, new QStyledItemDelegate(&host), Qt::blue,
+            QStringLiteral("Henüz kayıt yok"), Fa::tag, 40);
+        column->addWidget(yigin.yigin);
+        host.resize(500, 400);
+        host.show();
+        QCOMPARE(yigin.yigin->count(), 1);
+        QVERIFY(!host.findChild<ProgressSpinner *>());
+        ListeParcalari::yiginDurumu(yigin.yigin, true, 0);
+        auto *spinner = host.findChild<ProgressSpinner *>();
+        QVERIFY(spinner && spinner->isVisible());
+        QCOMPARE(yigin.yigin->count(), 2);
+        QVERIFY(!host.findChild<EmptyState *>());
+        ListeParcalari::yiginDurumu(yigin.yigin, false, 0);
+        auto *bos = host.findChild<EmptyState *>(QStringLiteral("denemeBos"));
+        QVERIFY(bos && bos->isVisible());
+        QVERIFY(!spinner->isVisible());
+        ListeParcalari::yiginDurumu(yigin.yigin, true, 0);
+        QVERIFY(spinner->isVisible());
+        QCOMPARE(yigin.yigin->count(), 3);
+        ListeParcalari::yiginDurumu(yigin.yigin, false, 4);
+        QVERIFY(yigin.list->isVisible());
+        QCOMPARE(yigin.yigin->currentIndex(), 0);
     }
 
     // The header of the four tabs takes the colours of a new mode.
