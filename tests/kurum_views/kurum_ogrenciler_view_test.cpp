@@ -1088,8 +1088,11 @@ private Q_SLOTS:
         KurumOgrencilerGelismisView view(false);
         view.resize(900, 700);
         view.show();
-        auto *empty = view.findChild<QWidget *>(QStringLiteral("ogrenciBos"));
-        QVERIFY(waitUntil([&] { return empty->isVisible(); }));
+        // Made when first shown.
+        QVERIFY(waitUntil([&] {
+            auto *empty = view.findChild<QWidget *>(QStringLiteral("ogrenciBos"));
+            return empty && empty->isVisible();
+        }));
         TestSupport::saveScreenshot(&view, QStringLiteral("kurum_ogrenciler_bos"), 900, 700);
     }
 };

@@ -12,6 +12,7 @@
 #include "modules/kurum/views/kullanici_yonetimi/kurum_kullanici_yonetimi_view.h"
 #include "modules/kurum/views/kullanici_yonetimi/kurum_ogrenciler_gelismis_view.h"
 #include "modules/kurum/views/kullanici_yonetimi/kurum_personel_sayfalari.h"
+#include "modules/kurum/views/kullanici_yonetimi/liste_parcalari.h"
 #include "modules/kurum/views/kullanici_yonetimi/ogrenci_dialoglari.h"
 #include "modules/kurum/views/kullanici_yonetimi/ogrenci_kart_delegate.h"
 #include "modules/kurum/views/kullanici_yonetimi/ogrenci_list_model.h"
@@ -24,7 +25,9 @@
 #include "theme/app_theme.h"
 #include "theme/theme_controller.h"
 #include "widgets/busy_button.h"
+#include "widgets/empty_state.h"
 #include "widgets/network_image_cache.h"
+#include "widgets/progress_spinner.h"
 #include "widgets/shell/role_home_shell.h"
 #include "widgets/shell/tap_target.h"
 #include "widgets/stat_card.h"
@@ -40,6 +43,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QStyledItemDelegate>
+#include <QStringListModel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -641,14 +646,20 @@ private Q_SLOTS:
         };
         QTRY_VERIFY(sent());
         QTRY_COMPARE(shown(), ids);
+        // The empty state is made when first shown.
+        const auto bos = [&page] {
+            auto *state = page.findChild<QWidget *>(QStringLiteral("personelBos"));
+            return state && state->isVisible();
+        };
         if (ids.isEmpty())
-            QTRY_VERIFY(page.findChild<QWidget *>(QStringLiteral("personelBos"))->isVisible());
+            QTRY_VERIFY(bos());
+        // The line with "Temizle" is made when a filter is first set.
         auto *temizle = page.findChild<QAbstractButton *>(QStringLiteral("filtreTemizle"));
-        QCOMPARE(temizle->isVisibleTo(&page),
+        QCOMPARE(temizle && temizle->isVisibleTo(&page),
                  !grup.isEmpty() || !etiket.isEmpty() || !arama.isEmpty());
         c->personelFiltreleriTemizle(rol, false);
         QTRY_COMPARE(shown(), (QList<qint64>{1, 2, 3}));
-        QVERIFY(!temizle->isVisibleTo(&page));
+        QVERIFY(!temizle || !temizle->isVisibleTo(&page));
         QCOMPARE(page.findChild<AtlasChip *>(QStringLiteral("cip_tumu"))->isSelected(), true);
     }
 
@@ -774,13 +785,131 @@ private Q_SLOTS:
                      QStringLiteral("Sayısal (7)"));
         }
         auto *text = band.findChild<QLabel *>(QStringLiteral("filtreAktif"));
-        QCOMPARE(text->isVisibleTo(&band), !line.isEmpty());
+        QCOMPARE(text && text->isVisibleTo(&band), !line.isEmpty());
         if (!line.isEmpty())
             QCOMPARE(text->text(), line);
         QSignalSpy tag(&band, &FiltreCipleri::etiketSecildi);
         band.findChild<AtlasChip *>(QStringLiteral("cip_etiket_riskli"))->click();
         QCOMPARE(tag.size(), 1);
         QCOMPARE(tag[0][0].toString(), QStringLiteral("riskli"));
+    }
+
+    // The filter line made with the first filter stands under the chips and
+    // where it stood in the tab order when made with the band; it stays,
+    // hidden, once the filter is cleared. The band and the line's text take
+    // the colours of a new mode.
+    void filterLineMadeLate()
+    {
+        QWidget window;
+        auto *column = new QVBoxLayout(&window);
+        auto *once = new QPushButton(QStringLiteral("önce"), &window);
+        column->addWidget(once);
+        auto *band = new FiltreCipleri(QColor(0xFF2196F3), QStringLiteral("Filtre: "), &window);
+        column->addWidget(band);
+        auto *sonra = new QPushButton(QStringLiteral("sonra"), &window);
+        column->addWidget(sonra);
+        window.resize(900, 300);
+        window.show();
+        FiltreCipleri::Durum durum;
+        band->goster(durum);
+        QVERIFY(!band->findChild<QAbstractButton *>(QStringLiteral("filtreTemizle")));
+        durum.arama = QStringLiteral("ali");
+        band->goster(durum);
+        auto *temizle = band->findChild<QAbstractButton *>(QStringLiteral("filtreTemizle"));
+        QVERIFY(temizle);
+        QTRY_VERIFY(temizle->isVisible());
+        const auto *tumu = band->findChild<AtlasChip *>(QStringLiteral("cip_tumu"));
+        QVERIFY(temizle->mapTo(&window, QPoint()).y() > tumu->mapTo(&window, QPoint(0, tumu->height())).y());
+        QList<QWidget *> order;
+        for (QWidget *w = once->nextInFocusChain(); w != once; w = w->nextInFocusChain()) {
+            if (w == temizle || w == sonra)
+                order << w;
+        }
+        QCOMPARE(order, (QList<QWidget *>{temizle, sonra}));
+        durum.arama.clear();
+        band->goster(durum);
+        QCOMPARE(band->findChild<QAbstractButton *>(QStringLiteral("filtreTemizle")), temizle);
+        QVERIFY(!temizle->isVisibleTo(band));
+        durum.arama = QStringLiteral("ali");
+        band->goster(durum);
+
+        auto *text = band->findChild<QLabel *>(QStringLiteral("filtreAktif"));
+        auto theme = Di::instance().put(makeController<ThemeController>());
+        theme->setThemeMode(ThemeMode::light);
+        AppTheme::follow(*theme);
+        theme->setThemeMode(ThemeMode::dark);
+        QVERIFY(AppTheme::isDark());
+        QCOMPARE(text->palette().color(QPalette::WindowText), AppTheme::textGray());
+        const QImage shown = band->grab().toImage();
+        QCOMPARE(shown.pixelColor(2, 2).rgb(), AppTheme::cardColor().rgb());
+        theme->setThemeMode(ThemeMode::light);
+        QCOMPARE(text->palette().color(QPalette::WindowText), AppTheme::textGray());
+        QCOMPARE(band->grab().toImage().pixelColor(2, 2).rgb(), AppTheme::cardColor().rgb());
+        Di::instance().remove<ThemeController>();
+        AppTheme::apply(AppTheme::lightTheme());
+    }
+
+    // A list stack's spinner and empty state are made in it when first
+    // shown, once each; rows show the list.
+    void listStatesMadeWhenFirstShown()
+    {
+        QWidget host;
+        auto *column = new QVBoxLayout(&host);
+        QStringListModel rows;
+        const ListeParcalari::Yigin yigin = ListeParcalari::listeYigini(
+            &host, QStringLiteral("deneme"), &rows, new QStyledItemDelegate(&host), Qt::blue,
+            QStringLiteral("Henüz kayıt yok"), Fa::tag, 40);
+        column->addWidget(yigin.yigin);
+        host.resize(500, 400);
+        host.show();
+        QCOMPARE(yigin.yigin->count(), 1);
+        QVERIFY(!host.findChild<ProgressSpinner *>());
+        ListeParcalari::yiginDurumu(yigin.yigin, true, 0);
+        auto *spinner = host.findChild<ProgressSpinner *>();
+        QVERIFY(spinner && spinner->isVisible());
+        QCOMPARE(yigin.yigin->count(), 2);
+        QVERIFY(!host.findChild<EmptyState *>());
+        ListeParcalari::yiginDurumu(yigin.yigin, false, 0);
+        auto *bos = host.findChild<EmptyState *>(QStringLiteral("denemeBos"));
+        QVERIFY(bos && bos->isVisible());
+        QVERIFY(!spinner->isVisible());
+        ListeParcalari::yiginDurumu(yigin.yigin, true, 0);
+        QVERIFY(spinner->isVisible());
+        QCOMPARE(yigin.yigin->count(), 3);
+        ListeParcalari::yiginDurumu(yigin.yigin, false, 4);
+        QVERIFY(yigin.list->isVisible());
+        QCOMPARE(yigin.yigin->currentIndex(), 0);
+    }
+
+    // The header of the four tabs takes the colours of a new mode.
+    void userManagementHeaderFollowsTheMode()
+    {
+        KurumKullaniciYonetimiView page;
+        page.resize(900, 800);
+        page.show();
+        auto *header = page.findChild<QWidget *>(QStringLiteral("kullaniciYonetimiBaslik"));
+        auto *count = page.findChild<QLabel *>(QStringLiteral("kullaniciSayisi"));
+        QLabel *title = nullptr;
+        for (QLabel *l : header->findChildren<QLabel *>()) {
+            if (l->text() == QStringLiteral("Kullanıcı Yönetimi"))
+                title = l;
+        }
+        QVERIFY(count && title);
+        const QPoint blank(header->width() - 30, header->height() / 2);
+        QCOMPARE(header->grab().toImage().pixelColor(blank).rgb(), AppTheme::cardColor().rgb());
+        auto theme = Di::instance().put(makeController<ThemeController>());
+        theme->setThemeMode(ThemeMode::light);
+        AppTheme::follow(*theme);
+        theme->setThemeMode(ThemeMode::dark);
+        QVERIFY(AppTheme::isDark());
+        QCOMPARE(header->grab().toImage().pixelColor(blank).rgb(), AppTheme::cardColor().rgb());
+        QCOMPARE(count->palette().color(QPalette::WindowText), AppTheme::textGray());
+        QCOMPARE(title->palette().color(QPalette::WindowText), AppTheme::textDark());
+        theme->setThemeMode(ThemeMode::light);
+        QCOMPARE(count->palette().color(QPalette::WindowText), AppTheme::textGray());
+        QCOMPARE(header->grab().toImage().pixelColor(blank).rgb(), AppTheme::cardColor().rgb());
+        Di::instance().remove<ThemeController>();
+        AppTheme::apply(AppTheme::lightTheme());
     }
 
     // The student screen offers no custom tag chips and names its line its own way.

@@ -12,6 +12,7 @@
 #include "widgets/progress_spinner.h"
 #include "widgets/shell/tap_action.h"
 
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -74,6 +75,19 @@ QHBoxLayout *titleRow(const QString &title, const QString &side, QWidget *parent
     if (!side.isEmpty())
         row->addWidget(text(side, 12, 600, muted(), parent));
     return row;
+}
+
+// The thin rule under a card's head: its palette fills it, where a sheet of
+// its own was styled at every visit.
+QFrame *cardRule(QWidget *parent)
+{
+    auto *line = new QFrame(parent);
+    line->setFixedHeight(1);
+    line->setAutoFillBackground(true);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, QColor::fromRgb(0xECEFE9));
+    line->setPalette(palette);
+    return line;
 }
 
 QWidget *figure(const QString &value, const QString &label, QWidget *parent)
@@ -404,10 +418,7 @@ QWidget *absenceTrend(const KurumDashboardController &c, QWidget *parent)
                              muted(),
                              k.box));
     k.column->addWidget(new TrendChart(c.haftalikTrend(), k.box));
-    auto *line = new QFrame(k.box);
-    line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background: #ECEFE9;"));
-    k.column->addWidget(line);
+    k.column->addWidget(cardRule(k.box));
     auto *figures = new QHBoxLayout;
     const struct
     {
@@ -619,10 +630,7 @@ QWidget *recentExams(const KurumDashboardController &c, const Tab &tab, QWidget 
     all->setObjectName(QStringLiteral("sonSinavlarTumu"));
     head->addWidget(all);
     k.column->addLayout(head);
-    auto *line = new QFrame(k.box);
-    line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background: #ECEFE9;"));
-    k.column->addWidget(line);
+    k.column->addWidget(cardRule(k.box));
     for (const Json &row : rows) {
         auto *item = new QHBoxLayout;
         item->setSpacing(12);

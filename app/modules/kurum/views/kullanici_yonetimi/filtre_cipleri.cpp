@@ -6,6 +6,7 @@
 #include "modules/kurum/controllers/kurum_kullanici_controller.h"
 #include "modules/kurum/views/kart/liste_parcalari.h"
 #include "modules/kurum/views/kurum_ui.h"
+#include "modules/kurum/views/ofis/ofis_parcalari.h"
 #include "sayfalar/shared/views/atlas_ui.h"
 #include "theme/app_colors.h"
 #include "theme/app_theme.h"
@@ -14,6 +15,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -36,9 +38,9 @@ FiltreCipleri::FiltreCipleri(const QColor &vurgu, const QString &onEk, QWidget *
     , m_onEk(onEk)
 {
     setObjectName(QStringLiteral("filtreBandi"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#filtreBandi { background: %1; }")
-                      .arg(AppTheme::css(AppTheme::cardColor())));
+    // Painted in the card colour of the mode in use: a sheet of the band's
+    // own restyled its whole tree at every visit.
+    connect(AppTheme::notifier(), &ThemeNotifier::changed, this, qOverload<>(&QWidget::update));
     m_kolon = new QVBoxLayout(this);
     m_kolon->setContentsMargins(0, 6, 0, 6);
     m_kolon->setSpacing(4);
@@ -48,13 +50,29 @@ FiltreCipleri::FiltreCipleri(const QColor &vurgu, const QString &onEk, QWidget *
     m_cipler = new QHBoxLayout(row);
     m_cipler->setContentsMargins(12, 0, 12, 0);
     m_cipler->setSpacing(8);
+}
 
+void FiltreCipleri::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), AppTheme::cardColor());
+}
+
+// The filter line, made when a filter is first set; under the chips' row and
+// after it in the tab order, where it stood when made with the band.
+void FiltreCipleri::filtreSatiri()
+{
     m_satir = new QWidget(this);
     auto *line = new QHBoxLayout(m_satir);
     line->setContentsMargins(16, 0, 12, 0);
     m_metin = new QLabel(m_satir);
     m_metin->setObjectName(QStringLiteral("filtreAktif"));
-    m_metin->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::textGray())));
+    const auto renk = [this] {
+        QPalette p = m_metin->palette();
+        p.setColor(QPalette::WindowText, AppTheme::textGray());
+        m_metin->setPalette(p);
+    };
+    renk();
+    connect(AppTheme::notifier(), &ThemeNotifier::changed, m_metin, renk);
     auto *temizle = new QPushButton(Icons::icon(MaterialIcon::close, KurumUi::brick()),
                                     QStringLiteral("Temizle"),
                                     m_satir);
@@ -66,8 +84,8 @@ FiltreCipleri::FiltreCipleri(const QColor &vurgu, const QString &onEk, QWidget *
     connect(temizle, &QPushButton::clicked, this, &FiltreCipleri::temizleSecildi);
     line->addWidget(m_metin, 1);
     line->addWidget(temizle);
-    m_kolon->addWidget(m_satir);
-    m_satir->hide();
+    m_kolon->insertWidget(1, m_satir);
+    OfisParcalari::odakSirasinaKoy(m_cipler->parentWidget(), {temizle});
 }
 
 void FiltreCipleri::goster(const Durum &d)
@@ -157,6 +175,11 @@ void FiltreCipleri::goster(const Durum &d)
         }
         m_cipler->addStretch();
     }
-    m_satir->setVisible(d.grup || d.etiket || !d.arama.isEmpty());
+    const bool filtre = d.grup || d.etiket || !d.arama.isEmpty();
+    if (!filtre && !m_satir)
+        return;
+    if (!m_satir)
+        filtreSatiri();
+    m_satir->setVisible(filtre);
     m_metin->setText(m_onEk + (d.grup ? *d.grup : d.etiket ? *d.etiket : d.arama));
 }

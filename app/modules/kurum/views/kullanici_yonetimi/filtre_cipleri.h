@@ -45,11 +45,17 @@ Q_SIGNALS:
     void etiketSecildi(const QString &kod);
     void temizleSecildi();
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
+    void filtreSatiri();
+
     QColor m_vurgu;
     QString m_onEk;
     QVBoxLayout *m_kolon = nullptr;
     QHBoxLayout *m_cipler = nullptr;
+    // The filter line and its text, made when a filter is first set.
     QWidget *m_satir = nullptr;
     QLabel *m_metin = nullptr;
     // What tells one shown chip from another.

@@ -9,10 +9,13 @@
 #include "modules/kurum/views/kurum_ui.h"
 #include "theme/app_colors.h"
 #include "theme/app_theme.h"
+#include "theme/box_decoration.h"
 #include "widgets/icons/icons.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -24,6 +27,33 @@ struct Sekme
     const char *rol;
     const char *key;
 };
+
+// The header's card, painted as its sheet drew it: the card colour of the
+// mode in use, rounded by 14 px.
+class KullaniciBasligi : public QWidget
+{
+public:
+    KullaniciBasligi()
+    {
+        connect(AppTheme::notifier(), &ThemeNotifier::changed, this, qOverload<>(&QWidget::update));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillPath(BoxPainter::roundedPath(QRectF(rect()), 14, BoxDecoration::all),
+                   AppTheme::cardColor());
+    }
+};
+
+void basligaRenk(QLabel *label, const QColor &colour)
+{
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, colour);
+    label->setPalette(p);
+}
 
 constexpr Sekme kSekmeler[] = {
     {"Öğrenciler", "ogrenci", "emb_ogrenci"},
@@ -42,12 +72,8 @@ KurumKullaniciYonetimiView::KurumKullaniciYonetimiView(int initialTab, QWidget *
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    auto *header = new QWidget;
+    auto *header = new KullaniciBasligi;
     header->setObjectName(QStringLiteral("kullaniciYonetimiBaslik"));
-    header->setAttribute(Qt::WA_StyledBackground);
-    header->setStyleSheet(QStringLiteral("#kullaniciYonetimiBaslik { background: %1; "
-                                         "border-radius: 14px; }")
-                              .arg(AppTheme::css(AppTheme::cardColor())));
     auto *headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(16, 12, 16, 12);
     auto *icon = new QLabel;
@@ -55,13 +81,22 @@ KurumKullaniciYonetimiView::KurumKullaniciYonetimiView(int initialTab, QWidget *
     headerRow->addWidget(icon);
     auto *texts = new QVBoxLayout;
     auto *title = new QLabel(QStringLiteral("Kullanıcı Yönetimi"));
-    title->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 700; color: %1;")
-                             .arg(AppTheme::css(AppTheme::textDark())));
+    QFont titleFont;
+    titleFont.setPixelSize(18);
+    titleFont.setWeight(QFont::Bold);
+    title->setFont(titleFont);
     texts->addWidget(title);
     m_count = new QLabel;
     m_count->setObjectName(QStringLiteral("kullaniciSayisi"));
-    m_count->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::textGray())));
     texts->addWidget(m_count);
+    // Palettes of the mode in use, not sheets of their own: those restyled
+    // the header's tree at every visit.
+    const auto colours = [title, count = m_count] {
+        basligaRenk(title, AppTheme::textDark());
+        basligaRenk(count, AppTheme::textGray());
+    };
+    colours();
+    connect(AppTheme::notifier(), &ThemeNotifier::changed, this, colours);
     headerRow->addLayout(texts, 1);
     auto *headerHost = new QWidget;
     auto *hh = new QVBoxLayout(headerHost);

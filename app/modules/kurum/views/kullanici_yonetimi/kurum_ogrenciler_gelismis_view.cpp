@@ -120,7 +120,6 @@ KurumOgrencilerGelismisView::KurumOgrencilerGelismisView(bool isRoute, QWidget *
         MaterialIcon::school);
     m_stack = yigin.yigin;
     m_list = yigin.list;
-    m_empty = yigin.empty;
     connect(m_delegate,
             &OgrenciKartDelegate::tiklandi,
             this,

@@ -8,7 +8,6 @@
 #include <optional>
 
 class AtlasChip;
-class EmptyState;
 class FiltreCipleri;
 class KurumKullaniciController;
 class OgrenciKartDelegate;
@@ -61,7 +60,6 @@ private:
     QListView *m_list = nullptr;
     OgrenciListModel *m_model = nullptr;
     OgrenciKartDelegate *m_delegate = nullptr;
-    EmptyState *m_empty = nullptr;
     QWidget *m_fabHost = nullptr; // what the frame places; empty while nothing is ticked
     QPushButton *m_fab = nullptr;
 };

@@ -87,6 +87,59 @@ void listeEkrani(QWidget *page,
     QMetaObject::invokeMethod(page, std::move(yukle), Qt::QueuedConnection);
 }
 
+namespace {
+// A list stack's loading and empty states, each made in the stack when it
+// is first shown: made with the list, both were polished at every visit,
+// mostly one of cached rows.
+class YiginDurumlari : public QObject
+{
+public:
+    YiginDurumlari(QStackedWidget *yigin, const QString &ad, const QColor &spinner, const QString &bos, const IconGlyph &bosIkon)
+        : QObject(yigin)
+        , m_yigin(yigin)
+        , m_ad(ad)
+        , m_spinner(spinner)
+        , m_bos(bos)
+        , m_bosIkon(bosIkon)
+    {
+        setObjectName(kimlik());
+    }
+
+    // The name the stack's helper goes by, found again by it.
+    static QString kimlik() { return QStringLiteral("listeDurumlari"); }
+
+    QWidget *yukleniyor()
+    {
+        if (!m_yukleniyor) {
+            m_yukleniyor = new QWidget(m_yigin);
+            auto *layout = new QVBoxLayout(m_yukleniyor);
+            layout->addWidget(new ProgressSpinner(32, m_spinner, m_yukleniyor), 0, Qt::AlignCenter);
+            m_yigin->addWidget(m_yukleniyor);
+        }
+        return m_yukleniyor;
+    }
+
+    QWidget *bos()
+    {
+        if (!m_bosDurumu) {
+            m_bosDurumu = new EmptyState(m_bos, m_bosIkon, m_yigin);
+            m_bosDurumu->setObjectName(m_ad + QStringLiteral("Bos"));
+            m_yigin->addWidget(m_bosDurumu);
+        }
+        return m_bosDurumu;
+    }
+
+private:
+    QStackedWidget *m_yigin;
+    QString m_ad;
+    QColor m_spinner;
+    QString m_bos;
+    IconGlyph m_bosIkon;
+    QWidget *m_yukleniyor = nullptr;
+    QWidget *m_bosDurumu = nullptr;
+};
+} // namespace
+
 Yigin listeYigini(QWidget *parent,
                   const QString &ad,
                   QAbstractItemModel *model,
@@ -125,20 +178,20 @@ Yigin listeYigini(QWidget *parent,
     list->setObjectName(ad + QStringLiteral("Listesi"));
     list->setModel(model);
     list->setItemDelegate(delegate);
-
-    auto *loading = new QWidget(yigin);
-    auto *loadingLayout = new QVBoxLayout(loading);
-    loadingLayout->addWidget(new ProgressSpinner(32, spinner, loading), 0, Qt::AlignCenter);
-    yigin->addWidget(loading);
-    auto *empty = new EmptyState(bos, bosIkon, yigin);
-    empty->setObjectName(ad + QStringLiteral("Bos"));
-    yigin->addWidget(empty);
-    return {yigin, list, empty};
+    new YiginDurumlari(yigin, ad, spinner, bos, bosIkon);
+    return {yigin, list};
 }
 
 void yiginDurumu(QStackedWidget *yigin, bool yukleniyor, int satirlar)
 {
-    yigin->setCurrentIndex(satirlar > 0 ? 0 : yukleniyor ? 1 : 2);
+    if (satirlar > 0) {
+        yigin->setCurrentIndex(0);
+        return;
+    }
+    // Not a Q_OBJECT: found by its name, never by its type.
+    auto *durumlar = static_cast<YiginDurumlari *>(
+        yigin->findChild<QObject *>(YiginDurumlari::kimlik(), Qt::FindDirectChildrenOnly));
+    yigin->setCurrentWidget(yukleniyor ? durumlar->yukleniyor() : durumlar->bos());
 }
 
 } // namespace ListeParcalari

@@ -12,7 +12,6 @@
 #include <functional>
 #include <memory>
 
-class EmptyState;
 class KurumKullaniciController;
 class QAbstractItemDelegate;
 class QAbstractItemModel;
@@ -51,11 +50,11 @@ struct Yigin
 {
     QStackedWidget *yigin;
     QListView *list; // a card list: transparent, laid out a screenful at a time
-    EmptyState *empty;
 };
 // The list of `model`'s rows drawn by `delegate`, a spinner while rows load
-// into an empty list, and the empty state, all made in `parent` and named
-// after `ad` (`<ad>Listesi`, `<ad>Bos`); the list ends `altOda` px above the
+// into an empty list, and the empty state, all in `parent` and named after
+// `ad` (`<ad>Listesi`, `<ad>Bos`); the spinner and the empty state are made
+// when `yiginDurumu` first shows them. The list ends `altOda` px above the
 // bottom (room for a floating button, so the last card is never under it).
 Yigin listeYigini(QWidget *parent,
                   const QString &ad,

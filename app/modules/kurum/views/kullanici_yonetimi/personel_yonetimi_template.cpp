@@ -107,7 +107,6 @@ PersonelYonetimiTemplate::PersonelYonetimiTemplate(PersonelRolKonfig konfig,
         kFabYuksekligi + 24);
     m_stack = yigin.yigin;
     m_list = yigin.list;
-    m_empty = yigin.empty;
     connect(m_delegate,
             &PersonelKartDelegate::tiklandi,
             this,

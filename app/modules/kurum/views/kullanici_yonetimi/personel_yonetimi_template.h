@@ -7,7 +7,6 @@
 #include <memory>
 #include <optional>
 
-class EmptyState;
 class FiltreCipleri;
 class KurumKullaniciController;
 class PersonelKartDelegate;
@@ -66,5 +65,4 @@ private:
     QListView *m_list = nullptr;
     PersonelListModel *m_model = nullptr;
     PersonelKartDelegate *m_delegate = nullptr;
-    EmptyState *m_empty = nullptr;
 };
