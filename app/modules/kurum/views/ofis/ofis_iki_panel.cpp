@@ -1,19 +1,31 @@
 #include "ofis_iki_panel.h"
 
-#include "widgets/plain_scroll_area.h"
-
 #include <QBoxLayout>
 #include <QFrame>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 
 #include <algorithm>
 
 namespace {
+// A pane scrolls its own content on the pane's background. The application's
+// sheet makes it and its content (by their names) see-through
+// (`saydamPanel`): a sheet of its own restyled the pane page made inside it.
 QScrollArea *pane(const QString &ad, QWidget *parent, QWidget **icerik)
 {
-    QScrollArea *scroll = plainScrollArea(parent);
+    auto *scroll = new QScrollArea(parent);
+    scroll->setProperty("saydamPanel", true);
+    // Its bar was styled while the area was made, before the mark: styled
+    // again, it takes the mark's see-through track.
+    QScrollBar *bar = scroll->verticalScrollBar();
+    bar->style()->unpolish(bar);
+    bar->style()->polish(bar);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
     scroll->setObjectName(ad + QStringLiteral("Kaydirma"));
     *icerik = new QWidget;
     (*icerik)->setObjectName(ad);
