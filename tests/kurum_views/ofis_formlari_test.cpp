@@ -1374,7 +1374,7 @@ private Q_SLOTS:
     }
 
     // Each pane shows the page's background through it and its bar's track,
-    // in either mode, without a sheet of its own.
+    // in either mode and after a switch to it, without a sheet of its own.
     void panesShowThePageThrough_data()
     {
         QTest::addColumn<bool>("dark");
@@ -1384,7 +1384,7 @@ private Q_SLOTS:
     void panesShowThePageThrough()
     {
         QFETCH(bool, dark);
-        AppTheme::apply(dark ? AppTheme::darkTheme() : AppTheme::lightTheme());
+        AppTheme::apply(AppTheme::lightTheme());
         const QColor zemin(0x12, 0x9A, 0x55);
         QWidget page;
         QPalette pal = page.palette();
@@ -1400,6 +1400,8 @@ private Q_SLOTS:
         page.resize(1200, 400);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
+        AppTheme::apply(dark ? AppTheme::darkTheme() : AppTheme::lightTheme());
+        QCoreApplication::processEvents();
         const QImage resim = page.grab().toImage();
         AppTheme::apply(AppTheme::lightTheme());
         for (QScrollArea *alan : {panel->birinciKaydirma(), panel->ikinciKaydirma()}) {

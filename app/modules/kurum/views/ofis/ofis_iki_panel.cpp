@@ -17,11 +17,6 @@ QScrollArea *pane(const QString &ad, QWidget *parent, QWidget **icerik)
 {
     auto *scroll = new QScrollArea(parent);
     scroll->setProperty("saydamPanel", true);
-    // Its bar was styled while the area was made, before the mark: styled
-    // again, it takes the mark's see-through track.
-    QScrollBar *bar = scroll->verticalScrollBar();
-    bar->style()->unpolish(bar);
-    bar->style()->polish(bar);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -53,6 +48,10 @@ OfisIkiPanel::OfisIkiPanel(Duzen duzen, QWidget *parent)
     m_kutu->addWidget(m_ikinciKaydirma, std::max(1, m_duzen.ikinciPay));
     if (m_duzen.birinciIcerigeGore)
         m_birinci->installEventFilter(this);
+    // A pane's bar was styled while its area was made, before the mark:
+    // styled again when it first shows, it takes the mark's see-through track.
+    m_birinciKaydirma->verticalScrollBar()->installEventFilter(this);
+    m_ikinciKaydirma->verticalScrollBar()->installEventFilter(this);
     m_yanYana = true; // so that the first placing sets everything
     yerlestir(0);
 }
@@ -62,6 +61,13 @@ bool OfisIkiPanel::eventFilter(QObject *watched, QEvent *event)
     // What the first pane holds changed its size.
     if (watched == m_birinci && event->type() == QEvent::LayoutRequest)
         birinciBoyu();
+    if (event->type() == QEvent::Show && (watched == m_birinciKaydirma->verticalScrollBar()
+                                          || watched == m_ikinciKaydirma->verticalScrollBar())) {
+        auto *bar = static_cast<QWidget *>(watched);
+        bar->removeEventFilter(this);
+        bar->style()->unpolish(bar);
+        bar->style()->polish(bar);
+    }
     return QWidget::eventFilter(watched, event);
 }
 
