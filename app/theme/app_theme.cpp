@@ -234,6 +234,13 @@ QString buildStyleSheet(const AppColors &c, const QColor &primary, bool dark)
     // The back-office kit: its card lists, form texts and day line.
     s << QStringLiteral("QListView#kartListesi { background: transparent; }")
       << QStringLiteral("QListView[saydamListe=\"true\"] { background: transparent; border: none; }")
+      // The two panes' areas, their contents, bars and a sort row's chips in
+      // them, by name: a rule ending in a bare QWidget is matched against every widget.
+      << QStringLiteral("QScrollArea[saydamPanel=\"true\"], QScrollArea[saydamPanel=\"true\"] > QWidget > #birinciPanel,"
+                        " QScrollArea[saydamPanel=\"true\"] > QWidget > #ikinciPanel,"
+                        " QScrollArea[saydamPanel=\"true\"] > QWidget > QScrollBar,"
+                        " QScrollArea[saydamPanel=\"true\"] QScrollArea > QWidget > #siralamaCipleri"
+                        " { background: transparent; }")
       << QStringLiteral("QScrollArea#formAlanlari, QScrollArea#formAlanlari > QWidget > QWidget"
                         " { background: transparent; }")
       << QStringLiteral("#ofisSayfasi[duzZemin=\"true\"] { background: %1; }").arg(css(c.background))

@@ -9,6 +9,7 @@
 #include "core/rx.h"
 #include "modules/kurum/views/ofis/ofis_form_paneli.h"
 #include "modules/kurum/views/ofis/ofis_kart_delegate.h"
+#include "modules/kurum/views/ofis/ofis_kart_listesi.h"
 #include "modules/kurum/views/ofis/ofis_sayfa_view.h"
 #include "sayfalar/shared/views/atlas_ui.h"
 #include "widgets/busy_button.h"
@@ -113,6 +114,44 @@ private Q_SLOTS:
         QVERIFY(b->isSelected() && !a->isSelected());
         d.kanal = QStringLiteral("a");
         QVERIFY(a->isSelected());
+    }
+
+    // A column page naming no list of its own (a tab's body) has no card
+    // list of its own; one naming a list shows its cards above the sections.
+    void ownCardListOnlyWithItsList_data()
+    {
+        QTest::addColumn<bool>("listeli");
+        QTest::newRow("listesiz") << false;
+        QTest::newRow("listeli") << true;
+    }
+    void ownCardListOnlyWithItsList()
+    {
+        QFETCH(bool, listeli);
+        CanliDurum d;
+        Sayfa s = canliSayfa(&d);
+        if (listeli) {
+            s.liste = QStringLiteral("satirlar");
+            s.kart = [](const Json &r) {
+                Kart k;
+                k.baslik = json::stringAt(r, "ad");
+                return k;
+            };
+        }
+        OfisSayfaView page(KurumListeController::sayfaIcin(s), s);
+        if (listeli)
+            page.controller()->liste(QStringLiteral("satirlar")) = QList<Json>{Json{{"id", 1}, {"ad", "Kart"}}};
+        page.resize(500, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QCOMPARE(page.kartListesi() != nullptr, listeli);
+        if (listeli) {
+            QTRY_VERIFY(page.kartListesi()->isVisible());
+            QCOMPARE(page.model()->rowCount(), 1);
+        }
+        auto *cip = page.findChild<AtlasChip *>(QStringLiteral("cip_a"));
+        QVERIFY(cip && cip->isVisible());
+        if (listeli)
+            QVERIFY(page.kartListesi()->mapTo(&page, QPoint()).y() < cip->mapTo(&page, QPoint()).y());
     }
 
     void liveRowAndButtonFollowTheState()

@@ -3858,14 +3858,37 @@ private Q_SLOTS:
             co_return co_await std::move(is);
         };
         auto p = sayfa(kurulum(std::move(o)), width);
+        // The body's failure is made only when a load fails.
+        const auto hata = [&p] {
+            auto *yigin = p->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
+            return yigin ? yigin->findChild<EmptyState *>(QStringLiteral("errorState"), Qt::FindDirectChildrenOnly)
+                         : nullptr;
+        };
         QTRY_VERIFY(p->birinci()->controller()->yukleniyor());
         QVERIFY(p->gosterilen() != p->paneller());
+        QVERIFY(!hata());
         QTRY_VERIFY(!p->birinci()->controller()->yukleniyor());
         if (bozukMu) {
             auto *e = qobject_cast<EmptyState *>(p->gosterilen());
             QVERIFY(e && e->isFailure());
+            QCOMPARE(e, hata());
+            // Made late, its retry still comes before the pane pages' parts on Tab.
+            auto *tekrar = e->findChild<QPushButton *>();
+            QVERIFY(tekrar && tekrar->focusPolicy() != Qt::NoFocus);
+            QWidget *w = p.get();
+            bool tekrarGecti = false;
+            do {
+                w = w->nextInFocusChain();
+                if (w == tekrar)
+                    tekrarGecti = true;
+                else if (w->focusPolicy() != Qt::NoFocus
+                         && (p->birinci()->isAncestorOf(w) || p->ikinci()->isAncestorOf(w)))
+                    QVERIFY2(tekrarGecti, qPrintable(w->objectName()));
+            } while (w != p.get());
+            QVERIFY(tekrarGecti);
             return;
         }
+        QVERIFY(!hata());
         QCOMPARE(p->gosterilen(), static_cast<QWidget *>(p->paneller()));
         QCOMPARE(p->paneller()->yanYana(), width >= 900);
     }

@@ -1373,6 +1373,48 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), 4);
     }
 
+    // Each pane shows the page's background through it and its bar's track,
+    // in either mode and after a switch to it, without a sheet of its own.
+    void panesShowThePageThrough_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void panesShowThePageThrough()
+    {
+        QFETCH(bool, dark);
+        AppTheme::apply(AppTheme::lightTheme());
+        const QColor zemin(0x12, 0x9A, 0x55);
+        QWidget page;
+        QPalette pal = page.palette();
+        pal.setColor(QPalette::Window, zemin);
+        page.setPalette(pal);
+        page.setAutoFillBackground(true);
+        auto *col = new QVBoxLayout(&page);
+        col->setContentsMargins(0, 0, 0, 0);
+        auto *panel = new OfisIkiPanel({.esik = 1024, .birinciGenislik = 320}, &page);
+        doldur(panel->birinci(), QStringLiteral("Sınav"), 1);
+        doldur(panel->ikinci(), QStringLiteral("Öğrenci"), 30);
+        col->addWidget(panel);
+        page.resize(1200, 400);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        AppTheme::apply(dark ? AppTheme::darkTheme() : AppTheme::lightTheme());
+        QCoreApplication::processEvents();
+        const QImage resim = page.grab().toImage();
+        AppTheme::apply(AppTheme::lightTheme());
+        for (QScrollArea *alan : {panel->birinciKaydirma(), panel->ikinciKaydirma()}) {
+            QVERIFY(alan->styleSheet().isEmpty());
+            const QPoint nokta = alan->mapTo(&page, QPoint(alan->width() / 2, alan->height() - 10));
+            QCOMPARE(resim.pixelColor(nokta * resim.devicePixelRatio()), zemin);
+        }
+        QScrollBar *bar = panel->ikinciKaydirma()->verticalScrollBar();
+        QVERIFY(bar->isVisible());
+        const QPoint iz = bar->mapTo(&page, QPoint(bar->width() / 2, bar->height() - 4));
+        QCOMPARE(resim.pixelColor(iz * resim.devicePixelRatio()), zemin);
+    }
+
     void screenshots()
     {
         if (qEnvironmentVariableIsEmpty("NUVELA_SCREENSHOTS"))

@@ -183,11 +183,15 @@ QWidget *DudiYksOzelView::tile(const DudiKart &kart)
         more->setAccessibleName(QStringLiteral("Düzenle"));
         more->setAutoRaise(true);
         more->setFixedSize(32, 32);
-        auto *menu = new QMenu(more);
-        menu->setObjectName(QStringLiteral("moreMenu"));
-        menu->addAction(QStringLiteral("Düzenle"), this, [this, kart] { kartDuzenle(kart); });
-        menu->addAction(QStringLiteral("Sil"), this, [this, kart] { kartSil(kart); });
-        connect(more, &QToolButton::clicked, menu, [more, menu] {
+        // The menu is made at the first press.
+        connect(more, &QToolButton::clicked, this, [this, more, kart] {
+            auto *menu = more->findChild<QMenu *>(QStringLiteral("moreMenu"), Qt::FindDirectChildrenOnly);
+            if (!menu) {
+                menu = new QMenu(more);
+                menu->setObjectName(QStringLiteral("moreMenu"));
+                menu->addAction(QStringLiteral("Düzenle"), this, [this, kart] { kartDuzenle(kart); });
+                menu->addAction(QStringLiteral("Sil"), this, [this, kart] { kartSil(kart); });
+            }
             menu->popup(more->mapToGlobal(QPoint(0, more->height())));
         });
         AtlasUi::onResize(card,

@@ -110,11 +110,14 @@ QWidget *OfisBolumler::kolonKur(QWidget *parent)
     auto *boxCol = new QVBoxLayout(box);
     boxCol->setContentsMargins(0, 0, 0, 0);
     boxCol->setSpacing(6);
-    // The page's own list first, without a title.
-    OfisKartListesi *kartlar = m_b.kartlar->anaListeKur(box);
-    kartlar->setIcerigeUyar(true);
-    boxCol->addWidget(kartlar);
-    m_b.guncelleyici([this] { m_b.kartlar->liste()->setVisible(m_b.kartlar->model()->rowCount() > 0); });
+    // The page's own list first, without a title; a page that names no list
+    // of its own (a tab's body) never has rows for it and gets none.
+    if (!m_b.s.liste.isEmpty()) {
+        OfisKartListesi *kartlar = m_b.kartlar->anaListeKur(box);
+        kartlar->setIcerigeUyar(true);
+        boxCol->addWidget(kartlar);
+        m_b.guncelleyici([this] { m_b.kartlar->liste()->setVisible(m_b.kartlar->model()->rowCount() > 0); });
+    }
     const auto [sol, sag] = yanKur(boxCol);
     for (const Bolum &b : m_b.s.bolumler)
         kolonBolumuKur(b, box, b.yan && sag ? sag : sol);

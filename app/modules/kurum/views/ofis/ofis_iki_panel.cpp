@@ -1,19 +1,26 @@
 #include "ofis_iki_panel.h"
 
-#include "widgets/plain_scroll_area.h"
-
 #include <QBoxLayout>
 #include <QFrame>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 
 #include <algorithm>
 
 namespace {
+// A pane scrolls its own content on the pane's background. The application's
+// sheet makes it and its content (by their names) see-through
+// (`saydamPanel`): a sheet of its own restyled the pane page made inside it.
 QScrollArea *pane(const QString &ad, QWidget *parent, QWidget **icerik)
 {
-    QScrollArea *scroll = plainScrollArea(parent);
+    auto *scroll = new QScrollArea(parent);
+    scroll->setProperty("saydamPanel", true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
     scroll->setObjectName(ad + QStringLiteral("Kaydirma"));
     *icerik = new QWidget;
     (*icerik)->setObjectName(ad);
@@ -41,6 +48,10 @@ OfisIkiPanel::OfisIkiPanel(Duzen duzen, QWidget *parent)
     m_kutu->addWidget(m_ikinciKaydirma, std::max(1, m_duzen.ikinciPay));
     if (m_duzen.birinciIcerigeGore)
         m_birinci->installEventFilter(this);
+    // A pane's bar was styled while its area was made, before the mark:
+    // styled again when it first shows, it takes the mark's see-through track.
+    m_birinciKaydirma->verticalScrollBar()->installEventFilter(this);
+    m_ikinciKaydirma->verticalScrollBar()->installEventFilter(this);
     m_yanYana = true; // so that the first placing sets everything
     yerlestir(0);
 }
@@ -50,6 +61,13 @@ bool OfisIkiPanel::eventFilter(QObject *watched, QEvent *event)
     // What the first pane holds changed its size.
     if (watched == m_birinci && event->type() == QEvent::LayoutRequest)
         birinciBoyu();
+    if (event->type() == QEvent::Show && (watched == m_birinciKaydirma->verticalScrollBar()
+                                          || watched == m_ikinciKaydirma->verticalScrollBar())) {
+        auto *bar = static_cast<QWidget *>(watched);
+        bar->removeEventFilter(this);
+        bar->style()->unpolish(bar);
+        bar->style()->polish(bar);
+    }
     return QWidget::eventFilter(watched, event);
 }
 

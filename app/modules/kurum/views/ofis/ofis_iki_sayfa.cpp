@@ -42,12 +42,6 @@ OfisIkiSayfa::OfisIkiSayfa(std::shared_ptr<KurumListeController> c, OfisIkiPanel
     m_yigin->addWidget(m_yukleniyor);
     m_paneller = new OfisIkiPanel(duzen, m_yigin);
     m_yigin->addWidget(m_paneller);
-    const std::weak_ptr<KurumListeController> zayif = m_c;
-    m_hata = EmptyState::failure(QString(), [zayif] {
-        if (auto c = zayif.lock())
-            Guarded::start(c->yukle(true));
-    }, m_yigin);
-    m_yigin->addWidget(m_hata);
     m_birinci = panelSayfasi(m_c, std::move(birinci), m_paneller->birinci());
     m_ikinci = panelSayfasi(m_c, std::move(ikinci), m_paneller->ikinci());
     // A first pane as tall as its cards: one above the other, its cards
@@ -67,6 +61,26 @@ OfisIkiSayfa::OfisIkiSayfa(std::shared_ptr<KurumListeController> c, OfisIkiPanel
     goster();
 }
 
+void OfisIkiSayfa::hataKur()
+{
+    // Made the first time a load fails.
+    if (m_hata)
+        return;
+    const std::weak_ptr<KurumListeController> zayif = m_c;
+    m_hata = EmptyState::failure(QString(), [zayif] {
+        if (auto c = zayif.lock())
+            Guarded::start(c->yukle(true));
+    }, m_yigin);
+    m_yigin->addWidget(m_hata);
+    // Its retry where Tab found it when it was made with the page: before the pane pages.
+    QList<QWidget *> odaklilar;
+    for (QWidget *w : m_hata->findChildren<QWidget *>()) {
+        if (w->focusPolicy() != Qt::NoFocus)
+            odaklilar.append(w);
+    }
+    OfisParcalari::odakSirasinaKoy(m_birinci->previousInFocusChain(), odaklilar);
+}
+
 QWidget *OfisIkiSayfa::gosterilen() const
 {
     return m_yigin->currentWidget();
@@ -76,6 +90,7 @@ void OfisIkiSayfa::goster()
 {
     const bool bos = m_c->liste(m_birinci->sayfa().liste)().isEmpty();
     if (bos && !m_c->hata().isEmpty()) {
+        hataKur();
         m_hata->setMessage(m_c->hata());
         m_yigin->setCurrentWidget(m_hata);
     } else {

@@ -32,6 +32,7 @@ public:
 
 private:
     void goster();
+    void hataKur();
 
     std::shared_ptr<KurumListeController> m_c;
     QStackedWidget *m_yigin = nullptr;
