@@ -241,8 +241,8 @@ QString buildStyleSheet(const AppColors &c, const QColor &primary, bool dark)
                         " QScrollArea[saydamPanel=\"true\"] > QWidget > QScrollBar,"
                         " QScrollArea[saydamPanel=\"true\"] QScrollArea > QWidget > #siralamaCipleri"
                         " { background: transparent; }")
-      << QStringLiteral("QScrollArea#formAlanlari, QScrollArea#formAlanlari > QWidget > QWidget"
-                        " { background: transparent; }")
+      << QStringLiteral("QScrollArea#formAlanlari, QScrollArea#formAlanlari > QWidget > #formIcerigi,"
+                        " QScrollArea#formAlanlari > QWidget > QScrollBar { background: transparent; }")
       << QStringLiteral("#ofisSayfasi[duzZemin=\"true\"] { background: %1; }").arg(css(c.background))
       << QStringLiteral("#cubukBolumu { background: %1; border-radius: 16px; border: 1px solid %2; }")
              .arg(css(c.card), css(withOpacity(c.textMuted, 0.16)))

@@ -70,13 +70,15 @@ OfisFormPaneli::OfisFormPaneli(Form form, Gonderen gonderen, QWidget *parent, Ye
         m_kaydirma->setFrameShape(QFrame::NoFrame);
         m_kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         content = new QWidget;
+        // Named before it is handed over: the sheet's rule reads the name.
+        content->setObjectName(QStringLiteral("formIcerigi"));
         m_kaydirma->setWidget(content);
         col->addWidget(m_kaydirma, 1);
     } else {
         content = new QWidget(this);
+        content->setObjectName(QStringLiteral("formIcerigi"));
         col->addWidget(content);
     }
-    content->setObjectName(QStringLiteral("formIcerigi"));
     auto *fields = new QVBoxLayout(content);
     fields->setContentsMargins(0, 0, m_yer == Yer::dialog ? 4 : 0, 0);
     fields->setSpacing(10);
