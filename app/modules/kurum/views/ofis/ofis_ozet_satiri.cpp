@@ -21,7 +21,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -262,21 +264,11 @@ void OfisOzetSatiri::kartiIzle(Kart *card, const OzetKart &k, const QString &kay
 
 void OfisOzetSatiri::hataKur(QWidget *box, QVBoxLayout *boxCol, const QStringList &okumalar)
 {
-    auto *hata = new QWidget(box);
-    hata->setObjectName(QStringLiteral("ozetHatasi"));
-    auto *hataRow = new QHBoxLayout(hata);
-    hataRow->setContentsMargins(16, 0, 16, 0);
-    auto *metin = new WrapLabel(hata);
-    metin->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(AppTheme::css(Renkler::kirmizi800)));
-    hataRow->addWidget(metin, 1);
-    const std::weak_ptr<KurumListeController> zayif = m_b.c;
-    hataRow->addWidget(EmptyState::retryButton([zayif] {
-        if (auto c = zayif.lock())
-            Guarded::start(c->yukle(true));
-    }, hata));
-    boxCol->addWidget(hata);
-    hata->hide();
-    m_b.guncelleyici([this, hata, metin, okumalar] {
+    // Made with the first failure to say: most visits never show it. Its
+    // button then takes the place in the focus chain it would have had, after
+    // the parts made before it.
+    const QPointer<QWidget> odakYeri = box->window()->previousInFocusChain();
+    m_b.guncelleyici([this, box, boxCol, okumalar, odakYeri, hata = QPointer<QWidget>()]() mutable {
         QString h;
         for (const QString &o : okumalar) {
             if (h.isEmpty())
@@ -285,9 +277,34 @@ void OfisOzetSatiri::hataKur(QWidget *box, QVBoxLayout *boxCol, const QStringLis
         // The page's own failure state says it when every read failed.
         if (!m_b.c->hata().isEmpty())
             h.clear();
-        metin->setText(h);
+        if (!hata && h.isEmpty())
+            return;
+        if (!hata)
+            hata = hataSatiri(box, boxCol, odakYeri);
+        hata->findChild<WrapLabel *>()->setText(h);
         hata->setVisible(!h.isEmpty());
     });
+}
+
+QWidget *OfisOzetSatiri::hataSatiri(QWidget *box, QVBoxLayout *boxCol, QWidget *odakYeri)
+{
+    auto *hata = new QWidget(box);
+    hata->setObjectName(QStringLiteral("ozetHatasi"));
+    hata->hide();
+    auto *hataRow = new QHBoxLayout(hata);
+    hataRow->setContentsMargins(16, 0, 16, 0);
+    auto *metin = new WrapLabel(hata);
+    metin->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(AppTheme::css(Renkler::kirmizi800)));
+    hataRow->addWidget(metin, 1);
+    const std::weak_ptr<KurumListeController> zayif = m_b.c;
+    QPushButton *tekrar = EmptyState::retryButton([zayif] {
+        if (auto c = zayif.lock())
+            Guarded::start(c->yukle(true));
+    }, hata);
+    hataRow->addWidget(tekrar);
+    boxCol->addWidget(hata);
+    OfisParcalari::odakSirasinaKoy(odakYeri, {tekrar});
+    return hata;
 }
 
 OfisOzetSatiri::Baslik OfisOzetSatiri::baslikKur(QWidget *box)
