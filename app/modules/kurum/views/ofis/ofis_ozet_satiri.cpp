@@ -15,6 +15,7 @@
 #include "widgets/icons/icons.h"
 #include "widgets/role_color_scheme.h"
 #include "widgets/stat_card.h"
+#include "widgets/themed_label.h"
 #include "widgets/wrap_label.h"
 
 #include <QGridLayout>
@@ -64,10 +65,9 @@ public:
         setProperty("secili", secili);
         setDecoration(BoxDecoration{secili ? QBrush(m_renk) : QBrush(withOpacity(m_renk, 0.10)), 14, m_renk, 1, {}});
         if (auto *v = findChild<QLabel *>(QStringLiteral("statValue")))
-            v->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(secili ? QColor(Qt::white) : m_renk)));
+            ThemedLabel::setTextColor(v, secili ? QColor(Qt::white) : m_renk);
         if (auto *l = findChild<QLabel *>(QStringLiteral("statLabel")))
-            l->setStyleSheet(QStringLiteral("color: %1;").arg(
-                AppTheme::css(secili ? withOpacity(Qt::white, 0.85) : AppTheme::textGray())));
+            ThemedLabel::setTextColor(l, secili ? withOpacity(Qt::white, 0.85) : AppTheme::textGray());
     }
 
 protected:
@@ -211,7 +211,7 @@ void OfisOzetSatiri::kartlariKur(Satir &r, QStringList &okumalar)
             card->setColor(Qt::white);
             card->setDecoration(BoxDecoration{withOpacity(Qt::white, 0.15), 12, {}, 0, {}});
             if (auto *etiket = card->findChild<QLabel *>(QStringLiteral("statLabel")))
-                etiket->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(withOpacity(Qt::white, 0.7))));
+                ThemedLabel::setTextColor(etiket, withOpacity(Qt::white, 0.7));
         } else if (r.kartlar != r.layout) {
             card->setDecoration(BoxDecoration{Qt::transparent, 0, {}, 0, {}});
         }
