@@ -3716,9 +3716,8 @@ private Q_SLOTS:
         d.ozet = {{.etiket = QStringLiteral("Açık"), .renk = Renkler::yesil, .ikon = MaterialIcon::list, .liste = QStringLiteral("sayilar")}};
         OfisSayfaView page(d);
         QVERIFY(ac(page));
-        auto *hata = page.findChild<QWidget *>(QStringLiteral("ozetHatasi"));
-        QVERIFY(hata);
-        QTRY_VERIFY(hata->isVisible());
+        QWidget *hata = nullptr;
+        QTRY_VERIFY((hata = page.findChild<QWidget *>(QStringLiteral("ozetHatasi"))) && hata->isVisible());
         auto *metin = hata->findChild<QLabel *>();
         QVERIFY(metin);
         QCOMPARE(metin->text(), QStringLiteral("Kayıtlar alınamadı"));
@@ -3737,6 +3736,39 @@ private Q_SLOTS:
         QTRY_VERIFY(!hata->isVisible());
         QCOMPARE(kart->value(), QStringLiteral("2"));
         QCOMPARE(page.model()->rowCount(), 3);
+    }
+
+    // The summary's failure is made only once a read fails; its button then
+    // stands in the tab order where it stood when made with the summary:
+    // before the search field that follows, not at the window's end.
+    void summaryFailureMadeLateKeepsItsTabPlace()
+    {
+        QStringList log;
+        Sayfa d = sayfa(&log);
+        d.okumalar.append(bozuk(QStringLiteral("sayilar")));
+        d.ozet = {{.etiket = QStringLiteral("Açık"), .renk = Renkler::yesil, .ikon = MaterialIcon::list, .liste = QStringLiteral("sayilar")}};
+        d.arama.ipucu = QStringLiteral("Ara");
+        OfisSayfaView page(d);
+        QVERIFY(ac(page));
+        QWidget *hata = nullptr;
+        QTRY_VERIFY((hata = page.findChild<QWidget *>(QStringLiteral("ozetHatasi"))) && hata->isVisible());
+        auto *tekrar = hata->findChild<QPushButton *>(QStringLiteral("retryButton"));
+        auto *arama = page.findChild<QLineEdit *>();
+        QVERIFY(tekrar && arama && arama->isVisible());
+        const auto sonraki = [](QWidget *w) {
+            do
+                w = w->nextInFocusChain();
+            while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisible());
+            return w;
+        };
+        const auto onceki = [](QWidget *w) {
+            do
+                w = w->previousInFocusChain();
+            while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisible());
+            return w;
+        };
+        QCOMPARE(sonraki(tekrar), arama);
+        QCOMPARE(onceki(arama), tekrar);
     }
 };
 

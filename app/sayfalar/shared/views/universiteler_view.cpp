@@ -159,11 +159,12 @@ void UniversitelerView::buildContent(QWidget *content)
     searchRow->setSpacing(8);
     m_search = new QLineEdit(m_body);
     m_search->setObjectName(QStringLiteral("searchField"));
+    // Its sheet before its buttons: given after, it styles them again.
+    m_search->setStyleSheet(AtlasUi::inputStyle());
     m_search->setPlaceholderText(QStringLiteral("Üniversite, şehir veya ilçe ara..."));
     m_search->setClearButtonEnabled(true);
     m_search->addAction(Icons::icon(Fa::magnifyingGlass, AppTheme::textGray()),
                         QLineEdit::LeadingPosition);
-    m_search->setStyleSheet(AtlasUi::inputStyle());
     m_search->setMinimumHeight(46);
     connect(m_search, &QLineEdit::textChanged, this, &UniversitelerView::filtrele);
     searchRow->addWidget(m_search, 1);
@@ -199,7 +200,9 @@ void UniversitelerView::buildContent(QWidget *content)
     m_list->setUniformItemSizes(true);
     m_list->setMovement(QListView::Static);
     m_list->setResizeMode(QListView::Adjust);
-    m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    // Clear through the application's sheet: a sheet of its own would style
+    // the list and its bars again.
+    m_list->setProperty("saydamListe", true);
     m_list->viewport()->setAutoFillBackground(false);
     connect(m_list, &QListView::clicked, this, [this](const QModelIndex &index) {
         PageRoutes::push(PageRoutes::universiteDetay,

@@ -15,13 +15,16 @@
 #include "widgets/icons/icons.h"
 #include "widgets/role_color_scheme.h"
 #include "widgets/stat_card.h"
+#include "widgets/themed_label.h"
 #include "widgets/wrap_label.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -62,10 +65,9 @@ public:
         setProperty("secili", secili);
         setDecoration(BoxDecoration{secili ? QBrush(m_renk) : QBrush(withOpacity(m_renk, 0.10)), 14, m_renk, 1, {}});
         if (auto *v = findChild<QLabel *>(QStringLiteral("statValue")))
-            v->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(secili ? QColor(Qt::white) : m_renk)));
+            ThemedLabel::setTextColor(v, secili ? QColor(Qt::white) : m_renk);
         if (auto *l = findChild<QLabel *>(QStringLiteral("statLabel")))
-            l->setStyleSheet(QStringLiteral("color: %1;").arg(
-                AppTheme::css(secili ? withOpacity(Qt::white, 0.85) : AppTheme::textGray())));
+            ThemedLabel::setTextColor(l, secili ? withOpacity(Qt::white, 0.85) : AppTheme::textGray());
     }
 
 protected:
@@ -209,7 +211,7 @@ void OfisOzetSatiri::kartlariKur(Satir &r, QStringList &okumalar)
             card->setColor(Qt::white);
             card->setDecoration(BoxDecoration{withOpacity(Qt::white, 0.15), 12, {}, 0, {}});
             if (auto *etiket = card->findChild<QLabel *>(QStringLiteral("statLabel")))
-                etiket->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(withOpacity(Qt::white, 0.7))));
+                ThemedLabel::setTextColor(etiket, withOpacity(Qt::white, 0.7));
         } else if (r.kartlar != r.layout) {
             card->setDecoration(BoxDecoration{Qt::transparent, 0, {}, 0, {}});
         }
@@ -262,21 +264,11 @@ void OfisOzetSatiri::kartiIzle(Kart *card, const OzetKart &k, const QString &kay
 
 void OfisOzetSatiri::hataKur(QWidget *box, QVBoxLayout *boxCol, const QStringList &okumalar)
 {
-    auto *hata = new QWidget(box);
-    hata->setObjectName(QStringLiteral("ozetHatasi"));
-    auto *hataRow = new QHBoxLayout(hata);
-    hataRow->setContentsMargins(16, 0, 16, 0);
-    auto *metin = new WrapLabel(hata);
-    metin->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(AppTheme::css(Renkler::kirmizi800)));
-    hataRow->addWidget(metin, 1);
-    const std::weak_ptr<KurumListeController> zayif = m_b.c;
-    hataRow->addWidget(EmptyState::retryButton([zayif] {
-        if (auto c = zayif.lock())
-            Guarded::start(c->yukle(true));
-    }, hata));
-    boxCol->addWidget(hata);
-    hata->hide();
-    m_b.guncelleyici([this, hata, metin, okumalar] {
+    // Made with the first failure to say: most visits never show it. Its
+    // button then takes the place in the focus chain it would have had, after
+    // the parts made before it.
+    const QPointer<QWidget> odakYeri = box->window()->previousInFocusChain();
+    m_b.guncelleyici([this, box, boxCol, okumalar, odakYeri, hata = QPointer<QWidget>()]() mutable {
         QString h;
         for (const QString &o : okumalar) {
             if (h.isEmpty())
@@ -285,9 +277,34 @@ void OfisOzetSatiri::hataKur(QWidget *box, QVBoxLayout *boxCol, const QStringLis
         // The page's own failure state says it when every read failed.
         if (!m_b.c->hata().isEmpty())
             h.clear();
-        metin->setText(h);
+        if (!hata && h.isEmpty())
+            return;
+        if (!hata)
+            hata = hataSatiri(box, boxCol, odakYeri);
+        hata->findChild<WrapLabel *>()->setText(h);
         hata->setVisible(!h.isEmpty());
     });
+}
+
+QWidget *OfisOzetSatiri::hataSatiri(QWidget *box, QVBoxLayout *boxCol, QWidget *odakYeri)
+{
+    auto *hata = new QWidget(box);
+    hata->setObjectName(QStringLiteral("ozetHatasi"));
+    hata->hide();
+    auto *hataRow = new QHBoxLayout(hata);
+    hataRow->setContentsMargins(16, 0, 16, 0);
+    auto *metin = new WrapLabel(hata);
+    metin->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(AppTheme::css(Renkler::kirmizi800)));
+    hataRow->addWidget(metin, 1);
+    const std::weak_ptr<KurumListeController> zayif = m_b.c;
+    QPushButton *tekrar = EmptyState::retryButton([zayif] {
+        if (auto c = zayif.lock())
+            Guarded::start(c->yukle(true));
+    }, hata);
+    hataRow->addWidget(tekrar);
+    boxCol->addWidget(hata);
+    OfisParcalari::odakSirasinaKoy(odakYeri, {tekrar});
+    return hata;
 }
 
 OfisOzetSatiri::Baslik OfisOzetSatiri::baslikKur(QWidget *box)

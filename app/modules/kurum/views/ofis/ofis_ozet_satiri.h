@@ -32,8 +32,9 @@ private:
     // The cards into the row; the reads they show in `okumalar`.
     void kartlariKur(Satir &r, QStringList &okumalar);
     void kartiIzle(Kart *card, const Ofis::OzetKart &k, const QString &kaynak);
-    // The summary's own failure, under its cards.
+    // The summary's own failure, under its cards, made when first to show.
     void hataKur(QWidget *box, QVBoxLayout *boxCol, const QStringList &okumalar);
+    QWidget *hataSatiri(QWidget *box, QVBoxLayout *boxCol, QWidget *odakYeri);
     // The declared titled card at the top of `box`, the figures made into it
     // after its first line (made elsewhere and moved in, they were styled again).
     Baslik baslikKur(QWidget *box);

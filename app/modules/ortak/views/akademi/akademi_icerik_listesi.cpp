@@ -181,7 +181,9 @@ AkademiIcerikListesi::AkademiIcerikListesi(QWidget *parent)
     setSelectionMode(QAbstractItemView::NoSelection);
     setMouseTracking(true);
     setResizeMode(QListView::Adjust);
-    setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    // Clear through the application's sheet: a sheet of its own would style
+    // the list and its bars again.
+    setProperty("saydamListe", true);
     // Room under the last card for the floating button.
     setViewportMargins(0, 0, 0, 72);
 }

@@ -162,6 +162,15 @@ QWidget *AkademiYonetimView::icerik(QWidget *parent)
 
     m_tabBar = new IconTabBar(page);
     m_tabBar->setObjectName(QStringLiteral("akademiSekmeler"));
+    // Its sheet before its tabs and badges: given after, it styles the shown
+    // badges again.
+    QColor tint = kMavi;
+    tint.setAlphaF(0.10f);
+    m_tabBar->setStyleSheet(
+        QStringLiteral("QTabBar::tab { padding: 8px 16px; border-radius: 10px;"
+                       " color: %1; background: transparent; }"
+                       "QTabBar::tab:selected { background: %2; color: %3; }")
+            .arg(AppTheme::css(AppTheme::textGray()), AppTheme::css(tint), AppTheme::css(kMavi)));
     m_tabBar->addTab(Icons::icon(Fa::video, kKirmizi), QStringLiteral("Videolar"));
     m_tabBar->addTab(Icons::icon(Fa::filePdf, kYesil), QStringLiteral("PDF'ler"));
     m_tabBar->setExpanding(true);
@@ -172,13 +181,6 @@ QWidget *AkademiYonetimView::icerik(QWidget *parent)
     m_pdfRozet->setObjectName(QStringLiteral("akademiPdfRozet"));
     m_tabBar->setTabButton(0, QTabBar::RightSide, m_videoRozet);
     m_tabBar->setTabButton(1, QTabBar::RightSide, m_pdfRozet);
-    QColor tint = kMavi;
-    tint.setAlphaF(0.10f);
-    m_tabBar->setStyleSheet(
-        QStringLiteral("QTabBar::tab { padding: 8px 16px; border-radius: 10px;"
-                       " color: %1; background: transparent; }"
-                       "QTabBar::tab:selected { background: %2; color: %3; }")
-            .arg(AppTheme::css(AppTheme::textGray()), AppTheme::css(tint), AppTheme::css(kMavi)));
     column->addWidget(m_tabBar);
 
     m_sekmeler = new QStackedWidget(page);
