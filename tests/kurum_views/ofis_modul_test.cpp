@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 using namespace Ofis;
 
@@ -118,6 +119,35 @@ private Q_SLOTS:
         QVERIFY(govde->isVisible());
         QVERIFY(v->sekmeDugmesi(0)->isVisible());
         QVERIFY(v->sekmeDugmesi(0)->isChecked());
+    }
+
+    // Opened wide, the module makes no chip row at all; narrowed, the row
+    // stands between the header and the tab's body, as wide as the module.
+    void theChipRowComesUnderTheHeaderWhenFirstNarrowed()
+    {
+        auto s = std::make_shared<Sahip>();
+        QList<int> basilan;
+        QWidget pencere;
+        pencere.resize(1400, 700);
+        auto *duzen = new QVBoxLayout(&pencere);
+        duzen->setContentsMargins(0, 0, 0, 0);
+        auto *v = new OfisModulView(modul(*s, &basilan), s->secili, [s](int i) { s->secili = i; }, s, &pencere);
+        duzen->addWidget(v);
+        pencere.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pencere));
+        QVERIFY(v->rayda());
+        QVERIFY(!v->findChild<QAbstractScrollArea *>(QStringLiteral("modulCipleri")));
+        pencere.resize(900, 700);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(!v->rayda());
+        auto *cipler = v->findChild<QAbstractScrollArea *>(QStringLiteral("modulCipleri"));
+        QVERIFY(cipler);
+        QVERIFY(cipler->isVisible());
+        auto *baslik = v->findChild<QWidget *>(QStringLiteral("modulBasligi"));
+        QVERIFY(baslik);
+        QCOMPARE(cipler->y(), baslik->geometry().bottom() + 1 + 12);
+        QCOMPARE(cipler->width(), baslik->width());
+        QVERIFY(v->govde()->mapTo(v, QPoint()).y() > cipler->geometry().bottom());
     }
 
     // The chips are polished with the row's sheet in place and not styled

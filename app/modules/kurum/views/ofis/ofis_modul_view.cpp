@@ -88,8 +88,6 @@ OfisModulView::OfisModulView(Ofis::Modul modul, Rx<int> &secili, std::function<v
     col->setContentsMargins(16, 16, 16, 16);
     col->setSpacing(12);
     col->addWidget(baslikKur());
-    m_cipler = static_cast<QScrollArea *>(ciplerKur());
-    col->addWidget(m_cipler);
     auto *row = new QHBoxLayout;
     row->setSpacing(12);
     m_ray = rayKur();
@@ -365,39 +363,44 @@ QWidget *OfisModulView::rayKur()
     return ray;
 }
 
-QWidget *OfisModulView::ciplerKur()
+void OfisModulView::ciplerKur()
 {
     auto *alan = new QScrollArea(this);
+    m_cipler = alan;
     alan->setObjectName(QStringLiteral("modulCipleri"));
+    // Set before its row and chips are made, so each is styled once.
+    alan->setStyleSheet(QStringLiteral("#modulCipleri, #modulCipIci { background: transparent; }"
+                                       "#modulCipi { border: 1px solid %1; border-radius: 16px; padding: 6px 12px;"
+                                       " font-size: 12px; font-weight: 700; color: %2; background: white; }"
+                                       "#modulCipi:checked { background: %3; border-color: %3; color: white; }")
+                            .arg(AppTheme::css(withOpacity(kSolukYazi, 0.3)), AppTheme::css(kKoyuYazi),
+                                 AppTheme::css(m_modul.renk)));
     alan->setFixedHeight(52);
     alan->setFrameShape(QFrame::NoFrame);
     alan->setWidgetResizable(true);
     alan->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     alan->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    // The row made where it stands and given to the area while empty; its
-    // chips come when the row is first shown (`cipleriKur`).
+    // Under the header, and after its buttons for Tab.
+    m_kolon->insertWidget(1, alan);
+    OfisParcalari::odakSirasinaKoy(m_ray->previousInFocusChain(), {alan});
+    // The row made where it stands and given to the area while empty.
     auto *ic = new QWidget(alan->viewport());
     ic->setObjectName(QStringLiteral("modulCipIci"));
     auto *row = new QHBoxLayout(ic);
     row->setContentsMargins(0, 4, 0, 4);
     row->setSpacing(6);
     alan->setWidget(ic);
-    return alan;
 }
 
 void OfisModulView::cipleriKur()
 {
-    if (!m_cipDugmeleri.isEmpty() || m_modul.sekmeler.isEmpty())
+    if (m_cipler)
+        return;
+    ciplerKur();
+    if (m_modul.sekmeler.isEmpty())
         return;
     QWidget *ic = m_cipler->widget();
     auto *row = static_cast<QHBoxLayout *>(ic->layout());
-    // Set before its chips are made, so each is styled once.
-    m_cipler->setStyleSheet(QStringLiteral("#modulCipleri, #modulCipIci { background: transparent; }"
-                                           "#modulCipi { border: 1px solid %1; border-radius: 16px; padding: 6px 12px;"
-                                           " font-size: 12px; font-weight: 700; color: %2; background: white; }"
-                                           "#modulCipi:checked { background: %3; border-color: %3; color: white; }")
-                                .arg(AppTheme::css(withOpacity(kSolukYazi, 0.3)), AppTheme::css(kKoyuYazi),
-                                     AppTheme::css(m_modul.renk)));
     auto *grup = new QButtonGroup(ic);
     for (int i = 0; i < m_modul.sekmeler.size(); ++i) {
         QToolButton *b = sekmeGirdisi(m_modul.sekmeler[i], ic, 16);
@@ -474,7 +477,8 @@ void OfisModulView::duzenle()
     if (!m_rayda)
         cipleriKur();
     OfisParcalari::gorunurlukKoy(m_ray, m_rayda);
-    OfisParcalari::gorunurlukKoy(m_cipler, !m_rayda);
+    if (m_cipler)
+        OfisParcalari::gorunurlukKoy(m_cipler, !m_rayda);
 }
 
 void OfisModulView::showEvent(QShowEvent *event)

@@ -61,8 +61,9 @@ private:
     void plakaKur(QWidget *card, QHBoxLayout *row);
     void rozetleriKur(QWidget *card, QHBoxLayout *row);
     QWidget *rayKur();
-    QWidget *ciplerKur();
-    // The chips, once the row is first to show.
+    // The chips' scroll area and its empty row, under the header.
+    void ciplerKur();
+    // The row and its chips, once it is first to show.
     void cipleriKur();
     // The chosen tab's entry checked and its icon coloured, in the rail or the chips.
     void dugmeleriIsaretle(const QList<QAbstractButton *> &dugmeler, bool cip);
