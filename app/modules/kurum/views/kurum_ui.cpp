@@ -8,6 +8,7 @@
 #include "theme/kurum_design.h"
 #include "widgets/decorated_box.h"
 #include "widgets/icons/icon_label.h"
+#include "widgets/themed_label.h"
 #include "widgets/wrap_label.h"
 
 #include <QHBoxLayout>
@@ -20,9 +21,7 @@ QLabel *inTextLook(QLabel *label, int size, int weight, const QColor &color)
 {
     label->setTextFormat(Qt::PlainText);
     label->setFont(AppTypography::font(size, weight));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
+    ThemedLabel::setTextColor(label, color);
     return label;
 }
 } // namespace

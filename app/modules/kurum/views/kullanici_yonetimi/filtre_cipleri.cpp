@@ -12,6 +12,7 @@
 #include "theme/app_theme.h"
 #include "widgets/icons/icons.h"
 #include "widgets/plain_scroll_area.h"
+#include "widgets/themed_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -66,11 +67,7 @@ void FiltreCipleri::filtreSatiri()
     line->setContentsMargins(16, 0, 12, 0);
     m_metin = new QLabel(m_satir);
     m_metin->setObjectName(QStringLiteral("filtreAktif"));
-    const auto renk = [this] {
-        QPalette p = m_metin->palette();
-        p.setColor(QPalette::WindowText, AppTheme::textGray());
-        m_metin->setPalette(p);
-    };
+    const auto renk = [this] { ThemedLabel::setTextColor(m_metin, AppTheme::textGray()); };
     renk();
     connect(AppTheme::notifier(), &ThemeNotifier::changed, m_metin, renk);
     auto *temizle = new QPushButton(Icons::icon(MaterialIcon::close, KurumUi::brick()),

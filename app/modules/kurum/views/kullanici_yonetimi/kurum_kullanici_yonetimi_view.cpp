@@ -11,6 +11,7 @@
 #include "theme/app_theme.h"
 #include "theme/box_decoration.h"
 #include "widgets/icons/icons.h"
+#include "widgets/themed_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -47,13 +48,6 @@ protected:
                    AppTheme::cardColor());
     }
 };
-
-void basligaRenk(QLabel *label, const QColor &colour)
-{
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, colour);
-    label->setPalette(p);
-}
 
 constexpr Sekme kSekmeler[] = {
     {"Öğrenciler", "ogrenci", "emb_ogrenci"},
@@ -92,8 +86,8 @@ KurumKullaniciYonetimiView::KurumKullaniciYonetimiView(int initialTab, QWidget *
     // Palettes of the mode in use, not sheets of their own: those restyled
     // the header's tree at every visit.
     const auto colours = [title, count = m_count] {
-        basligaRenk(title, AppTheme::textDark());
-        basligaRenk(count, AppTheme::textGray());
+        ThemedLabel::setTextColor(title, AppTheme::textDark());
+        ThemedLabel::setTextColor(count, AppTheme::textGray());
     };
     colours();
     connect(AppTheme::notifier(), &ThemeNotifier::changed, this, colours);

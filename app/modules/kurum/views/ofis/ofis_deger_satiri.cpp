@@ -7,6 +7,7 @@
 #include "theme/kurum_design.h"
 #include "widgets/decorated_box.h"
 #include "widgets/icons/icon_label.h"
+#include "widgets/themed_label.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -64,12 +65,6 @@ private:
     QColor m_renk;
 };
 
-void yaziRengi(QLabel *l, const QColor &renk)
-{
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, renk);
-    l->setPalette(p);
-}
 } // namespace
 
 OfisDegerSatiri::OfisDegerSatiri(DegerSatiri satir, Gonderen gonderen, QWidget *parent)
@@ -147,7 +142,7 @@ void OfisDegerSatiri::ciz()
         m_anahtar->setChecked(s.acik);
     }
     m_baslik->setText(s.baslik);
-    yaziRengi(m_baslik, s.kapaliSoluk && !s.acik ? KurumUi::muted() : KurumUi::ink());
+    ThemedLabel::setTextColor(m_baslik, s.kapaliSoluk && !s.acik ? KurumUi::muted() : KurumUi::ink());
     if (m_ikon) {
         m_ikon->setGlyph(s.ikon);
         m_ikon->setColor(s.acik ? s.renk : AppTheme::textGray());
