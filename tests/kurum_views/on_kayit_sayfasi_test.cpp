@@ -10,6 +10,8 @@
 #include "modules/kurum/views/ofis/ofis_kart_delegate.h"
 #include "modules/kurum/views/ofis/ofis_kart_listesi.h"
 #include "modules/kurum/views/pages/kurum_on_kayit_view.h"
+#include "theme/app_colors.h"
+#include "theme/app_theme.h"
 #include "theme/renkler.h"
 #include "widgets/date_picker.h"
 #include "widgets/empty_state.h"
@@ -19,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <algorithm>
@@ -178,6 +181,16 @@ private Q_SLOTS:
         QTRY_COMPARE(basliklar(page), QStringList{QStringLiteral("Elif Şahin")});
         QVERIFY(gorusme->property("secili").toBool());
         QVERIFY(!durumKarti(page, QStringLiteral("Kabul"))->property("secili").toBool());
+        // The chosen card keeps its white texts through a switch of mode.
+        const auto aydinlik = qScopeGuard([] { AppTheme::apply(AppTheme::lightTheme()); });
+        for (bool koyu : {true, false}) {
+            AppTheme::apply(koyu ? AppTheme::darkTheme() : AppTheme::lightTheme());
+            const auto yazi = [gorusme](const char *ad) {
+                return gorusme->findChild<QLabel *>(QString::fromLatin1(ad))->palette().color(QPalette::WindowText);
+            };
+            QCOMPARE(yazi("statValue"), QColor(Qt::white));
+            QCOMPARE(yazi("statLabel"), withOpacity(Qt::white, 0.85));
+        }
         const auto istek = requestsTo(kIletisim, QStringLiteral("listele")).last();
         QCOMPARE(istek.queryValue(QStringLiteral("durum")), QStringLiteral("gorusme"));
         QCOMPARE(istek.queryValue(QStringLiteral("tablo")), QStringLiteral("on_kayit"));

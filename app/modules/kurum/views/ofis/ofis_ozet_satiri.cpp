@@ -54,6 +54,12 @@ public:
         }
         if (m_tik)
             setCursor(Qt::PointingHandCursor);
+        // After the card's own recolouring on a switch of mode, which knows
+        // nothing of the choice.
+        connect(AppTheme::notifier(), &ThemeNotifier::changed, this, [this] {
+            if (m_secili)
+                yazilariBoya(*m_secili);
+        });
     }
     // A card that toggles a filter: filled in its colour with white texts
     // while its value is the chosen one, else on a light tint edged in it.
@@ -64,10 +70,7 @@ public:
         m_secili = secili;
         setProperty("secili", secili);
         setDecoration(BoxDecoration{secili ? QBrush(m_renk) : QBrush(withOpacity(m_renk, 0.10)), 14, m_renk, 1, {}});
-        if (auto *v = findChild<QLabel *>(QStringLiteral("statValue")))
-            ThemedLabel::setTextColor(v, secili ? QColor(Qt::white) : m_renk);
-        if (auto *l = findChild<QLabel *>(QStringLiteral("statLabel")))
-            ThemedLabel::setTextColor(l, secili ? withOpacity(Qt::white, 0.85) : AppTheme::textGray());
+        yazilariBoya(secili);
     }
 
 protected:
@@ -79,6 +82,14 @@ protected:
     }
 
 private:
+    void yazilariBoya(bool secili)
+    {
+        if (auto *v = findChild<QLabel *>(QStringLiteral("statValue")))
+            ThemedLabel::setTextColor(v, secili ? QColor(Qt::white) : m_renk);
+        if (auto *l = findChild<QLabel *>(QStringLiteral("statLabel")))
+            ThemedLabel::setTextColor(l, secili ? withOpacity(Qt::white, 0.85) : AppTheme::textGray());
+    }
+
     std::function<void()> m_tik;
     QColor m_renk;
     std::optional<bool> m_secili;
