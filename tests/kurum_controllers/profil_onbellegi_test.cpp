@@ -116,6 +116,40 @@ private Q_SLOTS:
         QCOMPARE(stored.value_or(QString()), marker.isEmpty() ? (cached.isEmpty() ? QString() : seen) : marker);
     }
 
+    // A copy read again shows what is stored now: the same text as before or
+    // a new one written under the key in between.
+    void copyReadAgain_data()
+    {
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<int>("size");
+        QTest::newRow("the same text") << QStringLiteral("[{\"id\":9}]") << 1;
+        QTest::newRow("a new text") << QStringLiteral("[{\"id\":9},{\"id\":10}]") << 2;
+        QTest::newRow("a corrupt text") << QStringLiteral("[{oops") << 2;
+    }
+    void copyReadAgain()
+    {
+        QFETCH(QString, second);
+        QFETCH(int, size);
+        const QString key = anahtar(Liste::fotograflar, 7);
+        const QString old = QStringLiteral("2025-01-01 08:00:00");
+        const auto store = [&](const QString &copy) {
+            CacheService::putString(key, copy);
+            CacheService::putString(key + "__metaSeen", old);
+            CacheService::putString(key + "__fetchedAt", m_now.addSecs(-60).toString(Qt::ISODateWithMs));
+        };
+        m_marker = old;
+        store(QStringLiteral("[{\"id\":9}]"));
+        QList<Json> shown;
+        QVERIFY(load(shown).gosterildi);
+        store(second);
+        const Sonuc s = load(shown);
+        // A corrupt copy is fetched again: the service's two rows.
+        QCOMPARE(s.gosterildi, second != QStringLiteral("[{oops"));
+        QCOMPARE(shown.last().size(), size_t(size));
+        if (s.gosterildi)
+            QVERIFY(shown.last() == json::parse(second));
+    }
+
     // A failed fetch leaves the copy shown and stored as it was.
     void failedFetchKeepsTheCopy()
     {

@@ -15,6 +15,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 using namespace Ofis;
@@ -141,6 +142,63 @@ private Q_SLOTS:
         QCOMPARE(kart(&page, QStringLiteral("İletişim"))->findChild<QWidget *>(QStringLiteral("bilgiSatiri"))->accessibleName(),
                  QStringLiteral("E-posta"));
         QVERIFY(kart(&page, QStringLiteral("Ağlar"))->isHidden());
+    }
+
+    // A change of the words alone changes them in the rows and the paragraph
+    // already made; a row that comes or goes makes the rows again.
+    void valuesChangeInPlace_data()
+    {
+        QTest::addColumn<QString>("onceTelefon");
+        QTest::addColumn<QString>("onceEposta");
+        QTest::addColumn<QString>("sonraTelefon");
+        QTest::addColumn<QString>("sonraEposta");
+        QTest::addColumn<QStringList>("degerler");
+        QTest::addColumn<bool>("ayniSatirlar");
+        QTest::newRow("words only") << "1" << "a@b.c" << "2" << "x@y.z" << QStringList{"2", "x@y.z"} << true;
+        QTest::newRow("the same words") << "1" << "a@b.c" << "1" << "a@b.c" << QStringList{"1", "a@b.c"} << true;
+        QTest::newRow("a row more") << "1" << "" << "1" << "a@b.c" << QStringList{"1", "a@b.c"} << false;
+        QTest::newRow("a row less") << "1" << "a@b.c" << "" << "a@b.c" << QStringList{"a@b.c"} << false;
+    }
+
+    void valuesChangeInPlace()
+    {
+        QFETCH(QString, onceTelefon);
+        QFETCH(QString, onceEposta);
+        QFETCH(QString, sonraTelefon);
+        QFETCH(QString, sonraEposta);
+        QFETCH(QStringList, degerler);
+        QFETCH(bool, ayniSatirlar);
+        QList<QWidget *> basilan;
+        Sayfa s = bilgiSayfasi(&basilan);
+        auto c = KurumListeController::sayfaIcin(s);
+        c->harita(kKayit) = Json{{"telefon", onceTelefon.toStdString()}, {"email", onceEposta.toStdString()},
+                                 {"slogan", "Merak"}};
+        OfisSayfaView page(c, s);
+        page.resize(1200, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const auto satirlar = [&] {
+            QList<QPointer<QWidget>> r;
+            for (QWidget *w : kart(&page, QStringLiteral("İletişim"))->findChildren<QWidget *>(QStringLiteral("bilgiSatiri")))
+                r.append(w);
+            return r;
+        };
+        const QList<QPointer<QWidget>> once = satirlar();
+        QPointer<QLabel> metin = kart(&page, QStringLiteral("Slogan"))->findChild<QLabel *>(QStringLiteral("bilgiMetni"));
+
+        c->harita(kKayit) = Json{{"telefon", sonraTelefon.toStdString()}, {"email", sonraEposta.toStdString()},
+                                 {"slogan", "Umut"}};
+        settle(3);
+        const QList<QPointer<QWidget>> sonra = satirlar();
+        QStringList okunan;
+        for (QWidget *w : sonra)
+            okunan << w->findChild<QLabel *>(QStringLiteral("bilgiDegeri"))->text();
+        QCOMPARE(okunan, degerler);
+        QCOMPARE(sonra == once, ayniSatirlar);
+        // The paragraph's card keeps its paragraph: only its words changed.
+        QVERIFY(!metin.isNull());
+        QCOMPARE(metin->text(), QStringLiteral("Umut"));
+        QVERIFY(!kart(&page, QStringLiteral("İletişim"))->isHidden());
     }
 
     // A row's value and the paragraph wrap as plain labels of their font

@@ -6,6 +6,9 @@
 #include "services/cache_service.h"
 
 #include <QDateTime>
+#include <QHash>
+
+#include <memory>
 
 namespace ProfilOnbellegi {
 
@@ -31,6 +34,23 @@ bool genc(const QString &zamanAnahtari)
     const QDateTime simdi = Clock::now();
     return t.isValid() && t <= simdi
            && t.msecsTo(simdi) < std::chrono::milliseconds(kEnUzunYas).count();
+}
+// The copy last read under each key, as text and parsed: a page made again
+// reads the same text, so it is parsed once while it stays the same.
+std::shared_ptr<const Json> cozulmus(const QString &key, const QString &metin)
+{
+    struct Okunan
+    {
+        QString metin;
+        std::shared_ptr<const Json> json;
+    };
+    static QHash<QString, Okunan> okunanlar;
+    Okunan &o = okunanlar[key];
+    if (!o.json || o.metin != metin) {
+        o.json = std::make_shared<const Json>(json::parse(metin));
+        o.metin = metin;
+    }
+    return o.json;
 }
 } // namespace
 
@@ -89,7 +109,8 @@ QCoro::Task<Sonuc> yukle(Yukleme y)
 
     if (!y.zorla) {
         if (const std::optional<QString> kayitli = CacheService::getString(key); kayitli && !kayitli->isEmpty()) {
-            const Json cozulen = json::parse(*kayitli);
+            const std::shared_ptr<const Json> tutulan = cozulmus(key, *kayitli);
+            const Json &cozulen = *tutulan;
             if (cozulen.is_discarded())
                 iz(QStringLiteral("🔴 PARSE") + etiket + QStringLiteral("geçersiz JSON"), 900);
             else if (y.uygula(cozulen)) {

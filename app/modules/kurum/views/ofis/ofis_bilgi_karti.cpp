@@ -14,13 +14,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 QColor bilgiRengi()
 {
     return RoleColorScheme::of(UserRole::kurum).primary;
 }
 
-QWidget *bilgiSatiriKur(const Ofis::BilgiSatiri &s, QWidget *parent)
+// A row of the card; `deger` is its value's label.
+QWidget *bilgiSatiriKur(const Ofis::BilgiSatiri &s, QWidget *parent, QLabel *&deger)
 {
     auto *row = new QWidget(parent);
     row->setObjectName(QStringLiteral("bilgiSatiri"));
@@ -39,7 +42,23 @@ QWidget *bilgiSatiriKur(const Ofis::BilgiSatiri &s, QWidget *parent)
     d->setMaximumHeight(d->fontMetrics().lineSpacing() * 2 + 2);
     v->addWidget(d);
     h->addLayout(v, 1);
+    deger = d;
     return row;
+}
+
+// The same rows but for their values.
+bool ayniSatirlar(const QList<Ofis::BilgiSatiri> &a, const QList<Ofis::BilgiSatiri> &b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Ofis::BilgiSatiri &x, const Ofis::BilgiSatiri &y) {
+        return x.ikon == y.ikon && x.etiket == y.etiket;
+    });
+}
+
+bool ayniCipler(const QList<Ofis::BaglantiCipi> &a, const QList<Ofis::BaglantiCipi> &b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Ofis::BaglantiCipi &x, const Ofis::BaglantiCipi &y) {
+        return x.etiket == y.etiket && x.ikon == y.ikon && x.renk == y.renk;
+    });
 }
 
 QLabel *baglantiCipiKur(const Ofis::BaglantiCipi &c, QWidget *parent)
@@ -113,49 +132,60 @@ void OfisBilgiKarti::guncelle()
         OfisParcalari::gorunurlukKoy(this, !m_b.dugme.goster || m_b.dugme.goster(m_c));
         return;
     }
+    QList<Ofis::BilgiSatiri> satirlar;
+    if (m_b.bilgiSatirlari) {
+        for (const Ofis::BilgiSatiri &s : m_b.bilgiSatirlari(m_c))
+            if (!s.deger.trimmed().isEmpty())
+                satirlar.append(s);
+    }
+    const QList<Ofis::BaglantiCipi> cipler = m_b.cipler ? m_b.cipler(m_c) : QList<Ofis::BaglantiCipi>{};
+    const QString metin = m_b.metin ? m_b.metin(m_c) : QString();
+    // The same rows, chips and paragraph: only the words change.
+    if (m_icerik && ayniSatirlar(satirlar, m_satirlar) && ayniCipler(cipler, m_cipler) && metin.isEmpty() != m_metinVar) {
+        for (qsizetype i = 0; i < satirlar.size(); ++i)
+            if (m_degerler[i]->text() != satirlar[i].deger)
+                m_degerler[i]->setText(satirlar[i].deger);
+        if (m_metin && m_metin->text() != metin)
+            m_metin->setText(metin);
+        return;
+    }
+    m_satirlar = satirlar;
+    m_cipler = cipler;
+    m_metinVar = !metin.isEmpty();
+    m_degerler.clear();
+    m_metin = nullptr;
     // Nothing inside takes a press, so the old rows go at once.
     delete m_icerik;
     m_icerik = new QWidget(m_kart);
     auto *col = new QVBoxLayout(m_icerik);
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(12);
-    bool dolu = false;
-    if (m_b.bilgiSatirlari) {
-        for (const Ofis::BilgiSatiri &s : m_b.bilgiSatirlari(m_c)) {
-            if (s.deger.trimmed().isEmpty())
-                continue;
-            col->addWidget(bilgiSatiriKur(s, m_icerik));
-            dolu = true;
-        }
+    for (const Ofis::BilgiSatiri &s : std::as_const(satirlar)) {
+        QLabel *deger = nullptr;
+        col->addWidget(bilgiSatiriKur(s, m_icerik, deger));
+        m_degerler.append(deger);
     }
-    if (m_b.cipler) {
-        const QList<Ofis::BaglantiCipi> cipler = m_b.cipler(m_c);
-        if (!cipler.isEmpty()) {
-            auto *satir = new QWidget(m_icerik);
-            satir->setObjectName(QStringLiteral("baglantiCipleri"));
-            auto *flow = new FlowLayout(satir, 8, 8);
-            flow->setContentsMargins(0, 0, 0, 0);
-            for (const Ofis::BaglantiCipi &c : cipler)
-                flow->addWidget(baglantiCipiKur(c, satir));
-            col->addWidget(satir);
-            dolu = true;
-        }
+    if (!cipler.isEmpty()) {
+        auto *satir = new QWidget(m_icerik);
+        satir->setObjectName(QStringLiteral("baglantiCipleri"));
+        auto *flow = new FlowLayout(satir, 8, 8);
+        flow->setContentsMargins(0, 0, 0, 0);
+        for (const Ofis::BaglantiCipi &c : cipler)
+            flow->addWidget(baglantiCipiKur(c, satir));
+        col->addWidget(satir);
     }
-    if (m_b.metin) {
-        const QString metin = m_b.metin(m_c);
-        if (!metin.isEmpty()) {
-            QLabel *t = m_b.vurgulu ? KurumUi::wrappedText(metin, 15, 600, bilgiRengi(), m_icerik)
-                                    : KurumUi::wrappedText(metin, 14, 400, KurumUi::ink(), m_icerik);
-            t->setObjectName(QStringLiteral("bilgiMetni"));
-            if (m_b.vurgulu) {
-                QFont f = t->font();
-                f.setItalic(true);
-                t->setFont(f);
-            }
-            col->addWidget(t);
-            dolu = true;
+    if (!metin.isEmpty()) {
+        QLabel *t = m_b.vurgulu ? KurumUi::wrappedText(metin, 15, 600, bilgiRengi(), m_icerik)
+                                : KurumUi::wrappedText(metin, 14, 400, KurumUi::ink(), m_icerik);
+        t->setObjectName(QStringLiteral("bilgiMetni"));
+        if (m_b.vurgulu) {
+            QFont f = t->font();
+            f.setItalic(true);
+            t->setFont(f);
         }
+        col->addWidget(t);
+        m_metin = t;
     }
     m_kolon->addWidget(m_icerik);
-    OfisParcalari::gorunurlukKoy(this, dolu);
+    OfisParcalari::gorunurlukKoy(this, !satirlar.isEmpty() || !cipler.isEmpty() || !metin.isEmpty());
 }

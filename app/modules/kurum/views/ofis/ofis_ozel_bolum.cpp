@@ -146,9 +146,12 @@ QWidget *OfisOzelBolum::canliSatir(const Bolum &b, QWidget *parent, std::functio
         if (cs.oran) {
             cubuk->setValue(int(std::clamp(*cs.oran, 0.0, 1.0) * 1000 + 0.5));
             const QColor r = cs.zemin.isValid() ? cs.zemin : RoleColorScheme::of(UserRole::kurum).primary;
-            cubuk->setStyleSheet(QStringLiteral("QProgressBar { border: none; border-radius: 3px; background: %1; }"
+            // A sheet set again, even the same, restyles the bar.
+            const QString stil = QStringLiteral("QProgressBar { border: none; border-radius: 3px; background: %1; }"
                                                 " QProgressBar::chunk { border-radius: 3px; background: %2; }")
-                                     .arg(AppTheme::css(withOpacity(r, 0.15)), AppTheme::css(r)));
+                                     .arg(AppTheme::css(withOpacity(r, 0.15)), AppTheme::css(r));
+            if (cubuk->styleSheet() != stil)
+                cubuk->setStyleSheet(stil);
         }
         if (etiketler->size() != cs.parcalar.size()) {
             while (QLayoutItem *it = row->takeAt(0)) {
@@ -175,9 +178,11 @@ QWidget *OfisOzelBolum::canliSatir(const Bolum &b, QWidget *parent, std::functio
             QLabel *l = (*etiketler)[i];
             l->setObjectName(p.ad);
             l->setText(p.metin);
-            l->setStyleSheet(QStringLiteral("font-size: 12px; font-weight: %1; color: %2;")
-                                 .arg(p.kalin ? 700 : 500)
-                                 .arg(AppTheme::css(p.renk.isValid() ? p.renk : AppTheme::textGray())));
+            const QString stil = QStringLiteral("font-size: 12px; font-weight: %1; color: %2;")
+                                     .arg(p.kalin ? 700 : 500)
+                                     .arg(AppTheme::css(p.renk.isValid() ? p.renk : AppTheme::textGray()));
+            if (l->styleSheet() != stil)
+                l->setStyleSheet(stil);
         }
         if (cs.zemin.isValid() && !cs.oran) {
             kutu->setDecoration(KurumDesign::iconPlate(cs.zemin, 0.10, 10));
