@@ -56,6 +56,9 @@ private:
     // the size found then.
     void sigdir()
     {
+        // Not laid out yet, its width is no width of the card's: fitted at its first resize.
+        if (!testAttribute(Qt::WA_Resized))
+            return;
         if (width() == m_olculen.first && text() == m_olculen.second)
             return;
         m_olculen = {width(), text()};
