@@ -107,9 +107,17 @@ QFont AppTypography::withColorEmoji(const QFont &font, const QString &text)
     const bool candidate = std::any_of(text.cbegin(), text.cend(), [](QChar ch) { return ch.unicode() >= 0x2000; });
     if (!candidate || font.families() != QStringList{QStringLiteral("Roboto")} || !takesColorEmoji(text))
         return font;
+    // One object per font, kept: it keeps its engine (and the emoji's
+    // decoded pictures) while the program runs, as the held fonts do.
+    static auto *named = new QHash<QFont, QFont>; // never freed, as the held fonts
+    auto it = named->constFind(font);
+    if (it != named->cend())
+        return *it;
+    if (named->size() >= 256)
+        named->clear();
     QFont f = font;
     f.setFamilies({QStringLiteral("Roboto"), QStringLiteral("Noto Color Emoji")});
-    return f;
+    return *named->insert(font, f);
 }
 
 QList<char32_t> AppTypography::colorEmoji()
