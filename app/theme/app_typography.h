@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QList>
 #include <QString>
 
 // The text styles of the theme recipe.
@@ -43,6 +44,15 @@ QFont font(TextStyle style);
 // family in turn for every new size, and draws them with the same font.
 // Not for texts with other symbols (★ ⚠ ✓ would be drawn in colour).
 QFont withColorEmoji();
+// The font a painted text is measured and drawn with: `font` itself, or,
+// when `font` is Roboto and `text` holds one of the colour emoji below and
+// no other character Roboto lacks, `font` naming the colour emoji font
+// after Roboto (the same size and weight): the same glyphs, found at once.
+QFont withColorEmoji(const QFont &font, const QString &text);
+// The emoji whose search after Roboto ends at the colour emoji font
+// today; the others (📅 🔔 from the icon font, 🕐 🏆 📷 from Noto Sans
+// Symbols2, ☀ ✓ ★ from DejaVu Sans) would change font with it.
+QList<char32_t> colorEmoji();
 // The style's colour in the current mode.
 QColor color(TextStyle style);
 // "font-size: …; font-weight: …; color: …;" for a label's style sheet.

@@ -1,5 +1,5 @@
-// Pictures of twenty-two back-office pages of the institution home over the
-// scenario service (and of sixteen pages switched to from another, as a
+// Pictures of thirty-five back-office pages of the institution home over the
+// scenario service (and of twenty-one pages switched to from another, as a
 // visit makes them), each at 500, 900 and 1400 px, written as
 // <NUVELA_SCREENSHOTS>/<name>_<width>.png. One build writes the same pixels
 // on every run (a fixed clock, no animations, no cursor blink, the program's
@@ -139,6 +139,13 @@ const QList<Resim> &resimler()
         {"odeme_takibi", 32, {}},
         {"ayarlar", 9, {}},
         {"universiteler", 10, {}},
+        {"etkinlikler", 27, {}},
+        {"dijital_kaynaklar", 49, {}},
+        {"ders_programi", 20, {}},
+        {"odevler", 21, {}},
+        {"sinav_takvimi", 23, {}},
+        {"belgeler", 36, {}},
+        {"mufredat", 38, {}},
         {"gecis_dashboard", 0, {}, false, true},
         {"gecis_kullanici_yonetimi", 1, {}, false, true},
         {"gecis_profil", 3, {}, false, true},

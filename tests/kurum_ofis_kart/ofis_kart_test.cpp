@@ -1343,6 +1343,10 @@ private Q_SLOTS:
         QTest::newRow("cut at the edge") << QStringLiteral("Çok uzun bir açıklama satırı") << solOrta << dar << 400 << Qt::LeftToRight;
         QTest::newRow("centred, wider than its room") << QStringLiteral("Matematik Öğretmeni") << int(Qt::AlignCenter) << dar << 600 << Qt::LeftToRight;
         QTest::newRow("emoji") << QStringLiteral("🧑‍🏫 Ahmet Öğretmen") << solOrta << genis << 400 << Qt::LeftToRight;
+        // These two are drawn in the font naming the colour emoji font.
+        QTest::newRow("a place's emoji") << QStringLiteral("📍 Spor salonu") << solOrta << genis << 500 << Qt::LeftToRight;
+        QTest::newRow("a joined emoji, centred, cut") << QStringLiteral("👨‍🏫 Ahmet Öğretmen") << int(Qt::AlignCenter) << dar
+                                                    << 400 << Qt::LeftToRight;
         QTest::newRow("spaces at its ends") << QStringLiteral("  Ara  ") << int(Qt::AlignRight | Qt::AlignVCenter) << genis << 400 << Qt::LeftToRight;
         QTest::newRow("right to left") << QStringLiteral("مرحبا 12") << solOrta << genis << 400 << Qt::LeftToRight;
         // A view's painter takes its direction from the text.

@@ -9,6 +9,7 @@
 #include "theme/kurum_design.h"
 #include "theme/platform_appearance.h"
 #include "theme/theme_controller.h"
+#include "widgets/icons/app_fonts.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -669,6 +670,61 @@ private Q_SLOTS:
             QSKIP("the colour emoji font is not installed");
         QCOMPARE(glyphRunsOf(text, named), runs);
         QCOMPARE(drawnText(text, named), drawnText(text, plain));
+    }
+
+    // A painted text takes the font naming the colour emoji font only when
+    // it holds one of the listed emoji and nothing else Roboto lacks; its
+    // glyphs and pixels are then those of Roboto alone. Every listed emoji
+    // is drawn by the colour font after Roboto today.
+    void colorEmojiRuleKeepsEveryGlyph_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("weight");
+        QTest::addColumn<bool>("takes");
+        const QString roboto = QStringLiteral("Roboto");
+        QTest::newRow("place") << QStringLiteral("📍 Spor salonu") << roboto << 13 << 400 << true;
+        QTest::newRow("teacher, joined") << QStringLiteral("👨‍🏫 Ayşe Kaya") << roboto << 12 << 500 << true;
+        QTest::newRow("flag, bold") << QStringLiteral("🇹🇷 Türkiye") << roboto << 14 << 700 << true;
+        QTest::newRow("no emoji") << QStringLiteral("Spor salonu · 2025-10-29") << roboto << 13 << 400 << false;
+        QTest::newRow("calendar, from the icon font") << QStringLiteral("📅 2025-10-29") << roboto << 13 << 400 << false;
+        QTest::newRow("clock, from Symbols2") << QStringLiteral("🕐 09:00 - 10:30") << roboto << 13 << 400 << false;
+        QTest::newRow("with a star Roboto lacks") << QStringLiteral("📍 Salon ★") << roboto << 13 << 400 << false;
+        QTest::newRow("another family") << QStringLiteral("📍 Spor salonu") << QStringLiteral("DejaVu Sans") << 13 << 400
+                                        << false;
+        for (const char32_t c : AppTypography::colorEmoji()) {
+            const QString emoji = QString::fromUcs4(&c, 1);
+            QTest::addRow("%s", qPrintable(emoji)) << QStringLiteral("Ödev ") + emoji << roboto << 13 << 600 << true;
+        }
+    }
+    void colorEmojiRuleKeepsEveryGlyph()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, family);
+        QFETCH(int, size);
+        QFETCH(int, weight);
+        QFETCH(bool, takes);
+        AppFonts::registerAll(); // the program's fonts take part in the search
+        QFont plain = AppTypography::font(size, weight);
+        if (family != u"Roboto")
+            plain.setFamily(family);
+        const QFont ruled = AppTypography::withColorEmoji(plain, text);
+        QCOMPARE(ruled.pixelSize(), size);
+        QCOMPARE(ruled.weight(), plain.weight());
+        if (!takes) {
+            QCOMPARE(ruled, plain);
+            return;
+        }
+        QCOMPARE(ruled.families(), QStringList({QStringLiteral("Roboto"), QStringLiteral("Noto Color Emoji")}));
+        const QStringList runs = glyphRunsOf(text, plain);
+        if (!runs.join(u'|').contains(QStringLiteral("Noto Color Emoji"))) {
+            if (!QFontDatabase::families().contains(QStringLiteral("Noto Color Emoji")))
+                QSKIP("the colour emoji font is not installed");
+            QFAIL(qPrintable(QStringLiteral("another font draws the emoji: ") + runs.join(u'|')));
+        }
+        QCOMPARE(glyphRunsOf(text, ruled), runs);
+        QCOMPARE(drawnText(text, ruled), drawnText(text, plain));
     }
 
     void kurumDecorations()

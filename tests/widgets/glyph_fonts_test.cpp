@@ -1,6 +1,7 @@
 #include "support/test_main.h"
 #include "widgets/icons/app_fonts.h"
 #include "widgets/icons/icons.h"
+#include "theme/app_theme.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -8,12 +9,18 @@
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QIcon>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <QTextLayout>
+
+Q_DECLARE_METATYPE(IconGlyph)
 
 // Every glyph the program names, read from its sources, is in the face of
 // the font it names: a missing one would show as a crossed box.
@@ -130,6 +137,124 @@ private Q_SLOTS:
         QVERIFY(Icons::icon(Fa::houseSolid, Qt::black).pixmap(QSize(16, 0)).isNull());
         QVERIFY(Icons::pixmap(Fa::houseSolid, 0, Qt::black, 1.0).isNull());
         QVERIFY(!Icons::pixmap(Fa::houseSolid, 16, Qt::black, 1.0).isNull());
+    }
+
+    // An icon painted again comes from the glyph drawn the first time: its
+    // pixels are those drawText gives, for every glyph font, size, colour,
+    // place between pixels and background, the first time and after.
+    void aPaintedIconIsTheGlyphDrawn_data()
+    {
+        QTest::addColumn<IconGlyph>("glyph");
+        QTest::addColumn<double>("size");
+        QTest::addColumn<QColor>("color");
+        QTest::addColumn<QRectF>("rect");
+        QTest::addColumn<int>("background");
+        QTest::addColumn<bool>("clipped"); // by a rounded path, drawn smooth
+        const QColor gray(0xFF6B7280);
+        const QColor pale(255, 255, 255, 140);
+        QTest::newRow("solid, on white") << Fa::houseSolid << 20.0 << gray << QRectF(10, 8, 25, 20) << 0 << false;
+        QTest::newRow("regular, a quarter across") << Fa::bell << 16.0 << QColor(0xFF2563EB) << QRectF(10.25, 8, 20, 16) << 0 << false;
+        QTest::newRow("regular drawn from solid") << Fa::buildingRegular << 18.0 << gray << QRectF(9.5, 7.5, 18, 18) << 2 << false;
+        QTest::newRow("half a pixel down, on a gradient") << Fa::houseSolid << 14.0 << QColor(Qt::white)
+                                                        << QRectF(12, 9.5, 14, 14) << 2 << false;
+        QTest::newRow("translucent, on nothing") << Fa::houseSolid << 24.0 << pale << QRectF(4.3, 6.7, 30, 24) << 1 << false;
+        QTest::newRow("a box smaller than the glyph, cut") << Fa::houseSolid << 22.0 << gray << QRectF(20.5, 16, 10, 8) << 0 << false;
+        QTest::newRow("a size between pixels") << Fa::addressCard << 15.6 << gray << QRectF(8, 8, 20, 16) << 0 << false;
+        QTest::newRow("material") << IconGlyph{IconFont::material, 0xE88A} << 20.0 << QColor(0xFF16A34A)
+                                  << QRectF(10, 10, 20, 20) << 0 << false;
+        QTest::newRow("clipped smooth") << Fa::houseSolid << 20.0 << gray << QRectF(10.5, 8, 24, 24) << 0 << true;
+        QTest::newRow("clipped smooth, on a gradient") << Fa::bell << 16.0 << QColor(Qt::white) << QRectF(12, 9.25, 20, 20) << 2
+                                                       << true;
+    }
+    void aPaintedIconIsTheGlyphDrawn()
+    {
+        QFETCH(IconGlyph, glyph);
+        QFETCH(double, size);
+        QFETCH(QColor, color);
+        QFETCH(QRectF, rect);
+        QFETCH(int, background);
+        QFETCH(bool, clipped);
+        const auto clip = [&](QPainter &p) {
+            if (!clipped)
+                return;
+            p.setRenderHint(QPainter::Antialiasing);
+            QPainterPath path;
+            path.addRoundedRect(QRectF(rect.x() + 2.3, rect.y() + 1.7, rect.width() * 0.7, rect.height() * 0.8), 6, 6);
+            p.setClipPath(path);
+        };
+        const auto base = [&] {
+            QImage img(64, 48, QImage::Format_ARGB32_Premultiplied);
+            img.fill(background == 1 ? QColor(Qt::transparent) : QColor(Qt::white));
+            if (background == 2) {
+                QPainter p(&img);
+                QLinearGradient g(0, 0, 64, 48);
+                g.setColorAt(0, QColor(0xFF3B82F6));
+                g.setColorAt(1, QColor(0xFFA855F7));
+                p.fillRect(img.rect(), g);
+            }
+            return img;
+        };
+        QImage expected = base();
+        {
+            QPainter p(&expected);
+            clip(p);
+            p.setRenderHint(QPainter::TextAntialiasing);
+            QFont f = Icons::font(glyph.font, qRound(size));
+            if (glyph.font == IconFont::faRegular && !QFontMetrics(f).inFontUcs4(uint(glyph.code)))
+                f = Icons::font(IconFont::faSolid, qRound(size));
+            p.setFont(f);
+            p.setPen(color);
+            p.drawText(rect, Qt::AlignCenter, Icons::text(glyph));
+        }
+        QVERIFY(expected != base());
+        for (int round = 0; round < 2; ++round) {
+            QImage drawn = base();
+            QPainter p(&drawn);
+            clip(p);
+            Icons::paint(p, rect, glyph, color, size);
+            p.end();
+            QCOMPARE(drawn, expected);
+        }
+        // Moved by whole pixels on a painter moved the other way: the same.
+        QImage moved = base();
+        {
+            QPainter p(&moved);
+            clip(p);
+            p.translate(-3, 2);
+            Icons::paint(p, rect.translated(3, -2), glyph, color, size);
+        }
+        QCOMPARE(moved, expected);
+    }
+
+    // After a switch of light and dark an icon painted in the theme's colour
+    // shows the new colour, not the glyph drawn in the old one.
+    void aThemeSwitchDrawsTheNewColour()
+    {
+        AppTheme::apply(AppTheme::lightTheme());
+        const QRectF rect(6, 6, 20, 20);
+        const auto paint = [&](bool direct) {
+            QImage img(32, 32, QImage::Format_ARGB32_Premultiplied);
+            img.fill(Qt::white);
+            QPainter p(&img);
+            if (direct) {
+                p.setRenderHint(QPainter::TextAntialiasing);
+                p.setFont(Icons::font(IconFont::faSolid, 20));
+                p.setPen(AppTheme::textGray());
+                p.drawText(rect, Qt::AlignCenter, Icons::text(Fa::houseSolid));
+            } else {
+                Icons::paint(p, rect, Fa::houseSolid, AppTheme::textGray(), 20);
+            }
+            return img;
+        };
+        const QImage light = paint(false);
+        QCOMPARE(light, paint(true));
+        AppTheme::apply(AppTheme::darkTheme());
+        const QImage dark = paint(false);
+        AppTheme::apply(AppTheme::lightTheme());
+        QVERIFY(dark != light);
+        AppTheme::apply(AppTheme::darkTheme());
+        QCOMPARE(dark, paint(true));
+        AppTheme::apply(AppTheme::lightTheme());
     }
 };
 

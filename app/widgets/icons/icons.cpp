@@ -5,12 +5,16 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
+#include <QImage>
 #include <QIconEngine>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QRectF>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -60,6 +64,103 @@ private:
     IconGlyph m_glyph;
     QColor m_color;
 };
+
+// The glyph as text, centred in `rect`.
+void drawGlyphText(QPainter &painter, const QRectF &rect, const IconGlyph &glyph, const QColor &color, int size)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    QFont f = Icons::font(glyph.font, size);
+    // The free regular style lacks many glyphs: draw those from the solid one.
+    if (glyph.font == IconFont::faRegular && !QFontMetrics(f).inFontUcs4(uint(glyph.code)))
+        f = Icons::font(IconFont::faSolid, size);
+    painter.setFont(f);
+    painter.setPen(color);
+    painter.drawText(rect, Qt::AlignCenter, Icons::text(glyph));
+    painter.restore();
+}
+
+// A font that gives the icon font nothing of its own when resolved into it
+// (a slant, lines, spacing, capitals or stretch would change the glyph).
+bool plainFont(const QFont &f)
+{
+    return !f.italic() && !f.underline() && !f.strikeOut() && !f.overline() && f.letterSpacing() == 0
+           && f.wordSpacing() == 0 && f.capitalization() == QFont::MixedCase
+           && (f.stretch() == QFont::AnyStretch || f.stretch() == QFont::Unstretched);
+}
+
+// A glyph drawn in a rectangle of a size, at a fraction of a pixel from
+// the pixel grid, in a colour.
+struct GlyphKey
+{
+    IconFont font;
+    char32_t code;
+    int size;
+    quint64 color;
+    qreal width;
+    qreal height;
+    qreal fracX;
+    qreal fracY;
+    bool operator==(const GlyphKey &) const = default;
+};
+
+size_t qHash(const GlyphKey &k, size_t seed)
+{
+    return qHashMulti(seed, int(k.font), uint(k.code), k.size, k.color, k.width, k.height, k.fracX, k.fracY);
+}
+
+// Its ink, premultiplied, and where the ink starts from the rectangle's
+// pixel.
+struct DrawnGlyph
+{
+    QImage ink;
+    QPoint offset;
+};
+
+const DrawnGlyph &drawnGlyph(const GlyphKey &k)
+{
+    static QHash<GlyphKey, DrawnGlyph> drawn;
+    auto it = drawn.constFind(k);
+    if (it != drawn.cend())
+        return *it;
+    if (drawn.size() >= 2048)
+        drawn.clear();
+    // Room for ink beyond the rectangle, as drawText leaves it uncut.
+    const int pad = k.size + 2;
+    QImage image(int(std::ceil(k.width)) + 2 * pad + 1, int(std::ceil(k.height)) + 2 * pad + 1,
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.translate(pad + k.fracX, pad + k.fracY);
+        const QColor color = QColor::fromRgba64(QRgba64::fromRgba64(k.color));
+        drawGlyphText(p, QRectF(0, 0, k.width, k.height), {k.font, k.code}, color, k.size);
+    }
+    const int w = image.width();
+    const int h = image.height();
+    int left = w;
+    int right = -1;
+    int top = h;
+    int bottom = -1;
+    for (int y = 0; y < h; ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            if (line[x]) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    DrawnGlyph d;
+    if (right >= 0) {
+        const QRect box(QPoint(left, top), QPoint(right, bottom));
+        d.ink = image.copy(box);
+        d.offset = box.topLeft() - QPoint(pad, pad);
+    }
+    return *drawn.insert(k, d);
+}
 } // namespace
 
 QFont Icons::font(IconFont font, int pixelSize)
@@ -87,16 +188,26 @@ void Icons::paint(QPainter &painter, const QRectF &rect, const IconGlyph &glyph,
 {
     if (glyph.isNull())
         return;
-    painter.save();
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    QFont f = font(glyph.font, int(qRound(size)));
-    // The free regular style lacks many glyphs: draw those from the solid one.
-    if (glyph.font == IconFont::faRegular && !QFontMetrics(f).inFontUcs4(uint(glyph.code)))
-        f = font(IconFont::faSolid, int(qRound(size)));
-    painter.setFont(f);
-    painter.setPen(color);
-    painter.drawText(rect, Qt::AlignCenter, text(glyph));
-    painter.restore();
+    const int px = int(qRound(size));
+    const QTransform &t = painter.deviceTransform();
+    // A painter that only moves and blends as drawText does takes the glyph
+    // drawn before: its pixels are the same. (A clip drawn smooth covers
+    // the glyph's edge pixels in part, each differently.)
+    const bool blit = t.type() <= QTransform::TxTranslate && painter.opacity() == 1
+                      && painter.compositionMode() == QPainter::CompositionMode_SourceOver && painter.paintEngine()
+                      && painter.paintEngine()->type() == QPaintEngine::Raster && plainFont(painter.font())
+                      && !(painter.hasClipping() && painter.testRenderHint(QPainter::Antialiasing));
+    if (!blit) {
+        drawGlyphText(painter, rect, glyph, color, px);
+        return;
+    }
+    const QPointF device = t.map(rect.topLeft());
+    const QPointF whole(std::floor(device.x()), std::floor(device.y()));
+    const QPointF frac = device - whole;
+    const DrawnGlyph &drawn = drawnGlyph({glyph.font, glyph.code, px, quint64(color.rgba64()), rect.width(),
+                                          rect.height(), frac.x(), frac.y()});
+    if (!drawn.ink.isNull())
+        painter.drawImage(rect.topLeft() - frac + QPointF(drawn.offset), drawn.ink);
 }
 
 QPixmap Icons::pixmap(const IconGlyph &glyph, int size, const QColor &color, qreal devicePixelRatio)

@@ -205,15 +205,14 @@ void grupCiz(QPainter &p, const QRect &row, const Ofis::Kart &k, bool hover)
     f.setWeight(QFont::Bold);
     p.setFont(f);
     p.setPen(AppTheme::textDark());
-    const QFontMetrics fm(f);
     const QString sayi = QStringLiteral("(%1)").arg(k.sagMetin);
     QFont sf = f;
     sf.setWeight(QFont::Normal);
-    const int sayiW = QFontMetrics(sf).horizontalAdvance(sayi);
+    const int sayiW = MetinOlcusu::genislik(sf, sayi);
     const int baslikX = ikon.right() + 8;
     const int enFazla = std::max(0, row.right() - kOfisOlculer.kenarX - baslikX - sayiW - 8);
-    const QString baslik = fm.elidedText(k.baslik, Qt::ElideRight, enFazla);
-    const QRect metin(baslikX, row.top(), fm.horizontalAdvance(baslik), row.height());
+    const QString baslik = MetinOlcusu::kisaltilmis(f, k.baslik, Qt::ElideRight, enFazla);
+    const QRect metin(baslikX, row.top(), MetinOlcusu::genislik(f, baslik), row.height());
     MetinOlcusu::ciz(p, metin, Qt::AlignVCenter | Qt::AlignLeft, baslik);
     p.setFont(sf);
     p.setPen(gri);

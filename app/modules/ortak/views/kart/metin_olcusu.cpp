@@ -1,5 +1,7 @@
 #include "metin_olcusu.h"
 
+#include "theme/app_typography.h"
+
 #include <QFontMetrics>
 #include <QHash>
 #include <QPainter>
@@ -88,23 +90,24 @@ namespace MetinOlcusu {
 int genislik(const QFont &font, const QString &text)
 {
     static QHash<OlcuAnahtari, int> olculer;
-    return olculmus(olculer, {font, text}, [&] { return QFontMetrics(font).horizontalAdvance(text); });
+    const QFont f = AppTypography::withColorEmoji(font, text);
+    return olculmus(olculer, {f, text}, [&] { return QFontMetrics(f).horizontalAdvance(text); });
 }
 
 QString kisaltilmis(const QFont &font, const QString &text, Qt::TextElideMode mode, int width)
 {
     static QHash<OlcuAnahtari, QString> olculer;
-    return olculmus(olculer, {font, text, width, int(mode)}, [&] {
-        return QFontMetrics(font).elidedText(text, mode, width);
-    });
+    const QFont f = AppTypography::withColorEmoji(font, text);
+    return olculmus(olculer, {f, text, width, int(mode)}, [&] { return QFontMetrics(f).elidedText(text, mode, width); });
 }
 
 QStringList sarilmis(const QFont &font, const QString &text, int width, int most)
 {
     static QHash<OlcuAnahtari, QStringList> olculer;
-    return olculmus(olculer, {font, text, width, most}, [&] {
+    const QFont f = AppTypography::withColorEmoji(font, text);
+    return olculmus(olculer, {f, text, width, most}, [&] {
         QStringList out;
-        QTextLayout layout(text, font);
+        QTextLayout layout(text, f);
         layout.beginLayout();
         for (int i = 0; i < most; ++i) {
             QTextLine line = layout.createLine();
@@ -112,7 +115,7 @@ QStringList sarilmis(const QFont &font, const QString &text, int width, int most
                 break;
             line.setLineWidth(width);
             if (i == most - 1) {
-                out << QFontMetrics(font).elidedText(text.mid(line.textStart()).simplified(), Qt::ElideRight, width);
+                out << QFontMetrics(f).elidedText(text.mid(line.textStart()).simplified(), Qt::ElideRight, width);
                 break;
             }
             out << text.mid(line.textStart(), line.textLength()).trimmed();
@@ -124,14 +127,22 @@ QStringList sarilmis(const QFont &font, const QString &text, int width, int most
 
 void ciz(QPainter &p, const QRect &r, int flags, const QString &text)
 {
+    const QFont f = AppTypography::withColorEmoji(p.font(), text);
     if (!duzSatir(p, flags, text)) {
+        const bool emojili = f.families().size() != p.font().families().size();
+        if (emojili) {
+            p.save();
+            p.setFont(f);
+        }
         p.drawText(r, flags, text);
+        if (emojili)
+            p.restore();
         return;
     }
     if (!p.isActive() || p.pen().style() == Qt::NoPen)
         return;
     static QHash<OlcuAnahtari, DiziliSatir> satirlar;
-    const DiziliSatir d = olculmus(satirlar, {p.font(), text}, [&] { return diz(p.font(), text); });
+    const DiziliSatir d = olculmus(satirlar, {f, text}, [&] { return diz(f, text); });
     if (d.layout->lineCount() == 0)
         return;
     qreal yoff = 0;

@@ -10,6 +10,8 @@ class QRect;
 // Text measures the painted cards take on every paint, measured once per
 // font, text and width: a page opened again paints the same texts, and
 // shaping them (an emoji's picture decoded for its width) is most of a card.
+// A text holding a colour emoji is measured and drawn in its font naming the
+// emoji font (`AppTypography::withColorEmoji(font, text)`): the same glyphs.
 namespace MetinOlcusu {
 
 // The advance of `text` in `font`.
