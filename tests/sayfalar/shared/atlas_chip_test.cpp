@@ -151,6 +151,8 @@ private Q_SLOTS:
         QCOMPARE(pair.chip->sizeHint(), pair.sheet->sizeHint());
         QCOMPARE(pair.chip->minimumSizeHint(), pair.sheet->minimumSizeHint());
         QCOMPARE(pair.chip->size(), pair.sheet->size());
+        // Its widget keeps the kit's font size under the button rules.
+        QCOMPARE(pair.chip->font().pixelSize(), pair.sheet->font().pixelSize());
         const QSize own = pair.chip->sizeHint();
         for (const QSize size : {own, QSize(own.width() / 2, own.height()), QSize(own.width() + 37, own.height() + 3),
                                  QSize(24, 24)}) {
