@@ -268,6 +268,9 @@ QString buildStyleSheet(const AppColors &c, const QColor &primary, bool dark)
     s << QStringLiteral("QLineEdit[compact=\"true\"] { padding: 0px 10px; border-radius: 10px;"
                         " font-size: 14px; }")
       << QStringLiteral("QLineEdit[compact=\"true\"]:focus { padding: 0px 9px; }");
+    // The filter chip paints itself in its own font; its widget keeps the
+    // kit's 12 px, not the button rules' 16 px.
+    s << QStringLiteral("AtlasChip { font-size: 12px; font-weight: 600; }");
     return s.join(u'\n');
 }
 

@@ -141,6 +141,15 @@ QString ThemeRestyle::restyled(const QString &sheet, const Palette &from, const 
     return last == 0 ? sheet : out + sheet.mid(last);
 }
 
+QColor ThemeRestyle::restyledColor(const QColor &c, bool text, const Palette &from, const Palette &to)
+{
+    if (!from.colors || !to.colors)
+        return c;
+    // As a sheet holds it: eight bits a channel.
+    const QColor held = QColor::fromRgba(c.rgba());
+    return QColor::fromRgba(build(from, to, text).map(held).value_or(held).rgba());
+}
+
 void ThemeRestyle::restyleWidgets(const Palette &from, const Palette &to)
 {
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
@@ -148,8 +157,11 @@ void ThemeRestyle::restyleWidgets(const Palette &from, const Palette &to)
     const QWidgetList widgets = QApplication::allWidgets();
     for (QWidget *w : widgets) {
         const QString sheet = w->styleSheet();
-        if (sheet.isEmpty())
+        if (sheet.isEmpty()) {
+            if (auto *painted = dynamic_cast<Painted *>(w))
+                painted->restyle(from, to);
             continue;
+        }
         const QString changed = restyled(sheet, from, to);
         if (changed != sheet)
             w->setStyleSheet(changed);

@@ -1,5 +1,5 @@
 // Pictures of thirty-five back-office pages of the institution home over the
-// scenario service (and of twenty-one pages switched to from another, as a
+// scenario service (and of twenty-four pages switched to from another, as a
 // visit makes them), each at 500, 900 and 1400 px, written as
 // <NUVELA_SCREENSHOTS>/<name>_<width>.png. One build writes the same pixels
 // on every run (a fixed clock, no animations, no cursor blink, the program's
@@ -146,6 +146,8 @@ const QList<Resim> &resimler()
         {"sinav_takvimi", 23, {}},
         {"belgeler", 36, {}},
         {"mufredat", 38, {}},
+        {"toplantilar", 37, {}},
+        {"kariyer_staj", 52, {}},
         {"gecis_dashboard", 0, {}, false, true},
         {"gecis_kullanici_yonetimi", 1, {}, false, true},
         {"gecis_profil", 3, {}, false, true},
@@ -167,6 +169,9 @@ const QList<Resim> &resimler()
         {"gecis_finans_ozet", 34, {}, false, true},
         {"gecis_lgs_deneme", 57, {}, false, true},
         {"gecis_sinif_duzeyleri", 58, {}, false, true},
+        {"gecis_ders_programi", 20, {}, false, true},
+        {"gecis_araclar", 43, {}, false, true},
+        {"gecis_harcamalar", 51, {}, false, true},
         // An exam chosen from the list (or the strip): its ranking shown. Last,
         // as the choice stays with the controller.
         {"secili_deneme_sonuclari", 15,

@@ -3182,7 +3182,7 @@ private Q_SLOTS:
     }
 
     // A filter chip made in its colour and tint looks as one given them after:
-    // its sheet, icon and state, chosen or not, then chosen the other way.
+    // its size, picture, icon and state, chosen or not, then chosen the other way.
     void filterChipMadeInItsColour_data()
     {
         QTest::addColumn<bool>("secili");
@@ -3198,12 +3198,18 @@ private Q_SLOTS:
         AtlasChip sonradan(QStringLiteral("Gıda"), secili, &ust, MaterialIcon::payments);
         sonradan.setAccent(Renkler::yesil);
         sonradan.setTinted(true);
-        QCOMPARE(cip->styleSheet(), sonradan.styleSheet());
+        const auto ayniGorunur = [&] {
+            QCOMPARE(cip->sizeHint(), sonradan.sizeHint());
+            cip->resize(cip->sizeHint());
+            sonradan.resize(cip->sizeHint());
+            QCOMPARE(cip->grab().toImage(), sonradan.grab().toImage());
+        };
+        ayniGorunur();
         QCOMPARE(cip->isSelected(), secili);
         QCOMPARE(cip->icon().pixmap(16).toImage(), sonradan.icon().pixmap(16).toImage());
         cip->setSelected(!secili);
         sonradan.setSelected(!secili);
-        QCOMPARE(cip->styleSheet(), sonradan.styleSheet());
+        ayniGorunur();
     }
 
     // A header card whose look the page works out is styled as often as one

@@ -9,6 +9,7 @@
 #include "theme/kurum_design.h"
 #include "theme/platform_appearance.h"
 #include "theme/theme_controller.h"
+#include "theme/theme_restyle.h"
 #include "widgets/icons/app_fonts.h"
 
 #include <QApplication>
@@ -293,6 +294,51 @@ private Q_SLOTS:
             QStringLiteral("color: %1; font-size: 20px;").arg(AppTheme::css(light.textPrimary)));
         QVERIFY(card->styleSheet().startsWith(
             QStringLiteral("#kart { background: %1;").arg(AppTheme::css(light.surface))));
+    }
+
+    // A widget that paints itself without a sheet is handed the change of
+    // mode, and its colours turn as the same colours of a sheet turn: text
+    // as text, fills and borders as surfaces, see-through ones keeping
+    // their alpha, foreign ones staying.
+    void modeChangeRecoloursPaintedWidgets()
+    {
+        struct RestyleProbe : QWidget, ThemeRestyle::Painted
+        {
+            QList<QColor> text, fill;
+            int changes = 0;
+            void restyle(const ThemeRestyle::Palette &from, const ThemeRestyle::Palette &to) override
+            {
+                ++changes;
+                for (QColor &c : text)
+                    c = ThemeRestyle::restyledColor(c, true, from, to);
+                for (QColor &c : fill)
+                    c = ThemeRestyle::restyledColor(c, false, from, to);
+            }
+        };
+        AppTheme::apply(AppTheme::lightTheme());
+        const AppColors &light = AppColors::light();
+        const QList<QColor> colours{light.textBody, light.card, light.borderStrong, withOpacity(light.surface, 0.3),
+                                    QColor::fromRgb(0xFF123456), QColor(Qt::white)};
+        RestyleProbe probe;
+        probe.text = probe.fill = colours;
+        QWidget sheet;
+        QString css;
+        for (const QColor &c : colours)
+            css += QStringLiteral("QLabel { color: %1; background: %1; } ").arg(AppTheme::css(c));
+        sheet.setStyleSheet(css);
+        AppTheme::apply(AppTheme::darkTheme());
+        QCOMPARE(probe.changes, 1);
+        QString expected;
+        for (int i = 0; i < colours.size(); ++i)
+            expected += QStringLiteral("QLabel { color: %1; background: %2; } ")
+                            .arg(AppTheme::css(probe.text[i]), AppTheme::css(probe.fill[i]));
+        QCOMPARE(sheet.styleSheet(), expected);
+        QCOMPARE(probe.text[0].rgba(), AppColors::dark().textBody.rgba());
+        QCOMPARE(probe.fill[1].rgba(), AppColors::dark().card.rgba());
+        QCOMPARE(probe.fill[4].rgba(), 0xFF123456u);
+        AppTheme::apply(AppTheme::lightTheme());
+        QCOMPARE(probe.changes, 2);
+        QCOMPARE(probe.text[0].rgba(), light.textBody.rgba());
     }
 
     // A flat button is a text button: no fill behind its own text colour.

@@ -9,12 +9,17 @@
 #include "widgets/responsive/widget_breakpoints.h"
 
 #include <QEvent>
+#include <QFontMetrics>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 #include <QProgressBar>
 #include <QScrollArea>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 #include <QVBoxLayout>
 
 namespace {
@@ -316,6 +321,96 @@ void framePage(QWidget *page, QWidget *body, const QString &title, bool embedded
 
 } // namespace AtlasUi
 
+namespace {
+// The chip's box as its sheet gave it: padding, the least content height
+// and the corners' radius.
+constexpr int kChipPadX = 12;
+constexpr int kChipPadY = 5;
+constexpr int kChipMinContent = 18;
+constexpr int kChipRadius = 15;
+// The gap QPushButton leaves between its icon and its text.
+constexpr int kChipIconGap = 4;
+
+QFont chipFont(bool bold)
+{
+    QFont f = AppTypography::font(12, 600);
+    if (bold)
+        f.setWeight(QFont::Bold);
+    return f;
+}
+
+// The text's box in the chip's font, as QPushButton measures it (the
+// mnemonic shown), kept for the program: every push measures the same texts.
+QSize chipTextSize(bool bold, const QString &text)
+{
+    static QHash<QString, QSize> kept[2];
+    QHash<QString, QSize> &sizes = kept[bold ? 1 : 0];
+    if (const auto it = sizes.constFind(text); it != sizes.cend())
+        return *it;
+    if (sizes.size() >= 4096)
+        sizes.clear();
+    const QSize size = QFontMetrics(chipFont(bold))
+                           .size(Qt::TextShowMnemonic, text.isEmpty() ? QStringLiteral("XXXX") : text);
+    sizes.insert(text, size);
+    return size;
+}
+
+// The fill's outline, through the middle of the border (radius `r` > 0).
+QPainterPath chipFillPath(int w, int h, int b, qreal r)
+{
+    const qreal half = b / 2.0;
+    const qreal d = 2 * r - b;
+    QPainterPath path;
+    path.moveTo(r, half);
+    path.lineTo(w - r, half);
+    path.arcTo(w - 2 * r + half, half, d, d, 90, -90);
+    path.lineTo(w - half, h - r);
+    path.arcTo(w - 2 * r + half, h - 2 * r + half, d, d, 0, -90);
+    path.lineTo(r, h - half);
+    path.arcTo(half, h - 2 * r + half, d, d, 270, -90);
+    path.lineTo(half, r);
+    path.arcTo(half, half, d, d, 180, -90);
+    path.closeSubpath();
+    return path;
+}
+
+// One side of the border: its straight part, then its two eighths of the
+// corners' arcs on either end (start angles in degrees, as drawArc takes
+// them in sixteenths), the order the sheet draws them in.
+struct ChipEdge
+{
+    QRectF straight;
+    QPointF arcs[2]; // the arcs' boxes' top left corners
+    int starts[2];
+    int spans[2];
+};
+
+void drawChipBorder(QPainter &p, int w, int h, int b, qreal r, const QColor &color)
+{
+    const qreal half = b / 2.0;
+    const qreal d = 2 * r - b;
+    // Bottom, right, left, top.
+    const ChipEdge edges[] = {
+        {QRectF(r, h - b, w - 2 * r, b), {{half, h - 2 * r + half}, {w - 2 * r + half, h - 2 * r + half}}, {-90, -90}, {-45, 45}},
+        {QRectF(w - b, r, b, h - 2 * r), {{w - 2 * r + half, half}, {w - 2 * r + half, h - 2 * r + half}}, {45, 315}, {-45, 45}},
+        {QRectF(0, r, b, h - 2 * r), {{half, half}, {half, h - 2 * r + half}}, {135, 180}, {45, 45}},
+        {QRectF(r, 0, w - 2 * r, b), {{half, half}, {w - 2 * r + half, half}}, {135, 45}, {-45, 45}},
+    };
+    QPen pen(color, b, Qt::SolidLine, Qt::SquareCap);
+    for (const ChipEdge &e : edges) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(color);
+        p.drawRect(e.straight);
+        if (r <= 0)
+            continue;
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        for (int i = 0; i < 2; ++i)
+            p.drawArc(QRectF(e.arcs[i], QSizeF(d, d)), e.starts[i] * 16, e.spans[i] * 16);
+    }
+}
+} // namespace
+
 AtlasChip::AtlasChip(const QString &text, bool selected, QWidget *parent, const IconGlyph &glyph)
     : AtlasChip(text, selected, QColor(), false, parent, glyph)
 {
@@ -362,18 +457,116 @@ void AtlasChip::applyStyle()
     const QColor fg = m_selected ? QColor(Qt::white) : m_tinted ? accent : AppTheme::textBody();
     if (!m_glyph.isNull())
         setIcon(Icons::icon(m_glyph, fg));
-    const QColor bg = m_selected ? accent : m_tinted ? withOpacity(accent, 0.10) : c.card;
-    const QColor border = m_selected ? accent
-                          : m_tinted ? withOpacity(accent, 0.30)
-                                     : c.borderStrong;
-    // The font in the sheet too: the application's button rule would write
-    // over the one set on the widget.
-    setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: %4px solid %3; "
-                                 "border-radius: 15px; padding: 5px 12px; min-height: 18px;"
-                                 " font-size: 12px; font-weight: %5; }")
-                      .arg(AppTheme::css(bg), AppTheme::css(fg), AppTheme::css(border))
-                      .arg(m_selected && m_tinted ? 2 : 1)
-                      .arg(m_selected && m_tinted ? 700 : 600));
+    // Eight bits a channel, as a sheet held them.
+    m_fill = QColor::fromRgba((m_selected ? accent : m_tinted ? withOpacity(accent, 0.10) : c.card).rgba());
+    m_text = QColor::fromRgba(fg.rgba());
+    m_border = QColor::fromRgba((m_selected  ? accent
+                                 : m_tinted ? withOpacity(accent, 0.30)
+                                            : c.borderStrong)
+                                    .rgba());
+    const int border = strong() ? 2 : 1;
+    setMinimumHeight(kChipMinContent + 2 * (kChipPadY + border));
+    updateGeometry();
+    update();
+}
+
+QSize AtlasChip::sizeHint() const
+{
+    const int border = strong() ? 2 : 1;
+    int w = 0;
+    int h = 0;
+    if (!icon().isNull()) {
+        const QSize is = iconSize();
+        w = is.width() + kChipIconGap;
+        h = is.height();
+    }
+    const QSize t = chipTextSize(strong(), text());
+    if (!text().isEmpty() || !w)
+        w += t.width();
+    if (!text().isEmpty() || !h)
+        h = std::max(h, t.height());
+    return {w + 2 * (kChipPadX + border), std::max(h, kChipMinContent) + 2 * (kChipPadY + border)};
+}
+
+QSize AtlasChip::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void AtlasChip::restyle(const ThemeRestyle::Palette &from, const ThemeRestyle::Palette &to)
+{
+    m_fill = ThemeRestyle::restyledColor(m_fill, false, from, to);
+    m_border = ThemeRestyle::restyledColor(m_border, false, from, to);
+    m_text = ThemeRestyle::restyledColor(m_text, true, from, to);
+    update();
+}
+
+void AtlasChip::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const int w = width();
+    const int h = height();
+    const int border = strong() ? 2 : 1;
+    // The corners as the sheet's box gives them: none when they do not fit.
+    const qreal r = 2 * kChipRadius <= w && 2 * kChipRadius <= h ? kChipRadius : 0;
+    p.setRenderHint(QPainter::Antialiasing, r > 0);
+    if (r > 0)
+        p.fillPath(chipFillPath(w, h, border, r), m_fill);
+    else
+        p.fillRect(rect(), m_fill);
+    p.setRenderHint(QPainter::Antialiasing);
+    drawChipBorder(p, w, h, border, r, m_border);
+    p.setRenderHint(QPainter::Antialiasing, false);
+
+    const QRect inside = rect().adjusted(kChipPadX + border, kChipPadY + border, -(kChipPadX + border),
+                                         -(kChipPadY + border));
+    QRect textRect = inside;
+    int flags = Qt::AlignVCenter | Qt::TextShowMnemonic;
+    if (text().contains(u'&')) {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this))
+            flags |= Qt::TextHideMnemonic;
+    }
+    QPoint shift;
+    if (isDown() || isChecked())
+        shift = QPoint(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, nullptr, this),
+                       style()->pixelMetric(QStyle::PM_ButtonShiftVertical, nullptr, this));
+    if (!icon().isNull()) {
+        const QIcon::Mode mode = !isEnabled() ? QIcon::Disabled : hasFocus() ? QIcon::Active : QIcon::Normal;
+        const QPixmap pixmap = icon().pixmap(iconSize(), devicePixelRatio(), mode,
+                                             isChecked() ? QIcon::On : QIcon::Off);
+        const int pw = int(pixmap.width() / pixmap.devicePixelRatio());
+        const int ph = int(pixmap.height() / pixmap.devicePixelRatio());
+        int labelWidth = pw;
+        if (!text().isEmpty())
+            labelWidth += chipTextSize(strong(), text()).width() + kChipIconGap;
+        QRect iconRect(inside.x() + (inside.width() - labelWidth) / 2, inside.y() + (inside.height() - ph) / 2,
+                       pw, ph);
+        iconRect = QStyle::visualRect(layoutDirection(), inside, iconRect);
+        if (layoutDirection() == Qt::RightToLeft) {
+            flags |= Qt::AlignRight;
+            textRect.setRight(iconRect.left() - kChipIconGap / 2);
+        } else {
+            flags |= Qt::AlignLeft;
+            textRect.setLeft(iconRect.left() + iconRect.width() + kChipIconGap / 2);
+        }
+        p.drawPixmap(iconRect.translated(shift), pixmap);
+    } else {
+        flags |= Qt::AlignHCenter;
+    }
+    if (!text().isEmpty()) {
+        p.setFont(chipFont(strong()));
+        p.setPen(m_text);
+        p.drawText(textRect.translated(shift), flags, text());
+    }
+
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = inside;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    }
 }
 
 AtlasSquareButton::AtlasSquareButton(const IconGlyph &glyph,

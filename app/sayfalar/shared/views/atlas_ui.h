@@ -1,5 +1,6 @@
 #pragma once
 
+#include "theme/theme_restyle.h"
 #include "widgets/decorated_box.h"
 #include "widgets/icons/icons.h"
 
@@ -95,8 +96,11 @@ void framePage(QWidget *page, QWidget *body, const QString &title, bool embedded
 
 } // namespace AtlasUi
 
-// A rounded pill that is filled with the primary blue while selected.
-class AtlasChip : public QPushButton
+// A rounded pill that is filled with the primary blue while selected. It
+// paints itself and reports its own size, without a style sheet of its own:
+// a page holds dozens of them, and a sheet each was parsed and polished on
+// every push. A change of mode maps its colours as a sheet's would be.
+class AtlasChip : public QPushButton, public ThemeRestyle::Painted
 {
     Q_OBJECT
 public:
@@ -104,7 +108,7 @@ public:
               bool selected,
               QWidget *parent = nullptr,
               const IconGlyph &glyph = {});
-    // In `accent`, tinted or not, from the start: its sheet is written once.
+    // In `accent`, tinted or not, from the start: its look is worked out once.
     AtlasChip(const QString &text,
               bool selected,
               const QColor &accent,
@@ -117,13 +121,24 @@ public:
     void setAccent(const QColor &color);
     // Unselected, the accent at 10 % with a 30 % border and text in the accent.
     void setTinted(bool tinted);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    void restyle(const ThemeRestyle::Palette &from, const ThemeRestyle::Palette &to) override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void applyStyle();
+    // 2 px border and bold text while chosen and tinted, else 1 px and semi-bold.
+    bool strong() const { return m_selected && m_tinted; }
     bool m_selected;
     IconGlyph m_glyph;
     QColor m_accent;
     bool m_tinted = false;
+    QColor m_fill;
+    QColor m_text;
+    QColor m_border;
 };
 
 // A square button with a glyph, filled or plain (the filter buttons).
