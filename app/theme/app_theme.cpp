@@ -268,6 +268,9 @@ QString buildStyleSheet(const AppColors &c, const QColor &primary, bool dark)
              .arg(css(c.textMuted))
       << QStringLiteral("#kurumKullaniciYonetimi > QTabBar::tab:selected { color: #00695C;"
                         " font-weight: 700; border-bottom: 3px solid #00695C; }");
+    // The students' floating button, in the institution's leaf green.
+    s << QStringLiteral("QPushButton#ogrenciFab { background: #99C45B; color: white; border: none;"
+                        " border-radius: 22px; padding: 0 20px; min-height: 44px; font-weight: 700; }");
     // The breadcrumb trail of a role home's top bar: the current page stands out.
     s << QStringLiteral("QToolButton#topBarCrumb { border: none; padding: 0; color: %1; }")
              .arg(css(c.textMuted))
