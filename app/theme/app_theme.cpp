@@ -259,6 +259,18 @@ QString buildStyleSheet(const AppColors &c, const QColor &primary, bool dark)
                         " border-radius: 8px; padding: 6px; }")
       << QStringLiteral("#appShellActions QToolButton:hover { background: rgba(255, 255, 255, 46); }")
       << QStringLiteral("#appShellActions QToolButton:pressed { background: rgba(255, 255, 255, 72); }");
+    // User management's tabs: grey texts, the chosen one bold in the
+    // institution's green over a bar of it. Matched through the page, named
+    // before the bar is made: the bar measures its tabs while it is made,
+    // before a name of its own would count.
+    s << QStringLiteral("#kurumKullaniciYonetimi > QTabBar::tab { padding: 10px 4px; color: %1;"
+                        " border: none; border-bottom: 3px solid transparent; }")
+             .arg(css(c.textMuted))
+      << QStringLiteral("#kurumKullaniciYonetimi > QTabBar::tab:selected { color: #00695C;"
+                        " font-weight: 700; border-bottom: 3px solid #00695C; }");
+    // The students' floating button, in the institution's leaf green.
+    s << QStringLiteral("QPushButton#ogrenciFab { background: #99C45B; color: white; border: none;"
+                        " border-radius: 22px; padding: 0 20px; min-height: 44px; font-weight: 700; }");
     // The breadcrumb trail of a role home's top bar: the current page stands out.
     s << QStringLiteral("QToolButton#topBarCrumb { border: none; padding: 0; color: %1; }")
              .arg(css(c.textMuted))

@@ -19,7 +19,9 @@
 #include "modules/kurum/views/kullanici_yonetimi/ogrenci_list_model.h"
 #include "modules/kurum/views/kullanici_yonetimi/sehir_ilce_secici.h"
 #include "modules/kurum/views/kullanici_yonetimi/text_utils.h"
+#include "modules/kurum/views/kurum_ui.h"
 #include "services/diyanet_location_service.h"
+#include "theme/app_theme.h"
 #include "widgets/busy_button.h"
 #include "widgets/date_picker.h"
 #include "widgets/overlay/dialog_driver.h"
@@ -264,6 +266,25 @@ private Q_SLOTS:
             QVERIFY(!OgrenciKarti::from(Json{{"id", 1}, {"is_online", value}}, now).online);
         QCOMPARE(OgrenciKarti::from(Json{{"id", 1}, {"is_online", true}}, now).sonGorulme,
                  QStringLiteral("Çevrimiçi"));
+    }
+
+    // The floating button is a leaf-green pill 44 px high with a bold label
+    // in both modes, after a switch to dark and back.
+    void floatingButtonKeepsItsLookInBothModes()
+    {
+        AppTheme::apply(AppTheme::lightTheme());
+        KurumOgrencilerGelismisView view(true);
+        view.resize(900, 800);
+        view.show();
+        QPushButton *fab = view.fab();
+        for (const bool dark : {false, true, false}) {
+            AppTheme::apply(dark ? AppTheme::darkTheme() : AppTheme::lightTheme());
+            QTRY_COMPARE(fab->height(), 44);
+            QVERIFY(fab->font().bold());
+            const QImage image = fab->grab().toImage();
+            QCOMPARE(image.pixelColor(12, image.height() / 2).rgb(), KurumUi::leaf().rgb());
+            QCOMPARE(fab->palette().color(QPalette::ButtonText).rgb(), QColor(Qt::white).rgb());
+        }
     }
 
     // The cards of the scenario's students; ticking one turns the floating

@@ -912,6 +912,49 @@ private Q_SLOTS:
         AppTheme::apply(AppTheme::lightTheme());
     }
 
+    // The tab bar's look: as high as its tabs, the chosen one over a bar of
+    // the institution's green, the others without one and written in the
+    // mode's grey, in both modes and after a switch back.
+    void userManagementTabsFollowTheMode()
+    {
+        AppTheme::apply(AppTheme::lightTheme());
+        KurumKullaniciYonetimiView page;
+        page.resize(900, 800);
+        page.show();
+        auto *tabs = page.findChild<QTabBar *>(QStringLiteral("kullaniciSekmeleri"));
+        QVERIFY(tabs);
+        QCOMPARE(tabs->currentIndex(), 0);
+        // Measured with its rules: as high as its tabs.
+        QCOMPARE(tabs->height(), tabs->tabRect(0).height());
+        const auto check = [tabs] {
+            const QImage image = tabs->grab().toImage();
+            const QRect chosen = tabs->tabRect(0);
+            const QRect other = tabs->tabRect(1);
+            const QRgb green = QColor::fromRgba(0xFF00695C).rgb();
+            const int bar = std::min(chosen.bottom(), image.height() - 1) - 1;
+            if (image.pixelColor(chosen.center().x(), bar).rgb() != green
+                || image.pixelColor(other.center().x(), bar).rgb() == green)
+                return false;
+            bool grey = false;
+            for (int y = other.top(); y < image.height() && !grey; ++y) {
+                for (int x = other.left(); x <= other.right() && !grey; ++x)
+                    grey = image.pixelColor(x, y).rgb() == AppTheme::textGray().rgb();
+            }
+            return grey;
+        };
+        QVERIFY(check());
+        auto theme = Di::instance().put(makeController<ThemeController>());
+        theme->setThemeMode(ThemeMode::light);
+        AppTheme::follow(*theme);
+        theme->setThemeMode(ThemeMode::dark);
+        QVERIFY(AppTheme::isDark());
+        QVERIFY(check());
+        theme->setThemeMode(ThemeMode::light);
+        QVERIFY(check());
+        Di::instance().remove<ThemeController>();
+        AppTheme::apply(AppTheme::lightTheme());
+    }
+
     // The student screen offers no custom tag chips and names its line its own way.
     void studentScreenUsesTheSameBand()
     {

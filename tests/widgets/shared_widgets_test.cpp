@@ -6,6 +6,7 @@
 #include "theme/app_theme.h"
 #include "widgets/auth_widgets.h"
 #include "widgets/blog_image.h"
+#include "widgets/card_box.h"
 #include "widgets/empty_state.h"
 #include "widgets/hover_card.h"
 #include "widgets/icon_tab_bar.h"
@@ -28,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QNetworkAccessManager>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
@@ -436,6 +438,43 @@ private Q_SLOTS:
     // A stat card writes its number in the text colour, or as an option in
     // the card's own colour, and its label in the muted text colour, through
     // a change of mode as well; by palettes, with no sheets of their own.
+    // A card box fills itself in the card colour of the mode in use (read
+    // when it paints, so a switch of mode shows), square or with its corners
+    // left out, and a painter asked to fills a rect the same way.
+    void cardBoxTakesTheModesCardColour_data()
+    {
+        QTest::addColumn<double>("radius");
+        QTest::newRow("square") << 0.0;
+        QTest::newRow("rounded") << 14.0;
+    }
+    void cardBoxTakesTheModesCardColour()
+    {
+        QFETCH(double, radius);
+        const ScopedLightTheme light;
+        QWidget host;
+        host.resize(140, 80);
+        auto *box = new CardBox(radius, &host);
+        box->setGeometry(10, 10, 120, 60);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QCOMPARE(box->radius(), radius);
+        for (const bool dark : {true, false}) {
+            AppTheme::apply(dark ? AppTheme::darkTheme() : AppTheme::lightTheme());
+            const QImage image = box->grab().toImage();
+            QCOMPARE(image.pixelColor(60, 30).rgb(), AppTheme::cardColor().rgb());
+            // Outside a rounded box the grab shows what stands under it.
+            const QColor corner = image.pixelColor(0, 0);
+            QCOMPARE(corner.rgb() == AppTheme::cardColor().rgb(), radius == 0);
+            QImage painted(image.size(), image.format());
+            painted.fill(corner);
+            {
+                QPainter p(&painted);
+                CardBox::paint(p, QRectF(painted.rect()), radius);
+            }
+            QCOMPARE(painted, image);
+        }
+    }
+
     void statCardNumberColour_data()
     {
         QTest::addColumn<bool>("inCardColor");

@@ -16,7 +16,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -34,14 +33,11 @@ QColor cipRengi(const Json &row, std::string_view key)
 } // namespace
 
 FiltreCipleri::FiltreCipleri(const QColor &vurgu, const QString &onEk, QWidget *parent)
-    : QWidget(parent)
+    : CardBox(0, parent)
     , m_vurgu(vurgu)
     , m_onEk(onEk)
 {
     setObjectName(QStringLiteral("filtreBandi"));
-    // Painted in the card colour of the mode in use: a sheet of the band's
-    // own restyled its whole tree at every visit.
-    connect(AppTheme::notifier(), &ThemeNotifier::changed, this, qOverload<>(&QWidget::update));
     m_kolon = new QVBoxLayout(this);
     m_kolon->setContentsMargins(0, 6, 0, 6);
     m_kolon->setSpacing(4);
@@ -51,11 +47,6 @@ FiltreCipleri::FiltreCipleri(const QColor &vurgu, const QString &onEk, QWidget *
     m_cipler = new QHBoxLayout(row);
     m_cipler->setContentsMargins(12, 0, 12, 0);
     m_cipler->setSpacing(8);
-}
-
-void FiltreCipleri::paintEvent(QPaintEvent *)
-{
-    QPainter(this).fillRect(rect(), AppTheme::cardColor());
 }
 
 // The filter line, made when a filter is first set; under the chips' row and

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/json.h"
+#include "widgets/card_box.h"
 
 #include <QColor>
 #include <QList>
-#include <QWidget>
 
 #include <optional>
 
@@ -17,7 +17,7 @@ class QVBoxLayout;
 // the groups, the built-in tags, the custom tags) and, while a filter is
 // set, the "Filtre" line with "Temizle". The screen says what is set and
 // does what a chip asks.
-class FiltreCipleri : public QWidget
+class FiltreCipleri : public CardBox
 {
     Q_OBJECT
 public:
@@ -44,9 +44,6 @@ Q_SIGNALS:
     void grupSecildi(const QString &ad);
     void etiketSecildi(const QString &kod);
     void temizleSecildi();
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
 
 private:
     void filtreSatiri();

@@ -9,14 +9,12 @@
 #include "modules/kurum/views/kurum_ui.h"
 #include "theme/app_colors.h"
 #include "theme/app_theme.h"
-#include "theme/box_decoration.h"
+#include "widgets/card_box.h"
 #include "widgets/icons/icons.h"
 #include "widgets/themed_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -27,26 +25,6 @@ struct Sekme
     const char *label;
     const char *rol;
     const char *key;
-};
-
-// The header's card, painted as its sheet drew it: the card colour of the
-// mode in use, rounded by 14 px.
-class KullaniciBasligi : public QWidget
-{
-public:
-    KullaniciBasligi()
-    {
-        connect(AppTheme::notifier(), &ThemeNotifier::changed, this, qOverload<>(&QWidget::update));
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.fillPath(BoxPainter::roundedPath(QRectF(rect()), 14, BoxDecoration::all),
-                   AppTheme::cardColor());
-    }
 };
 
 constexpr Sekme kSekmeler[] = {
@@ -66,21 +44,28 @@ KurumKullaniciYonetimiView::KurumKullaniciYonetimiView(int initialTab, QWidget *
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    auto *header = new KullaniciBasligi;
+    // Made where they stand, from the page down: moved in, the header's and
+    // the tab bar's trees were styled again.
+    auto *headerHost = new QWidget(this);
+    auto *hh = new QVBoxLayout(headerHost);
+    hh->setContentsMargins(12, 12, 12, 6);
+    // The card colour of the mode in use, rounded by 14 px.
+    auto *header = new CardBox(14, headerHost);
     header->setObjectName(QStringLiteral("kullaniciYonetimiBaslik"));
+    hh->addWidget(header);
     auto *headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(16, 12, 16, 12);
-    auto *icon = new QLabel;
+    auto *icon = new QLabel(header);
     icon->setPixmap(Icons::pixmap(Fa::users, 28, KurumUi::green()));
     headerRow->addWidget(icon);
     auto *texts = new QVBoxLayout;
-    auto *title = new QLabel(QStringLiteral("Kullanıcı Yönetimi"));
+    auto *title = new QLabel(QStringLiteral("Kullanıcı Yönetimi"), header);
     QFont titleFont;
     titleFont.setPixelSize(18);
     titleFont.setWeight(QFont::Bold);
     title->setFont(titleFont);
     texts->addWidget(title);
-    m_count = new QLabel;
+    m_count = new QLabel(header);
     m_count->setObjectName(QStringLiteral("kullaniciSayisi"));
     texts->addWidget(m_count);
     // Palettes of the mode in use, not sheets of their own: those restyled
@@ -92,29 +77,24 @@ KurumKullaniciYonetimiView::KurumKullaniciYonetimiView(int initialTab, QWidget *
     colours();
     connect(AppTheme::notifier(), &ThemeNotifier::changed, this, colours);
     headerRow->addLayout(texts, 1);
-    auto *headerHost = new QWidget;
-    auto *hh = new QVBoxLayout(headerHost);
-    hh->setContentsMargins(12, 12, 12, 6);
-    hh->addWidget(header);
     column->addWidget(headerHost);
 
-    m_tabs = new QTabBar;
+    // Its tabs' look is in the application's sheet, under the page's name.
+    m_tabs = new QTabBar(this);
     m_tabs->setObjectName(QStringLiteral("kullaniciSekmeleri"));
     m_tabs->setExpanding(true);
     m_tabs->setDrawBase(false);
     m_tabs->setDocumentMode(true);
-    for (const Sekme &s : kSekmeler)
-        m_tabs->addTab(QString::fromUtf8(s.label));
-    m_tabs->setStyleSheet(
-        QStringLiteral("QTabBar::tab { padding: 10px 4px; color: %1; "
-                       "border: none; border-bottom: 3px solid transparent; }"
-                       "QTabBar::tab:selected { color: %2; font-weight: 700; "
-                       "border-bottom: 3px solid %2; }")
-            .arg(AppTheme::css(AppTheme::textGray()), AppTheme::css(KurumUi::green())));
-    column->addWidget(m_tabs);
-    m_stack = new QStackedWidget;
+    // Each tab added lays out those before it; written once all are there,
+    // the texts are measured once, when the bar is next laid out.
     for (int i = 0; i < 4; ++i)
-        m_stack->addWidget(new QWidget);
+        m_tabs->addTab(QString());
+    for (int i = 0; i < 4; ++i)
+        m_tabs->setTabText(i, QString::fromUtf8(kSekmeler[i].label));
+    column->addWidget(m_tabs);
+    m_stack = new QStackedWidget(this);
+    for (int i = 0; i < 4; ++i)
+        m_stack->addWidget(new QWidget(m_stack));
     column->addWidget(m_stack, 1);
 
     for (const char *rol : {"ogrenci", "veli", "ogretmen", "danisman"})

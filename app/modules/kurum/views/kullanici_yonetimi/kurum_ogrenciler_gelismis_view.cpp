@@ -54,15 +54,13 @@ KurumOgrencilerGelismisView::KurumOgrencilerGelismisView(bool isRoute, QWidget *
     m_fabHost = new QWidget;
     auto *fabLayout = new QHBoxLayout(m_fabHost);
     fabLayout->setContentsMargins(0, 0, 0, 0);
-    m_fab = new QPushButton;
-    fabLayout->addWidget(m_fab);
+    // Its look is in the application's sheet, under its name: a sheet of its
+    // own was styled again as the button moved into the frame.
+    m_fab = new QPushButton(m_fabHost);
     m_fab->setObjectName(QStringLiteral("ogrenciFab"));
+    fabLayout->addWidget(m_fab);
     m_fab->setCursor(Qt::PointingHandCursor);
     m_fab->setIcon(Icons::icon(MaterialIcon::checklist, Qt::white));
-    m_fab->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; "
-                                        "border-radius: 22px; padding: 0 20px; min-height: 44px; "
-                                        "font-weight: 700; }")
-                             .arg(AppTheme::css(KurumUi::leaf())));
     connect(m_fab, &QPushButton::clicked, this, [this] {
         if (m_c->seciliOgrenciler().isEmpty())
             showOgrenciFormu(std::nullopt);
