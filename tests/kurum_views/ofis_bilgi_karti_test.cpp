@@ -6,6 +6,7 @@
 #include "support/scoped_theme.h"
 #include "support/test_main.h"
 
+#include "modules/kurum/views/ofis/ofis_arama.h"
 #include "modules/kurum/views/ofis/ofis_bilgi_karti.h"
 #include "modules/kurum/views/ofis/ofis_sayfa_view.h"
 #include "theme/app_colors.h"
@@ -325,6 +326,46 @@ private Q_SLOTS:
             QCOMPARE(baslik->font().weight(), QFont::Bold);
         }
         QVERIFY(kart->styleSheet().isEmpty());
+    }
+    // The search field takes its look from the application's sheet, in the
+    // mode shown, the same focused: its card fill, thin edge and dark text.
+    void searchFieldFollowsTheMode()
+    {
+        ScopedLightTheme tema;
+        QList<QWidget *> basilan;
+        Sayfa s = bilgiSayfasi(&basilan);
+        s.arama.ipucu = QStringLiteral("Ara...");
+        OfisSayfaView page(KurumListeController::sayfaIcin(s), s);
+        page.resize(600, 900);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        OfisArama *alan = page.arama();
+        QVERIFY(alan && alan->isVisible());
+        const auto renkler = [alan] {
+            const QImage img = alan->grab().toImage();
+            const auto at = [&img](int x, int y) {
+                return img.pixelColor((QPointF(x, y) * img.devicePixelRatio()).toPoint());
+            };
+            return std::pair{at(alan->width() - 20, alan->height() / 2), at(0, alan->height() / 2)};
+        };
+        for (const bool koyu : {false, true, false}) {
+            AppTheme::apply(koyu ? AppTheme::darkTheme() : AppTheme::lightTheme());
+            const AppColors &c = AppColors::of(koyu);
+            const auto [zemin, kenar] = renkler();
+            QCOMPARE(zemin, c.card);
+            QCOMPARE(alan->palette().color(QPalette::Text), c.textPrimary);
+            QCOMPARE(alan->font().pixelSize(), 14);
+            QVERIFY(kenar != c.inputFocus);
+        }
+        const QRect imlec = alan->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const QColor kenar = renkler().second;
+        page.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        alan->setFocus();
+        QTRY_VERIFY(alan->hasFocus());
+        QCOMPARE(alan->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), imlec.left());
+        QCOMPARE(renkler().second, kenar);
+        QVERIFY(alan->styleSheet().isEmpty());
     }
 };
 
