@@ -245,6 +245,8 @@ QString buildStyleSheet(const AppColors &c, const QColor &primary, bool dark)
                         " QScrollArea[saydamPanel=\"true\"] > QWidget > QScrollBar,"
                         " QScrollArea[saydamPanel=\"true\"] QScrollArea > QWidget > #siralamaCipleri"
                         " { background: transparent; }")
+      << QStringLiteral("QScrollArea#kayanAlan, QScrollArea#kayanAlan > QWidget > #kayanIcerik,"
+                        " QScrollArea#kayanAlan > QWidget > QScrollBar { background: transparent; }")
       << QStringLiteral("QScrollArea#formAlanlari, QScrollArea#formAlanlari > QWidget > #formIcerigi,"
                         " QScrollArea#formAlanlari > QWidget > QScrollBar { background: transparent; }")
       << QStringLiteral("#ofisSayfasi[duzZemin=\"true\"] { background: %1; }").arg(css(c.background))

@@ -3,6 +3,7 @@
 // paragraph, an outlined button, a right column, and summary cards in a
 // grid that closes up around the hidden ones; all following the controller.
 #include "kurum_sayfa_fixture.h"
+#include "support/filled_widget.h"
 #include "support/scoped_theme.h"
 #include "support/test_main.h"
 
@@ -17,6 +18,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace Ofis;
 
@@ -281,10 +284,7 @@ private Q_SLOTS:
         ScopedLightTheme tema;
         // On a red host: the page's corner shows its background or the host's red, in either mode.
         QWidget host;
-        host.setAutoFillBackground(true);
-        QPalette kirmizi = host.palette();
-        kirmizi.setColor(QPalette::Window, Qt::red);
-        host.setPalette(kirmizi);
+        fillWith(host, Qt::red);
         auto *page = new OfisSayfaView(KurumListeController::sayfaIcin(s), s, &host);
         host.resize(400, 300);
         page->setGeometry(host.rect());
@@ -326,6 +326,39 @@ private Q_SLOTS:
             QCOMPARE(baslik->font().weight(), QFont::Bold);
         }
         QVERIFY(kart->styleSheet().isEmpty());
+    }
+    // The scrolling column and its bar are see-through by the application's
+    // sheet, in either mode, with no sheet of their own: a red host shows
+    // through the bar's track.
+    void scrollingColumnSeeThrough()
+    {
+        ScopedLightTheme tema;
+        QList<QWidget *> basilan;
+        Sayfa s = bilgiSayfasi(&basilan);
+        s.zeminsiz = true;
+        QWidget host;
+        fillWith(host, Qt::red);
+        auto c = KurumListeController::sayfaIcin(s);
+        c->harita(kKayit) = Json{{"a", "1"}, {"b", "2"}, {"c", "3"}, {"telefon", "0212"}, {"email", "a@b.c"},
+                                 {"aglar", "x,y"}, {"slogan", "Hep ileri"}};
+        auto *page = new OfisSayfaView(c, s, &host);
+        host.resize(400, 200);
+        page->setGeometry(host.rect());
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        auto *kayan = page->findChild<QScrollArea *>(QStringLiteral("kayanAlan"));
+        QVERIFY(kayan);
+        QScrollBar *bar = kayan->verticalScrollBar();
+        QTRY_VERIFY(bar->isVisible());
+        // As made, then after each switch (which styles every widget again).
+        for (const int koyu : {-1, 1, 0}) {
+            if (koyu >= 0)
+                AppTheme::apply(koyu ? AppTheme::darkTheme() : AppTheme::lightTheme());
+            const QImage img = host.grab().toImage();
+            const QPoint alt = bar->mapTo(&host, QPoint(bar->width() / 2, bar->height() - 4));
+            QCOMPARE(img.pixelColor((QPointF(alt) * img.devicePixelRatio()).toPoint()), QColor(Qt::red));
+        }
+        QVERIFY(kayan->styleSheet().isEmpty());
     }
     // The search field takes its look from the application's sheet, in the
     // mode shown, the same focused: its card fill, thin edge and dark text.
