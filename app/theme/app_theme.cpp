@@ -234,6 +234,10 @@ QString buildStyleSheet(const AppColors &c, const QColor &primary, bool dark)
     // The back-office kit: its card lists, form texts and day line.
     s << QStringLiteral("QListView#kartListesi { background: transparent; }")
       << QStringLiteral("QListView[saydamListe=\"true\"] { background: transparent; border: none; }")
+      // The search field (`OfisArama`), focused or not, over the fields' rules above.
+      << QStringLiteral("OfisArama, OfisArama:focus { background: %1; border: 1px solid %2; border-radius: 14px;"
+                        " padding: 0 10px; font-size: 14px; color: %3; }")
+             .arg(css(c.card), css(withOpacity(c.textMuted, 0.18)), css(c.textPrimary))
       // The two panes' areas, their contents, bars and a sort row's chips in
       // them, by name: a rule ending in a bare QWidget is matched against every widget.
       << QStringLiteral("QScrollArea[saydamPanel=\"true\"], QScrollArea[saydamPanel=\"true\"] > QWidget > #birinciPanel,"
@@ -241,6 +245,8 @@ QString buildStyleSheet(const AppColors &c, const QColor &primary, bool dark)
                         " QScrollArea[saydamPanel=\"true\"] > QWidget > QScrollBar,"
                         " QScrollArea[saydamPanel=\"true\"] QScrollArea > QWidget > #siralamaCipleri"
                         " { background: transparent; }")
+      << QStringLiteral("QScrollArea#kayanAlan, QScrollArea#kayanAlan > QWidget > #kayanIcerik,"
+                        " QScrollArea#kayanAlan > QWidget > QScrollBar { background: transparent; }")
       << QStringLiteral("QScrollArea#formAlanlari, QScrollArea#formAlanlari > QWidget > #formIcerigi,"
                         " QScrollArea#formAlanlari > QWidget > QScrollBar { background: transparent; }")
       << QStringLiteral("#ofisSayfasi[duzZemin=\"true\"] { background: %1; }").arg(css(c.background))

@@ -23,6 +23,21 @@ QScrollArea *plainScrollArea(QWidget *content, QWidget *parent)
     return scroll;
 }
 
+QScrollBar *restyledScrollBar(QAbstractScrollArea *area, Qt::Orientation orientation)
+{
+    const bool horizontal = orientation == Qt::Horizontal;
+    QScrollBar *old = horizontal ? area->horizontalScrollBar() : area->verticalScrollBar();
+    // Made in the old one's holder: no move to another parent.
+    auto *bar = new QScrollBar(orientation, old->parentWidget());
+    if (horizontal)
+        area->setHorizontalScrollBar(bar);
+    else
+        area->setVerticalScrollBar(bar);
+    // Styled now, before the area is laid out, not when it shows.
+    bar->ensurePolished();
+    return bar;
+}
+
 QScrollArea *sidewaysScrollArea(QWidget *content, int height, QWidget *parent)
 {
     auto *scroll = new QScrollArea(parent);

@@ -1,4 +1,4 @@
-// Pictures of thirty-five back-office pages of the institution home over the
+// Pictures of forty views of the back-office pages of the institution home over the
 // scenario service (and of twenty-four pages switched to from another, as a
 // visit makes them), each at 500, 900 and 1400 px, written as
 // <NUVELA_SCREENSHOTS>/<name>_<width>.png. One build writes the same pixels

@@ -3,9 +3,11 @@
 // paragraph, an outlined button, a right column, and summary cards in a
 // grid that closes up around the hidden ones; all following the controller.
 #include "kurum_sayfa_fixture.h"
+#include "support/filled_widget.h"
 #include "support/scoped_theme.h"
 #include "support/test_main.h"
 
+#include "modules/kurum/views/ofis/ofis_arama.h"
 #include "modules/kurum/views/ofis/ofis_bilgi_karti.h"
 #include "modules/kurum/views/ofis/ofis_sayfa_view.h"
 #include "theme/app_colors.h"
@@ -17,6 +19,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace Ofis;
 
@@ -338,10 +342,7 @@ private Q_SLOTS:
         ScopedLightTheme tema;
         // On a red host: the page's corner shows its background or the host's red, in either mode.
         QWidget host;
-        host.setAutoFillBackground(true);
-        QPalette kirmizi = host.palette();
-        kirmizi.setColor(QPalette::Window, Qt::red);
-        host.setPalette(kirmizi);
+        fillWith(host, Qt::red);
         auto *page = new OfisSayfaView(KurumListeController::sayfaIcin(s), s, &host);
         host.resize(400, 300);
         page->setGeometry(host.rect());
@@ -383,6 +384,79 @@ private Q_SLOTS:
             QCOMPARE(baslik->font().weight(), QFont::Bold);
         }
         QVERIFY(kart->styleSheet().isEmpty());
+    }
+    // The scrolling column and its bar are see-through by the application's
+    // sheet, in either mode, with no sheet of their own: a red host shows
+    // through the bar's track.
+    void scrollingColumnSeeThrough()
+    {
+        ScopedLightTheme tema;
+        QList<QWidget *> basilan;
+        Sayfa s = bilgiSayfasi(&basilan);
+        s.zeminsiz = true;
+        QWidget host;
+        fillWith(host, Qt::red);
+        auto c = KurumListeController::sayfaIcin(s);
+        c->harita(kKayit) = Json{{"a", "1"}, {"b", "2"}, {"c", "3"}, {"telefon", "0212"}, {"email", "a@b.c"},
+                                 {"aglar", "x,y"}, {"slogan", "Hep ileri"}};
+        auto *page = new OfisSayfaView(c, s, &host);
+        host.resize(400, 200);
+        page->setGeometry(host.rect());
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        auto *kayan = page->findChild<QScrollArea *>(QStringLiteral("kayanAlan"));
+        QVERIFY(kayan);
+        QScrollBar *bar = kayan->verticalScrollBar();
+        QTRY_VERIFY(bar->isVisible());
+        // As made, then after each switch (which styles every widget again).
+        for (const int koyu : {-1, 1, 0}) {
+            if (koyu >= 0)
+                AppTheme::apply(koyu ? AppTheme::darkTheme() : AppTheme::lightTheme());
+            const QImage img = host.grab().toImage();
+            const QPoint alt = bar->mapTo(&host, QPoint(bar->width() / 2, bar->height() - 4));
+            QCOMPARE(img.pixelColor((QPointF(alt) * img.devicePixelRatio()).toPoint()), QColor(Qt::red));
+        }
+        QVERIFY(kayan->styleSheet().isEmpty());
+    }
+    // The search field takes its look from the application's sheet, in the
+    // mode shown, the same focused: its card fill, thin edge and dark text.
+    void searchFieldFollowsTheMode()
+    {
+        ScopedLightTheme tema;
+        QList<QWidget *> basilan;
+        Sayfa s = bilgiSayfasi(&basilan);
+        s.arama.ipucu = QStringLiteral("Ara...");
+        OfisSayfaView page(KurumListeController::sayfaIcin(s), s);
+        page.resize(600, 900);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        OfisArama *alan = page.arama();
+        QVERIFY(alan && alan->isVisible());
+        const auto renkler = [alan] {
+            const QImage img = alan->grab().toImage();
+            const auto at = [&img](int x, int y) {
+                return img.pixelColor((QPointF(x, y) * img.devicePixelRatio()).toPoint());
+            };
+            return std::pair{at(alan->width() - 20, alan->height() / 2), at(0, alan->height() / 2)};
+        };
+        for (const bool koyu : {false, true, false}) {
+            AppTheme::apply(koyu ? AppTheme::darkTheme() : AppTheme::lightTheme());
+            const AppColors &c = AppColors::of(koyu);
+            const auto [zemin, kenar] = renkler();
+            QCOMPARE(zemin, c.card);
+            QCOMPARE(alan->palette().color(QPalette::Text), c.textPrimary);
+            QCOMPARE(alan->font().pixelSize(), 14);
+            QVERIFY(kenar != c.inputFocus);
+        }
+        const QRect imlec = alan->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const QColor kenar = renkler().second;
+        page.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        alan->setFocus();
+        QTRY_VERIFY(alan->hasFocus());
+        QCOMPARE(alan->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), imlec.left());
+        QCOMPARE(renkler().second, kenar);
+        QVERIFY(alan->styleSheet().isEmpty());
     }
 };
 

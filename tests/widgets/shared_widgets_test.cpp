@@ -1,6 +1,7 @@
 #include "support/test_main.h"
 
 #include "support/drawer_host_fake.h"
+#include "support/filled_widget.h"
 #include "support/scoped_theme.h"
 
 #include "theme/app_theme.h"
@@ -610,6 +611,48 @@ private Q_SLOTS:
         QTRY_VERIFY(other->horizontalScrollBar()->isVisible());
         QCOMPARE(other->horizontalScrollBar()->height(), 8);
         QCOMPARE(other->verticalScrollBar()->width(), 8);
+    }
+
+    // A bar made again after the area was marked takes the sheet's rules for
+    // the mark (here the panes' see-through track over a red page), where the
+    // area's first bar missed them; the area keeps one bar of each orientation.
+    void restyledBarTakesTheMarksRules_data()
+    {
+        QTest::addColumn<bool>("restyled");
+        QTest::newRow("bar made again") << true;
+        QTest::newRow("first bar") << false;
+    }
+    void restyledBarTakesTheMarksRules()
+    {
+        QFETCH(bool, restyled);
+        const ScopedLightTheme theme;
+        QWidget page;
+        fillWith(page, Qt::red);
+        auto *column = new QVBoxLayout(&page);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto *area = new QScrollArea(&page);
+        area->setProperty("saydamPanel", true);
+        if (restyled) {
+            QScrollBar *made = restyledScrollBar(area, Qt::Vertical);
+            QVERIFY(made == area->verticalScrollBar());
+        }
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        area->setFrameShape(QFrame::NoFrame);
+        area->viewport()->setAutoFillBackground(false);
+        auto *content = new QWidget;
+        content->setFixedSize(100, 2000);
+        area->setWidget(content);
+        column->addWidget(area);
+        page.resize(300, 300);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QCOMPARE(area->findChildren<QScrollBar *>().size(), 2);
+        QScrollBar *bar = area->verticalScrollBar();
+        QTRY_VERIFY(bar->isVisible());
+        QCOMPARE(bar->width(), 8);
+        const QImage img = page.grab().toImage();
+        const QPoint low = bar->mapTo(&page, QPoint(bar->width() / 2, bar->height() - 4));
+        QCOMPARE(img.pixelColor((QPointF(low) * img.devicePixelRatio()).toPoint()) == QColor(Qt::red), restyled);
     }
 
     void menuItemAndEmptyState()

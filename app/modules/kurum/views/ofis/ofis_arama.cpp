@@ -75,12 +75,9 @@ OfisArama::OfisArama(const Ofis::Arama &arama, QWidget *parent)
     setAccessibleName(arama.ipucu);
     setClearButtonEnabled(true);
     addAction(Icons::icon(MaterialIcon::search, AppTheme::textGray()), QLineEdit::LeadingPosition);
+    // Its look is the application sheet's (`OfisArama`): a sheet of its own
+    // would be parsed and its field styled apart on every page made.
     setMinimumHeight(42);
-    setStyleSheet(QStringLiteral("QLineEdit { background: %1; border: 1px solid %2; border-radius: 14px;"
-                                 " padding: 0 10px; font-size: 14px; color: %3; }")
-                      .arg(AppTheme::css(AppTheme::cardColor()),
-                           AppTheme::css(withOpacity(AppTheme::textGray(), 0.18)),
-                           AppTheme::css(AppTheme::textDark())));
     if (!arama.rozet.isEmpty()) {
         m_rozet = new Rozet(arama.rozetIkonu, arama.rozetRengi, this);
         setTextMargins(0, 0, m_rozet->width() + 4, 0);

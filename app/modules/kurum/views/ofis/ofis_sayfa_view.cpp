@@ -26,6 +26,7 @@
 #include "modules/kurum/models/ofis/ofis_secim.h"
 #include "theme/app_theme.h"
 #include "widgets/app_shell.h"
+#include "widgets/plain_scroll_area.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -148,8 +149,10 @@ OfisSayfaDuzeni OfisSayfaView::cerceveKur(QList<QWidget *> eylemler, QPushButton
         d.kayan->setFrameShape(QFrame::NoFrame);
         d.kayan->setWidgetResizable(true);
         d.kayan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        d.kayan->setStyleSheet(QStringLiteral("QScrollArea#kayanAlan, QScrollArea#kayanAlan > QWidget > QWidget"
-                                              " { background: transparent; }"));
+        // See-through by the application's sheet (`kayanAlan`): one of its
+        // own styled the whole column apart. Its bar, made before the name, is
+        // made again to take the name's rules.
+        restyledScrollBar(d.kayan, Qt::Vertical);
         d.ust = new QWidget(d.kayan->viewport());
         d.ust->setObjectName(QStringLiteral("kayanIcerik"));
         kayan->govdeyiBekle(d.ust);
