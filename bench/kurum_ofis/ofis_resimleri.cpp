@@ -138,6 +138,8 @@ const QList<Resim> &resimler()
         {"personel_izin", 29, {}},
         {"odeme_takibi", 32, {}},
         {"ayarlar", 9, {}},
+        {"detay_duzenle", 16, {}},
+        {"deneme_sonuclari", 15, {}},
         {"universiteler", 10, {}},
         {"gecis_dashboard", 0, {}, false, true},
         {"gecis_kullanici_yonetimi", 1, {}, false, true},
@@ -159,6 +161,7 @@ const QList<Resim> &resimler()
         {"gecis_toplu_bildirim", 26, {}, false, true},
         {"gecis_finans_ozet", 34, {}, false, true},
         {"gecis_lgs_deneme", 57, {}, false, true},
+        {"gecis_kulupler", 53, {}, false, true},
         {"gecis_sinif_duzeyleri", 58, {}, false, true},
         // An exam chosen from the list (or the strip): its ranking shown. Last,
         // as the choice stays with the controller.
