@@ -186,8 +186,12 @@ QPainterPath BoxPainter::roundedPath(const QRectF &rect, double radius, unsigned
     return path;
 }
 
-void BoxPainter::paintShadow(
-    QPainter &painter, const QRectF &rect, double radius, const BoxShadow &shadow, unsigned corners)
+void BoxPainter::paintShadow(QPainter &painter,
+                             const QRectF &rect,
+                             double radius,
+                             const BoxShadow &shadow,
+                             unsigned corners,
+                             const QRectF &covered)
 {
     if (shadow.color.alpha() == 0)
         return;
@@ -215,7 +219,35 @@ void BoxPainter::paintShadow(
         if (!image)
             return;
     }
-    painter.drawImage(QPointF(box.left() - pad, box.top() - pad), *image);
+    const QPointF at(box.left() - pad, box.top() - pad);
+    // Only the bands around what an opaque fill paints over next: the same
+    // pixels for a fraction of the blending (at whole pixels, where parts of
+    // the image land where the whole image does).
+    const QRectF inner = covered.translated(-at).intersected(QRectF(image->rect()));
+    const QRect hole(QPoint(int(std::ceil(inner.left())), int(std::ceil(inner.top()))),
+                     QPoint(int(std::floor(inner.right())) - 1, int(std::floor(inner.bottom())) - 1));
+    const bool whole = at.x() == std::floor(at.x()) && at.y() == std::floor(at.y());
+    if (covered.isEmpty() || hole.isEmpty() || !whole || !painter.transform().isIdentity()) {
+        painter.drawImage(at, *image);
+        return;
+    }
+    const int w = image->width();
+    const int h = image->height();
+    for (const QRect &band : {QRect(0, 0, w, hole.top()), QRect(0, hole.bottom() + 1, w, h - hole.bottom() - 1),
+                              QRect(0, hole.top(), hole.left(), hole.height()),
+                              QRect(hole.right() + 1, hole.top(), w - hole.right() - 1, hole.height())}) {
+        if (!band.isEmpty())
+            painter.drawImage(at + QPointF(band.topLeft()), *image, QRectF(band));
+    }
+}
+
+QRectF BoxPainter::coveredByFill(const QRectF &rect, const BoxDecoration &decoration)
+{
+    if (!decoration.fill.isOpaque())
+        return {};
+    // One pixel more than the corners for their antialiasing.
+    const double r = std::ceil(qMax(0.0, decoration.radius)) + 1;
+    return rect.adjusted(r, r, -r, -r);
 }
 
 void BoxPainter::fillOutline(QPainter &painter,
@@ -236,8 +268,9 @@ void BoxPainter::paint(QPainter &painter, const QRectF &rect, const BoxDecoratio
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF covered = coveredByFill(rect, decoration);
     for (const BoxShadow &shadow : decoration.shadows)
-        paintShadow(painter, rect, decoration.radius, shadow, decoration.roundedCorners);
+        paintShadow(painter, rect, decoration.radius, shadow, decoration.roundedCorners, covered);
     const QPainterPath path = roundedPath(rect, decoration.radius, decoration.roundedCorners);
     painter.fillPath(path, decoration.fill);
     if (decoration.hasBorder())

@@ -58,9 +58,15 @@ void fillOutline(QPainter &painter,
 double shadowExtent(const BoxShadow &shadow);
 // Paints shadows, fill and outline of `rect`.
 void paint(QPainter &painter, const QRectF &rect, const BoxDecoration &decoration);
+// `covered`: a part painted opaque over the shadow right after; the shadow
+// leaves it out (the pixels come out the same).
 void paintShadow(QPainter &painter,
                  const QRectF &rect,
                  double radius,
                  const BoxShadow &shadow,
-                 unsigned corners = BoxDecoration::all);
+                 unsigned corners = BoxDecoration::all,
+                 const QRectF &covered = QRectF());
+// The part of `rect` that an opaque fill of `decoration` covers wholly (its
+// corners left out), or an empty rectangle where the fill is not opaque.
+QRectF coveredByFill(const QRectF &rect, const BoxDecoration &decoration);
 } // namespace BoxPainter

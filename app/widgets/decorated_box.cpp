@@ -8,6 +8,7 @@
 #include <QResizeEvent>
 
 #include <cmath>
+#include <typeinfo>
 
 namespace {
 int shadowReach(const BoxDecoration &decoration)
@@ -86,9 +87,13 @@ bool DecoratedBox::eventFilter(QObject *watched, QEvent *event)
         && !m_decoration.shadows.isEmpty()) {
         QPainter p(m_watched);
         p.setRenderHint(QPainter::Antialiasing);
+        // The box's own painting (not a subclass's, nor through an effect)
+        // puts its opaque fill over the middle.
+        const bool fillsItself = typeid(*this) == typeid(DecoratedBox) && !graphicsEffect();
+        const QRectF covered = fillsItself ? BoxPainter::coveredByFill(QRectF(geometry()), m_decoration) : QRectF();
         for (const BoxShadow &shadow : m_decoration.shadows)
             BoxPainter::paintShadow(p, QRectF(geometry()), m_decoration.radius, shadow,
-                                    m_decoration.roundedCorners);
+                                    m_decoration.roundedCorners, covered);
     }
     return false;
 }

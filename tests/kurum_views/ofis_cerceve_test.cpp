@@ -40,6 +40,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QShortcut>
 #include <QMenu>
 #include <QPointer>
@@ -1424,6 +1425,81 @@ private Q_SLOTS:
         QCOMPARE(kart->width(), 400);
         const int sol = kart->mapTo(&iki, QPoint(0, 0)).x();
         QVERIFY2(std::abs(sol + 200 - iki.width() / 2) < 24, qPrintable(QString::number(sol)));
+    }
+
+    // A form page naming no list makes no card list: its list area and its
+    // form take the room they take on the same page with an empty list, at
+    // every width, scrolling or not, and Tab goes through the same parts
+    // but the list.
+    void formPageMakesNoCardList_data()
+    {
+        QTest::addColumn<int>("genislik");
+        QTest::addColumn<bool>("kayar");
+        for (int w : {500, 900, 1400}) {
+            QTest::addRow("%d kayan", w) << w << true;
+            QTest::addRow("%d duz", w) << w << false;
+        }
+    }
+    void formPageMakesNoCardList()
+    {
+        QFETCH(int, genislik);
+        QFETCH(bool, kayar);
+        const auto sayfa = [kayar](bool listeli) {
+            Sayfa d;
+            d.baslik = QStringLiteral("Detay");
+            d.ustKayar = kayar;
+            d.yukle = [](KurumListeController &) -> QCoro::Task<> { co_return; };
+            d.yukleniyor = [](const KurumListeController &) { return false; };
+            if (listeli) {
+                d.liste = QStringLiteral("satirlar");
+                d.kart = [](const Json &r) {
+                    Kart k;
+                    k.baslik = json::stringAt(r, "ad");
+                    return k;
+                };
+            }
+            SayfaFormu f;
+            f.form.alanlar = {{.anahtar = QStringLiteral("slogan"), .etiket = QStringLiteral("Slogan")},
+                              {.anahtar = QStringLiteral("web"), .etiket = QStringLiteral("Web")}};
+            f.form.onay = QStringLiteral("Kaydet");
+            f.ekle = [](Json) -> QCoro::Task<bool> { co_return true; };
+            f.genisOnay = true;
+            d.formlar.insert(QStringLiteral("detay"), f);
+            d.sayfaFormu = QStringLiteral("detay");
+            return d;
+        };
+        const auto yerler = [](OfisSayfaView &page) {
+            QList<QRect> r;
+            for (const char *ad : {"listeAlani", "sayfaFormu", "onay"}) {
+                auto *w = page.findChild<QWidget *>(QLatin1String(ad));
+                r << (w ? QRect(w->mapTo(&page, QPoint()), w->size()) : QRect());
+            }
+            return r;
+        };
+        const auto zincir = [](OfisSayfaView &page) {
+            QStringList z;
+            for (QWidget *w = page.nextInFocusChain(); w && w != &page; w = w->nextInFocusChain()) {
+                if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&page) && w->isEnabled())
+                    z << QString::fromLatin1(w->metaObject()->className()) + u':' + w->objectName();
+            }
+            return z;
+        };
+        OfisSayfaView listesiz(sayfa(false));
+        OfisSayfaView listeli(sayfa(true));
+        for (OfisSayfaView *p : {&listesiz, &listeli}) {
+            p->resize(genislik, 700);
+            QVERIFY(openPage(*p, [p] { return p->isVisible(); }));
+        }
+        QVERIFY(listesiz.findChildren<QListView *>().isEmpty());
+        QVERIFY(listesiz.kartListesi() == nullptr);
+        QVERIFY(listeli.kartListesi() != nullptr);
+        const QList<QRect> yer = yerler(listesiz);
+        QVERIFY(yer.at(0).height() > 0 && yer.at(1).height() > 0);
+        QCOMPARE(yer, yerler(listeli));
+        QStringList beklenen = zincir(listeli);
+        QCOMPARE(beklenen.removeAll(QStringLiteral("OfisKartListesi:kartListesi")), 1);
+        QCOMPARE(zincir(listesiz), beklenen);
+        QVERIFY(beklenen.indexOf(QStringLiteral("QLineEdit:alan_slogan")) < beklenen.indexOf(QStringLiteral("BusyButton:onay")));
     }
 
     // A header declared to scroll: the header card and summary leave the view

@@ -622,6 +622,54 @@ private Q_SLOTS:
             QCOMPARE(qAlpha(image.pixel(w / 2, h / 2)), 140);
     }
 
+    // A shadow left out where an opaque fill goes next gives the same pixels
+    // as the whole shadow under that fill, on a box or a widget's card.
+    void shadowUnderOpaqueFillLeavesTheSamePixels_data()
+    {
+        QTest::addColumn<QRectF>("rect");
+        QTest::addColumn<double>("radius");
+        QTest::addColumn<QPointF>("offset");
+        QTest::addColumn<double>("spread");
+        QTest::newRow("card") << QRectF(20, 24, 300, 120) << 16.0 << QPointF(0, 4) << 0.0;
+        QTest::newRow("offset sideways, spread") << QRectF(30, 30, 180, 90) << 12.0 << QPointF(6, -3) << 2.0;
+        QTest::newRow("fractional place") << QRectF(20.5, 22.25, 240.5, 100) << 14.0 << QPointF(0, 2) << 0.0;
+        QTest::newRow("small, square") << QRectF(24, 24, 30, 20) << 0.0 << QPointF(0, 8) << 0.0;
+    }
+    void shadowUnderOpaqueFillLeavesTheSamePixels()
+    {
+        QFETCH(QRectF, rect);
+        QFETCH(double, radius);
+        QFETCH(QPointF, offset);
+        QFETCH(double, spread);
+        BoxDecoration d;
+        d.radius = radius;
+        d.fill = QColor(250, 252, 240);
+        d.borderColor = QColor(200, 210, 190);
+        d.borderWidth = 1;
+        d.shadows = {BoxShadow{QColor(10, 20, 30, 60), offset, 14, spread}, BoxShadow{QColor(0, 0, 0, 30), {}, 4, 0}};
+        const auto draw = [&](bool whole) {
+            QImage image(400, 200, QImage::Format_ARGB32_Premultiplied);
+            image.fill(QColor(236, 240, 244));
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            if (whole) {
+                for (const BoxShadow &shadow : d.shadows)
+                    BoxPainter::paintShadow(p, rect, d.radius, shadow, d.roundedCorners);
+                BoxDecoration own = d;
+                own.shadows.clear();
+                BoxPainter::paint(p, rect, own);
+            } else {
+                BoxPainter::paint(p, rect, d);
+            }
+            return image;
+        };
+        QVERIFY(!BoxPainter::coveredByFill(rect, d).isEmpty());
+        QCOMPARE(draw(false), draw(true));
+        // A fill that lets the shadow through leaves nothing out.
+        d.fill = QColor(250, 252, 240, 200);
+        QVERIFY(BoxPainter::coveredByFill(rect, d).isEmpty());
+    }
+
     // A box's filled outline covers what a pen of its width draws along the
     // box's inner edge: the same pixels, within antialiasing.
     void outlineMatchesPen_data()

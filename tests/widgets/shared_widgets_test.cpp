@@ -8,6 +8,7 @@
 #include "widgets/auth_widgets.h"
 #include "widgets/blog_image.h"
 #include "widgets/card_box.h"
+#include "widgets/decorated_box.h"
 #include "widgets/empty_state.h"
 #include "widgets/hover_card.h"
 #include "widgets/icon_tab_bar.h"
@@ -218,6 +219,46 @@ private Q_SLOTS:
     {
         BlogImage::setNetwork(nullptr);
         delete m_network;
+    }
+
+    // A box's shadow goes under its opaque fill; a box whose own painting
+    // leaves its middle clear (a subclass's) still shows the shadow there.
+    void boxShadowShowsWhereTheBoxLetsItThrough_data()
+    {
+        QTest::addColumn<bool>("bos");
+        QTest::newRow("own fill") << false;
+        QTest::newRow("paints nothing") << true;
+    }
+    void boxShadowShowsWhereTheBoxLetsItThrough()
+    {
+        QFETCH(bool, bos);
+        struct Clear : DecoratedBox
+        {
+            using DecoratedBox::DecoratedBox;
+            void paintEvent(QPaintEvent *) override {}
+        };
+        BoxDecoration d;
+        d.radius = 12;
+        d.fill = QColor(250, 250, 250);
+        d.shadows = {BoxShadow{QColor(0, 0, 0, 120), {}, 10, 0}};
+        QWidget parent;
+        parent.resize(260, 160);
+        parent.setAutoFillBackground(true);
+        QPalette pal = parent.palette();
+        pal.setColor(QPalette::Window, QColor(100, 140, 200));
+        parent.setPalette(pal);
+        DecoratedBox *box = bos ? new Clear(d, &parent) : new DecoratedBox(d, &parent);
+        box->setGeometry(30, 30, 200, 100);
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        const QImage image = parent.grab().toImage();
+        const QColor middle = image.pixelColor(130, 80);
+        if (bos)
+            QVERIFY2(middle.red() < 90 && middle.blue() < 190, qPrintable(middle.name()));
+        else
+            QCOMPARE(middle, QColor(250, 250, 250));
+        // Around the box the shadow darkens the parent's background.
+        QVERIFY(image.pixelColor(26, 80).blue() < 200);
     }
 
     void loadingButtonCannotBePressed()

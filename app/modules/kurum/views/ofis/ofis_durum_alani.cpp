@@ -44,7 +44,10 @@ void OfisDurumAlani::kur(QWidget *ust, QVBoxLayout *ustCol, bool kolon, bool kay
     if (kolon) {
         m_bolumler = m_b.bolumler->kolonKur(m_alan);
         m_alan->addWidget(m_bolumler);
-    } else {
+    } else if (!s.liste.isEmpty() || std::any_of(s.sekmeler.begin(), s.sekmeler.end(), [](const Sekme &t) {
+                   return !t.liste.isEmpty() || !t.govde;
+               })) {
+        // A page naming no list (a form's) never has rows for cards.
         OfisKartListesi *liste = m_b.kartlar->anaListeKur(m_alan);
         liste->setIcerigeUyar(kayan);
         m_alan->addWidget(liste);
@@ -182,7 +185,7 @@ void OfisDurumAlani::goster(qsizetype n, qsizetype toplam, int sekme, QWidget *g
     } else if (m_bolumler) {
         m_alan->setCurrentWidget(toplam == 0 && yukleniyor ? yukleniyorDurumu() : m_bolumler);
     } else if (n > 0) {
-        m_alan->setCurrentWidget(kartlar());
+        kartlariGoster();
     } else if (yukleniyor) {
         m_alan->setCurrentWidget(yukleniyorDurumu());
     } else if (m_bosVar && !bosMetin.isEmpty()) {
@@ -191,9 +194,14 @@ void OfisDurumAlani::goster(qsizetype n, qsizetype toplam, int sekme, QWidget *g
         bos->setMessage(bosMetin);
         m_alan->setCurrentWidget(bos);
     } else {
-        m_alan->setCurrentWidget(kartlar());
+        kartlariGoster();
     }
+}
 
+void OfisDurumAlani::kartlariGoster()
+{
+    if (QWidget *liste = kartlar())
+        m_alan->setCurrentWidget(liste);
 }
 
 void OfisDurumAlani::kesildiNotu()

@@ -52,6 +52,8 @@ private:
     // needs no scroll bar for the failure's button.
     void durumBoylari();
     QWidget *kartlar() const;
+    // The cards, where the page has a card list.
+    void kartlariGoster();
 
     OfisSayfaBaglami &m_b;
     QStackedWidget *m_alan = nullptr; // spinner, cards, empty text, failure

@@ -250,8 +250,8 @@ void OfisSayfaView::altiKur(const OfisSayfaDuzeni &d, QPushButton *fab)
         const int oda = m_b->eylemler->fabOdasi(fab);
         if (d.kayan)
             d.ustCol->setContentsMargins(0, 0, 0, oda);
-        else
-            m_b->kartlar->liste()->setAltBosluk(oda);
+        else if (OfisKartListesi *liste = m_b->kartlar->liste())
+            liste->setAltBosluk(oda);
     }
 }
 
