@@ -44,6 +44,12 @@ protected:
 private:
     void refit()
     {
+        // Not laid out yet, its width is none of the card's: the whole text
+        // in the full font until the first resize fits it.
+        if (!testAttribute(Qt::WA_Resized)) {
+            setText(m_full);
+            return;
+        }
         const int room = width();
         if (m_fit == Fit::elide) {
             setText(QFontMetrics(m_font).elidedText(m_full, Qt::ElideRight, room));

@@ -579,6 +579,49 @@ private Q_SLOTS:
         QCOMPARE(card.value(), QStringLiteral("₺0,00"));
     }
 
+    // The row layout's value keeps its full font until the card is laid out,
+    // then takes the largest size that fits the width it got, again after
+    // each resize, also for a text set before the first one.
+    void statCardRowFitsItsValueOnceLaidOut_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::newRow("wide, then narrow") << 360 << 150;
+        QTest::newRow("narrow, then wide") << 150 << 360;
+    }
+    void statCardRowFitsItsValueOnceLaidOut()
+    {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        const QString amount = QStringLiteral("₺1.234.567,89");
+        StatCard card(QStringLiteral("₺0"), QStringLiteral("Toplam"), Fa::users, Qt::red, nullptr,
+                      StatCard::Layout::row);
+        auto *value = card.findChild<QLabel *>(QStringLiteral("statValue"));
+        QVERIFY(value);
+        const QFont full = value->font();
+        card.setValue(amount);
+        QCOMPARE(value->text(), amount);
+        QCOMPARE(value->font(), full);
+        const auto size = [](const QFont &f) { return f.pixelSize() > 0 ? qreal(f.pixelSize()) : f.pointSizeF(); };
+        const auto withSize = [](QFont f, qreal s) {
+            f.pixelSize() > 0 ? f.setPixelSize(int(s)) : f.setPointSizeF(s);
+            return f;
+        };
+        card.show();
+        for (const int width : {first, second}) {
+            card.resize(width, 90);
+            QTRY_COMPARE(value->width(), width - 24);
+            QCoreApplication::processEvents();
+            const QFont fitted = value->font();
+            QCOMPARE(value->text(), amount);
+            QVERIFY(size(fitted) <= size(full));
+            QVERIFY(size(fitted) <= 9 || QFontMetrics(fitted).horizontalAdvance(amount) <= value->width());
+            if (size(fitted) < size(full))
+                QVERIFY(QFontMetrics(withSize(fitted, size(fitted) + 1)).horizontalAdvance(amount) > value->width());
+        }
+        QCOMPARE(size(value->font()) < size(full), second < 200);
+    }
+
     // A row wider than its area scrolls sideways under the theme's thin bar
     // (6 px, not the 8 of other scroll bars); a row that fits shows none.
     void sidewaysRowShowsTheThinBarWhenWider_data()
